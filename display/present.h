@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/raster.h"
+
+namespace pendulums {
+
+// Expands the colour numbers through the palette into 0xAARRGGBB pixels, opaque; `pitch` is the
+// output row length in pixels.
+void expandRaster(const Raster& raster, std::uint32_t* out, int pitch);
+
+}  // namespace pendulums

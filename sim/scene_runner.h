@@ -1,0 +1,19 @@
+#pragma once
+
+#include "display/screen.h"
+#include "sim/run_state.h"
+
+namespace pendulums {
+
+// Advances and draws one scene, frame after frame, until a key other than a speed key is read.
+class SceneRunner {
+ public:
+  SceneRunner(RunState& run, Screen& screen) : run_(run), screen_(screen) {}
+  void runAnimation();
+
+ private:
+  RunState& run_;
+  Screen& screen_;
+};
+
+}  // namespace pendulums
