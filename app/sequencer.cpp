@@ -1,5 +1,8 @@
 #include "app/sequencer.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "app/scene_table.h"
 #include "app/text_screens.h"
 #include "app/wait_key.h"
@@ -7,6 +10,17 @@
 #include "sim/scene_runner.h"
 
 namespace pendulums {
+
+namespace {
+
+// The window's corners as the program has always stored them: -2.52, -0.36, 2.52 and 3.24 cut to
+// single precision towards zero, not rounded to nearest. The pictures depend on these bits.
+const float worldLeft = std::bit_cast<float>(std::uint32_t{0xC02147AE});
+const float worldBottom = std::bit_cast<float>(std::uint32_t{0xBEB851EB});
+const float worldRight = std::bit_cast<float>(std::uint32_t{0x402147AE});
+const float worldTop = std::bit_cast<float>(std::uint32_t{0x404F5C28});
+
+}  // namespace
 
 Sequencer::Sequencer(Screen& screen, RunObserver* observer) : screen_(screen) {
   run_.observer = observer;
@@ -20,7 +34,7 @@ void Sequencer::startUp() {
   screen_.setMode();
   screen_.paint(PointF{1, 1}, kLightBlue);
   screen_.setViewport(50, 12, 570, 312, kBlack, kYellow);
-  screen_.setWorldWindow(-2.52f, -0.36f, 2.52f, 3.24f);
+  screen_.setWorldWindow(worldLeft, worldBottom, worldRight, worldTop);
 
   run_.state = PendulumState{};
   run_.work = Rk4Work{};
