@@ -4,7 +4,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: build run test bench deps-run deps-test deps-bench asan
+.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -23,6 +23,7 @@ asan:
 test: deps-test build asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 
 bench: deps-bench build
 	./$(BUILD)/pendulums-bench
@@ -33,3 +34,19 @@ deps-test:
 	scripts/install-deps test
 deps-bench:
 	scripts/install-deps bench
+
+# The demonstration in a web page: build-web/ holds index.html, pendulums.js and pendulums.wasm.
+# The desktop configure step generates the font table that the page is built with.
+WEB_BUILD := build-web
+web: deps-web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_core
+	web/build.sh $(WEB_BUILD) $(BUILD)
+
+# The page in headless Chromium, compared with the desktop's renderer.
+web-test: web build
+	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
+	node --test tests/web/page.test.mjs
+
+deps-web:
+	scripts/install-deps web
