@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/frame.h"
+#include "display/headless_host.h"
+#include "display/present.h"
+#include "display/screen.h"
+#include "sim/derivative.h"
+#include "sim/rk4.h"
+
+namespace pendulums {
+namespace {
+
+// Scene 3's settings with the pendulum pushed a little off upright: a typical animation frame.
+ModelParams sceneParams() {
+  ModelParams p;
+  deriveMassRatios(p);
+  p.a = 0.04;
+  p.w = 70;
+  p.c = 0.2;
+  return p;
+}
+
+PendulumState pushedState() {
+  PendulumState s;
+  s[PendulumState::theta1] = 0.12;
+  s[PendulumState::theta2] = -0.21;
+  s[PendulumState::theta3] = 0.17;
+  s[PendulumState::omega1] = 1;
+  s[PendulumState::omega2] = -2;
+  s[PendulumState::omega3] = 1;
+  s[PendulumState::time] = 0.37;
+  return s;
+}
+
+// The screen as start-up leaves it: light-blue surround, framed black viewport, world window.
+struct PreparedScreen {
+  HeadlessHost host;
+  Screen screen{host};
+  PreparedScreen() {
+    screen.setMode();
+    screen.paint(PointF{1, 1}, 9);
+    screen.setViewport(50, 12, 570, 312, 0, 14);
+    screen.setWorldWindow(std::bit_cast<float>(std::uint32_t{0xC02147AE}),
+                          std::bit_cast<float>(std::uint32_t{0xBEB851EB}),
+                          std::bit_cast<float>(std::uint32_t{0x402147AE}),
+                          std::bit_cast<float>(std::uint32_t{0x404F5C28}));
+  }
+};
+
+constexpr std::array<int, 3> kBobColours{12, 9, 14};
+
+void BM_ComputeDerivative(benchmark::State& state) {
+  const ModelParams p = sceneParams();
+  PendulumState s = pushedState();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s);
+    PendulumState f = computeDerivative(s, p);
+    benchmark::DoNotOptimize(f);
+  }
+}
+BENCHMARK(BM_ComputeDerivative);
+
+void BM_Rk4Step(benchmark::State& state) {
+  const ModelParams p = sceneParams();
+  PendulumState s = pushedState();
+  Rk4Work work;
+  for (auto _ : state) {
+    rk4Step(s, work, p, 0.01);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_Rk4Step);
+
+void BM_DrawFrame(benchmark::State& state) {
+  auto prepared = std::make_unique<PreparedScreen>();
+  const ModelParams p = sceneParams();
+  const PendulumState s = pushedState();
+  for (auto _ : state) {
+    drawFrame(prepared->screen, s, 0.37, p, kBobColours);
+    benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawFrame);
+
+// What the animation loop does per frame, without the key poll.
+void BM_Frame(benchmark::State& state) {
+  auto prepared = std::make_unique<PreparedScreen>();
+  const ModelParams p = sceneParams();
+  PendulumState s = pushedState();
+  Rk4Work work;
+  double drawTime = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) {
+      rk4Step(s, work, p, 0.01);
+      drawTime += 0.01;
+    }
+    drawFrame(prepared->screen, work.stageState, drawTime, p, kBobColours);
+    benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Frame);
+
+void BM_ClearViewport(benchmark::State& state) {
+  auto prepared = std::make_unique<PreparedScreen>();
+  for (auto _ : state) {
+    prepared->screen.clearViewport();
+    benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearViewport);
+
+void BM_Present(benchmark::State& state) {
+  auto prepared = std::make_unique<PreparedScreen>();
+  drawFrame(prepared->screen, pushedState(), 0.37, sceneParams(), kBobColours);
+  std::vector<std::uint32_t> picture(static_cast<std::size_t>(Raster::width) * Raster::height);
+  for (auto _ : state) {
+    expandRaster(prepared->screen.raster(), picture.data(), Raster::width);
+    benchmark::DoNotOptimize(picture.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Present);
+
+// The floor of BM_Present: writing the same 32-bit picture with one value.
+void BM_Fill32(benchmark::State& state) {
+  std::vector<std::uint32_t> picture(static_cast<std::size_t>(Raster::width) * Raster::height);
+  std::uint32_t value = 0xFF000000u;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    std::fill(picture.begin(), picture.end(), value);
+    benchmark::DoNotOptimize(picture.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Fill32);
+
+}  // namespace
+}  // namespace pendulums
