@@ -26,6 +26,11 @@ struct PictureLayout {
 // Colour numbers of the picture, row by row (palette index i is colour number i).
 std::vector<std::uint8_t> layOut(const Raster& raster, const PictureLayout& layout);
 
+// The bytes of a 4-bit indexed PNG with the 16 colours as its palette, for callers that place the
+// file themselves.
+bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<std::uint8_t>& bytes,
+               std::string& error);
+
 // A 4-bit indexed PNG with the 16 colours as its palette; written whole or not at all.
 bool writePng(const std::string& path, const Raster& raster, const PictureLayout& layout,
               std::string& error);
