@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "sim/model_params.h"
+
+namespace pendulums {
+
+// A grid of amplitudes and angular frequencies, both ends included.
+struct MapGrid {
+  double aMin = 0, aMax = 0.1;
+  double wMin = 10, wMax = 150;
+  int na = 281, nw = 561;
+
+  double a(int i) const { return na == 1 ? aMin : aMin + (aMax - aMin) * i / (na - 1); }
+  double w(int j) const { return nw == 1 ? wMin : wMin + (wMax - wMin) * j / (nw - 1); }
+  std::size_t points() const { return static_cast<std::size_t>(na) * static_cast<std::size_t>(nw); }
+};
+
+// Largest multiplier modulus at every grid point, a row of frequencies per amplitude.
+struct StabilityMap {
+  MapGrid grid;
+  ModelParams params;  // masses and damping used; a and w are the grid's
+  std::vector<double> maxModulus;
+  std::vector<unsigned char> stable;
+
+  std::size_t index(int i, int j) const {
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(grid.nw) +
+           static_cast<std::size_t>(j);
+  }
+};
+
+// Spreads the rows over the given number of threads (at least one). done, when given, counts
+// finished points so that another thread can show progress.
+StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params, int threads,
+                                 std::atomic<std::size_t>* done = nullptr);
+
+// The map's text form: a header, then a,w,maxModulus,stable per point.
+std::string stabilityCsv(const StabilityMap& map);
+
+}  // namespace pendulums
