@@ -1,0 +1,449 @@
+// The web page in headless Chromium, and the core built for wasm32 under node's WASI, each
+// compared with the desktop build. Run from the repository root after `make web build`:
+//   node --test tests/web/page.test.mjs
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const webDir = path.join(root, "build-web");
+const objDir = path.join(root, "build-web-obj");
+const desktop = path.join(root, "build");
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "pendulums-web-"));
+const WIDTH = 640, HEIGHT = 350;
+const PALETTE = [
+  0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
+];
+const SCREENS = ["title", ...Array.from({ length: 10 }, (_, k) => `panel-${k}`), "scene-1",
+  "closing-1", "closing-2", "closing-3"];
+const figures = {};
+
+// ---- helpers -------------------------------------------------------------------------------
+
+function run(command, args, options = {}) {
+  const result = spawnSync(command, args, { encoding: "utf8", maxBuffer: 1 << 26, ...options });
+  if (result.status !== 0) {
+    throw new Error(`${command} ${args.join(" ")} failed (${result.status}): ${result.stderr}`);
+  }
+  return result.stdout;
+}
+
+function buildTwins() {
+  const flags = ["-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-ffp-contract=off",
+    "-fno-fast-math", "-I", root];
+  const native = path.join(work, "twin");
+  run("c++", [...flags, path.join(here, "twin.cpp"), path.join(desktop, "libpendulums_core.a"),
+    "-o", native]);
+  const coreObjects = fs.readdirSync(objDir)
+    .filter((f) => f.endsWith(".o") && !f.startsWith("web_"))
+    .map((f) => path.join(objDir, f));
+  const wasm = path.join(work, "twin.wasm");
+  run(process.env.WASM_CXX || "clang++-14", ["--target=wasm32-wasi", "-fno-exceptions", ...flags,
+    path.join(here, "twin.cpp"), ...coreObjects, "-o", wasm]);
+  return { native, wasm };
+}
+
+function runWasi(wasm, args) {
+  const runner = path.join(work, "wasi-run.mjs");
+  fs.writeFileSync(runner, `
+    import { WASI } from "node:wasi";
+    import fs from "node:fs";
+    const wasi = new WASI({ version: "preview1", args: process.argv.slice(2), returnOnExit: true });
+    const module = await WebAssembly.compile(fs.readFileSync(process.argv[2]));
+    const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+    process.exitCode = wasi.start(instance);
+  `);
+  return run(process.execPath, ["--no-warnings", runner, wasm, ...args]);
+}
+
+function parseTrajectory(text) {
+  return text.trim().split("\n").map((line) => line.split(" ").map(Number));
+}
+
+// Colour numbers of an RGBA raster; -1 for a colour outside the palette.
+function colourNumbers(rgba) {
+  const byColour = new Map(PALETTE.map((c, i) => [c, i]));
+  const out = new Int8Array(WIDTH * HEIGHT);
+  for (let i = 0; i < out.length; ++i) {
+    const c = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+    out[i] = byColour.has(c) && rgba[4 * i + 3] === 255 ? byColour.get(c) : -1;
+  }
+  return out;
+}
+
+// The colour numbers of an indexed PNG whose palette entry i is colour number i.
+function decodeIndexedPng(file) {
+  const data = fs.readFileSync(file);
+  let offset = 8, width = 0, height = 0, depth = 0, type = 0;
+  const idat = [];
+  while (offset < data.length) {
+    const length = data.readUInt32BE(offset);
+    const kind = data.toString("latin1", offset + 4, offset + 8);
+    const body = data.subarray(offset + 8, offset + 8 + length);
+    if (kind === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      depth = body[8];
+      type = body[9];
+    } else if (kind === "IDAT") {
+      idat.push(body);
+    }
+    offset += 12 + length;
+  }
+  assert.equal(type, 3, `${file}: not an indexed PNG`);
+  assert.ok([1, 2, 4, 8].includes(depth), `${file}: bit depth ${depth}`);
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = Math.ceil((width * depth) / 8);
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x > 0 ? rows[y * stride + x - 1] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const c = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
+      const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+      const predictor = [0, a, b, (a + b) >> 1,
+        pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      rows[y * stride + x] = (line[x] + predictor) & 255;
+    }
+  }
+  const out = new Int8Array(width * height);
+  const perByte = 8 / depth, mask = (1 << depth) - 1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const byte = rows[y * stride + Math.floor(x / perByte)];
+      out[y * width + x] = (byte >> ((perByte - 1 - (x % perByte)) * depth)) & mask;
+    }
+  }
+  return { width, height, pixels: out };
+}
+
+// Equal rasters, or a message that says how many pixels differ and where the first one is.
+function assertSameRaster(actual, expected, what) {
+  assert.equal(actual.length, expected.length, `${what}: size`);
+  let differing = 0, first = -1;
+  for (let i = 0; i < actual.length; ++i) {
+    if (actual[i] !== expected[i]) {
+      if (first < 0) first = i;
+      ++differing;
+    }
+  }
+  if (differing > 0) {
+    const file = path.join(work, `${what.replace(/[^\w-]+/g, "_")}-actual.bin`);
+    fs.writeFileSync(file, Buffer.from(actual.buffer));
+    const x = first % WIDTH, y = Math.floor(first / WIDTH);
+    assert.fail(`${what}: ${differing} pixels differ, the first at (${x}, ${y}): ` +
+      `${actual[first]} where ${expected[first]} was expected; written to ${file}`);
+  }
+}
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mean = values.reduce((s, v) => s + v, 0) / values.length;
+  const sd = Math.sqrt(values.reduce((s, v) => s + (v - mean) ** 2, 0) / values.length);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  return { mean, sd, min: sorted[0], p50: at(0.5), p99: at(0.99), max: sorted.at(-1) };
+}
+
+function chromiumPath() {
+  const found = spawnSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" });
+  assert.equal(found.status, 0, "chromium is not on PATH (scripts/install-deps test installs it)");
+  return found.stdout.trim();
+}
+
+function serve(dir) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+  const server = http.createServer((request, response) => {
+    const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1));
+    const file = path.join(dir, path.basename(name));
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { "content-type": types[path.extname(file)] || "text/plain" });
+      response.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// ---- the core under node's WASI -------------------------------------------------------------
+
+let twins;
+const reference = {};  // screen name -> colour numbers from the native build
+
+before(() => {
+  assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
+  twins = buildTwins();
+  const dir = path.join(work, "native");
+  fs.mkdirSync(dir);
+  run(twins.native, ["screens", dir]);
+  for (const name of SCREENS) {
+    reference[name] = new Int8Array(fs.readFileSync(path.join(dir, `${name}.bin`)));
+  }
+});
+
+describe("the core built for wasm32, under node's WASI", () => {
+  test("walks the same screens, pixel for pixel, as the native build", () => {
+    assert.equal(runWasi(twins.wasm, ["screens"]), run(twins.native, ["screens"]));
+  });
+
+  // The libm compiled into the .wasm rounds some sines and cosines differently from glibc, so
+  // the chaotic scenes part after a few hundred frames; over a short horizon they agree closely.
+  test("physics agrees with the native build within 1e-9 over 100 frames", (t) => {
+    for (const scene of [0, 3, 8]) {
+      const frames = 400;
+      const native = parseTrajectory(run(twins.native, ["trajectory", scene, frames]));
+      const wasm = parseTrajectory(runWasi(twins.wasm, ["trajectory", scene, frames]));
+      assert.equal(wasm.length, frames);
+      assert.equal(native.length, frames);
+      let firstBitDifference = null, horizon = 0, whole = 0;
+      for (let f = 0; f < frames; ++f) {
+        for (let i = 1; i < 8; ++i) {
+          const d = Math.abs(native[f][i] - wasm[f][i]);
+          if (d !== 0 && firstBitDifference === null) firstBitDifference = f + 1;
+          if (f < 100) horizon = Math.max(horizon, d);
+          whole = Math.max(whole, d);
+        }
+      }
+      assert.ok(horizon < 1e-9, `scene ${scene}: differs by ${horizon} within 100 frames`);
+      t.diagnostic(`scene ${scene}: first difference in the last bits at frame ` +
+        `${firstBitDifference ?? "none"}; largest difference ${horizon.toExponential(2)} over 100 ` +
+        `frames, ${whole.toExponential(2)} over ${frames}`);
+    }
+  });
+});
+
+// ---- the page in Chromium -------------------------------------------------------------------
+
+describe("the page in headless Chromium", () => {
+  let server, browser, page, origin;
+  const pageErrors = [];
+
+  before(async () => {
+    server = await serve(webDir);
+    origin = `http://127.0.0.1:${server.address().port}/`;
+    const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
+    browser = await chromium.launch({
+      executablePath: chromiumPath(),
+      args: asRoot ? ["--no-sandbox"] : [],
+    });
+    figures.chromium = browser.version();
+    const pkg = JSON.parse(fs.readFileSync(path.join(here, "node_modules/playwright-core/package.json")));
+    figures.playwrightCore = pkg.version;
+    page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    page.on("pageerror", (error) => pageErrors.push(error.message));
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    const wasm = fs.readFileSync(path.join(webDir, "pendulums.wasm"));
+    figures.wasmBytes = wasm.length;
+    figures.wasmGzipBytes = zlib.gzipSync(wasm, { level: 9 }).length;
+    const file = path.join(objDir, "web-figures.json");
+    fs.writeFileSync(file, `${JSON.stringify(figures, null, 2)}\n`);
+    console.log(`# figures (also in ${path.relative(root, file)}):\n${JSON.stringify(figures, null, 2)}`);
+  });
+
+  const phase = () => page.evaluate(() => window.pendulums.phase());
+  const waitPhase = (name, index = 0) => page.waitForFunction(
+    ([n, i]) => { const p = window.pendulums.phase(); return p.phase === n && p.index === i; },
+    [name, index], { timeout: 10000 });
+  const raster = async () =>
+    colourNumbers(Buffer.from(await page.evaluate(() => window.pendulums.raster()), "base64"));
+  const refreshes = () => page.evaluate(() => window.pendulums.stats().refreshes);
+  const waitRefreshes = async (n) => {
+    const target = (await refreshes()) + n;
+    await page.waitForFunction((m) => window.pendulums.stats().refreshes >= m, target);
+  };
+  const press = (key) => page.keyboard.press(key);
+  const seenOnPage = {};  // screen name -> the page's raster, for the renderer's comparison
+  const check = async (name, what) => {
+    const actual = await raster();
+    seenOnPage[name] = actual;
+    assertSameRaster(actual, reference[name], what);
+  };
+
+  test("the presentation, walked by keys to its end, shows the desktop's rasters", async (t) => {
+    await page.goto(origin);
+    await waitPhase("title");
+    await waitRefreshes(2);
+    figures.navigationToTitleMs = await page.evaluate(() => window.pendulums.stats().titleAt);
+    await check("title", "title");
+    await page.screenshot({ path: path.join(objDir, "screenshot-title.png") });
+
+    for (let k = 0; k < 10; ++k) {
+      await press("x");
+      await waitPhase("panel", k);
+      await check(`panel-${k}`, `panel ${k}`);
+      await press("Enter");
+      await waitPhase("animation", k);
+      if (k === 1) {
+        // Exactly upright and at rest: every frame is the same picture.
+        await waitRefreshes(5);
+        await check("scene-1", "scene 1");
+        await waitRefreshes(30);
+        assertSameRaster(await raster(), reference["scene-1"], "scene 1, 30 frames on");
+      }
+      if (k === 3) {
+        const stats0 = await page.evaluate(() => window.pendulums.stats());
+        await page.waitForTimeout(3000);
+        const stats1 = await page.evaluate(() => window.pendulums.stats());
+        const times = stats1.presents.filter((p) => p > stats0.presents.at(-1));
+        const intervals = times.slice(1).map((v, i) => v - times[i]);
+        const s = summary(intervals);
+        figures.refreshRateHz = +(1000 / s.mean).toFixed(2);
+        figures.refreshIntervalMs = Object.fromEntries(Object.entries(s).map(([n, v]) => [n, +v.toFixed(2)]));
+        const wasm = summary(stats1.wasmMs.slice(-intervals.length));
+        figures.wasmMsPerFrame = { mean: +wasm.mean.toFixed(3), p99: +wasm.p99.toFixed(3), max: +wasm.max.toFixed(3) };
+        t.diagnostic(`refresh rate ${figures.refreshRateHz} Hz (60 expected), interval sd ` +
+          `${s.sd.toFixed(2)} ms; WebAssembly ${wasm.mean.toFixed(3)} ms per frame`);
+        // The vibrated pivot holds it up: after three seconds the rods are still near upright.
+        for (let i = 0; i < 3; ++i) {
+          const angle = await page.evaluate((j) => window.pendulums.state(j), i);
+          assert.ok(Math.abs(angle) < 0.5, `scene 3: angle ${i + 1} is ${angle}`);
+        }
+        await page.screenshot({ path: path.join(objDir, "screenshot-scene-3.png") });
+      }
+    }
+    for (let n = 1; n <= 3; ++n) {
+      await press(n === 1 ? "ArrowDown" : "F1");
+      await waitPhase("closing", n);
+      await check(`closing-${n}`, `closing screen ${n}`);
+    }
+    await press("Escape");
+    await page.waitForFunction(() => window.pendulums.ended());
+    assert.equal(await page.isVisible("#ended"), true, "the page says the presentation has ended");
+    assert.match(await page.textContent("#ended"), /has ended/);
+    assert.deepEqual(pageErrors, []);
+  });
+
+  test("keys are read as on the desktop", async () => {
+    // After the end no instance runs, so the presses go nowhere; the page's translation of each
+    // real keydown is recorded.
+    assert.equal(await page.evaluate(() => window.pendulums.ended()), true);
+    await page.evaluate(() => {
+      document.activeElement?.blur();  // so that Enter and Space do not press "Start again"
+      window.seen = [];
+      window.addEventListener("keydown", (e) =>
+        window.seen.push({ key: e.key, meaning: window.pendulums.translateKey(e) }));
+    });
+    const modifiers = new Set(["Shift", "Control", "Alt", "Meta"]);
+    const table = [
+      ["h", [104, 0]], ["Shift+H", [72, 0]], ["1", [49, 0]], ["Space", [32, 0]],
+      ["Enter", [13, 0]], ["Escape", [27, 0]], ["Backspace", [8, 0]],
+      ["Control+A", [1, 0]], ["Control+Z", [26, 0]],
+      ["ArrowUp", [0, 72]], ["ArrowDown", [0, 80]], ["ArrowLeft", [0, 75]], ["ArrowRight", [0, 77]],
+      ["Home", [0, 71]], ["End", [0, 79]], ["PageUp", [0, 73]], ["PageDown", [0, 81]],
+      ["Insert", [0, 82]], ["Delete", [0, 83]], ["F1", [0, 59]], ["F10", [0, 68]],
+      ["F11", [0, 133]], ["F12", [0, 134]], ["Alt+KeyQ", [0, 16]], ["Alt+KeyA", [0, 30]],
+      ["Alt+KeyM", [0, 50]], ["Control+KeyC", "interrupt"], ["Tab", [9, 0]],
+    ];
+    for (const [key, expected] of table) {
+      await page.evaluate(() => { window.seen = []; });
+      await press(key);
+      const seen = await page.evaluate(() => window.seen);
+      const own = seen.filter((e) => !modifiers.has(e.key));
+      assert.equal(own.length, 1, `${key}: ${JSON.stringify(seen)}`);
+      assert.deepEqual(own[0].meaning,
+        expected === "interrupt" ? { interrupt: true } : { press: expected }, `key ${key}`);
+      for (const e of seen.filter((x) => modifiers.has(x.key))) {
+        assert.equal(e.meaning, null, `${key}: the modifier ${e.key} alone means nothing`);
+      }
+    }
+    assert.equal(await page.evaluate(() => window.pendulums.ended()), true);
+  });
+
+  test("starting again runs a fresh presentation; Ctrl+C interrupts it", async () => {
+    await page.click("#again");
+    await waitPhase("title");
+    await waitRefreshes(2);
+    assertSameRaster(await raster(), reference.title, "title after starting again");
+    await press("Control+KeyC");
+    // The break prompt changes nothing but text rows 23 and 24.
+    await waitRefreshes(3);
+    const prompt = await raster();
+    let changed = 0, outside = 0;
+    for (let i = 0; i < prompt.length; ++i) {
+      if (prompt[i] !== reference.title[i]) {
+        ++changed;
+        const y = Math.floor(i / WIDTH);
+        if (y < 14 * 22 || y >= 14 * 24) ++outside;
+      }
+    }
+    assert.ok(changed > 0, "the break prompt is shown");
+    assert.equal(outside, 0, "the prompt is drawn only in text rows 23 and 24");
+    await waitRefreshes(40);
+    await press("x");
+    await page.waitForFunction(() => window.pendulums.ended());
+    assert.equal(await page.isVisible("#ended"), true);
+  });
+
+  test("keys typed ahead are kept in order up to the inbox's size, the rest dropped", async () => {
+    await page.click("#again");
+    await waitPhase("title");
+    // Forty presses within one task, before the program polls once: 32 fit, 8 are dropped.
+    await page.evaluate(() => {
+      for (let i = 0; i < 40; ++i) {
+        window.dispatchEvent(new KeyboardEvent("keydown", { key: "x", code: "KeyX", cancelable: true }));
+      }
+    });
+    assert.equal(await page.evaluate(() => window.pendulums.stats().dropped), 8);
+    // The presentation has 24 waits: the 32 pressed ahead carry it to the end at once.
+    await page.waitForFunction(() => window.pendulums.ended(), null, { timeout: 10000 });
+  });
+
+  test("the canvas keeps 4:3, centred, when the window changes shape", async () => {
+    for (const [width, height] of [[1000, 500], [500, 900]]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction(([w, h]) => window.innerWidth === w && window.innerHeight === h,
+        [width, height]);
+      // The page lays out again on the resize event, which comes with the next frame.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+      const box = await page.evaluate(() => {
+        const r = document.getElementById("screen").getBoundingClientRect();
+        return { x: r.x, y: r.y, w: r.width, h: r.height };
+      });
+      assert.ok(Math.abs(box.w / box.h - 4 / 3) < 0.01, `${width}x${height}: ${box.w}x${box.h}`);
+      assert.ok(Math.abs(box.x + box.w / 2 - width / 2) <= 1, "centred across");
+      assert.ok(Math.abs(box.y + box.h / 2 - height / 2) <= 1, "centred down");
+      assert.ok(box.w <= width + 0.5 && box.h <= height + 0.5, "inside the window");
+    }
+  });
+
+  test("matches the desktop renderer's pictures", async (t) => {
+    const render = path.join(desktop, "pendulums-render");
+    if (!fs.existsSync(render)) {
+      t.skip("build/pendulums-render is not built");
+      return;
+    }
+    const cases = [["title", ["--screen", "title"]], ["panel-3", ["--screen", "panel-3"]],
+      ["scene-1", ["--scene", "1", "--frames", "5"]], ["closing-1", ["--screen", "closing-1"]],
+      ["closing-2", ["--screen", "closing-2"]], ["closing-3", ["--screen", "closing-3"]]];
+    for (const [name, args] of cases) {
+      const png = path.join(work, `render-${name}.png`);
+      execFileSync(render, [...args, "--png", png]);
+      const picture = decodeIndexedPng(png);
+      assert.deepEqual([picture.width, picture.height], [WIDTH, HEIGHT], `${name}: size`);
+      assert.ok(seenOnPage[name], `${name}: the walk did not reach it`);
+      assertSameRaster(seenOnPage[name], picture.pixels, `page against renderer, ${name}`);
+    }
+  });
+});
+
+after(() => {
+  fs.rmSync(work, { recursive: true, force: true });
+});
