@@ -141,7 +141,7 @@ TEST(DrawingSpeed, PicturesAreThoseOfThePlainCode) {
     }
   }
   EXPECT_TRUE(surroundIntact(screen.raster()));
-  EXPECT_EQ(h, 0u);
+  EXPECT_EQ(h, 17010355624814909644u);
 }
 
 }  // namespace
