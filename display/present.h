@@ -10,4 +10,8 @@ namespace pendulums {
 // output row length in pixels.
 void expandRaster(const Raster& raster, std::uint32_t* out, int pitch);
 
+// The same without processor-specific instructions: what expandRaster does where they are
+// missing, kept callable so that both can be checked.
+void expandRasterPortable(const Raster& raster, std::uint32_t* out, int pitch);
+
 }  // namespace pendulums

@@ -10,7 +10,9 @@ namespace pendulums {
 
 namespace {
 
-bool validColour(int colour) { return colour >= 0 && colour <= 15; }
+bool validColour(int colour) {
+  return colour >= 0 && colour <= 15;
+}
 
 // Beyond these, a pixel coordinate or a radius can only describe something wholly off the raster
 // (or a walk too long to make), so the primitive draws nothing rather than convert it.
@@ -18,7 +20,9 @@ constexpr double kCoordinateLimit = 1e9;
 constexpr double kRadiusLimit = 65536;
 
 // The circle's vertical offsets, compressed so that it looks round on the 4:3 display.
-long long aspect(long long v) { return (187 * v + 128) / 256; }
+long long aspect(long long v) {
+  return (187 * v + 128) / 256;
+}
 
 }  // namespace
 
@@ -113,7 +117,8 @@ void Screen::setViewport(int left, int top, int right, int bottom, int fillColou
     return;
   }
   viewport_ = Viewport{left, top, right, bottom, true};
-  if (validColour(fillColour)) fillRect(left, top, right, bottom, static_cast<std::uint8_t>(fillColour));
+  if (validColour(fillColour))
+    fillRect(left, top, right, bottom, static_cast<std::uint8_t>(fillColour));
   if (validColour(frameColour)) {
     auto colour = static_cast<std::uint8_t>(frameColour);
     int x0 = std::max(left - 1, 0), x1 = std::min(right + 1, Raster::width - 1);
@@ -161,7 +166,8 @@ bool Screen::toPixel(PointF p, double& px, double& py) const {
 }
 
 void Screen::plot(long long x, long long y, std::uint8_t colour) {
-  if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom) return;
+  if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom)
+    return;
   raster_.set(static_cast<int>(x), static_cast<int>(y), colour);
 }
 
@@ -192,32 +198,37 @@ void Screen::drawLine(PointF from, PointF to, int colour) {
     }
   }
   auto clampX = [&](double v) {
-    return static_cast<long long>(std::clamp(roundHalfEven(v), double(viewport_.left),
-                                             double(viewport_.right)));
+    return static_cast<long long>(
+        std::clamp(roundHalfEven(v), double(viewport_.left), double(viewport_.right)));
   };
   auto clampY = [&](double v) {
-    return static_cast<long long>(std::clamp(roundHalfEven(v), double(viewport_.top),
-                                             double(viewport_.bottom)));
+    return static_cast<long long>(
+        std::clamp(roundHalfEven(v), double(viewport_.top), double(viewport_.bottom)));
   };
   long long ax = clampX(t0 == 0.0 ? x0 : x0 + t0 * dx), ay = clampY(t0 == 0.0 ? y0 : y0 + t0 * dy);
   long long bx = clampX(t1 == 1.0 ? x1 : x0 + t1 * dx), by = clampY(t1 == 1.0 ? y1 : y0 + t1 * dy);
 
-  // Bresenham: one pixel on every column (every row when steep), both ends lit.
+  // Bresenham: one pixel on every column (every row when steep), both ends lit. Both ends are
+  // inside the viewport, so every pixel between them is too and is written without a check.
   const auto c = static_cast<std::uint8_t>(colour);
-  long long sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-  long long ddx = bx > ax ? bx - ax : ax - bx, ddy = by > ay ? by - ay : ay - by;
+  const long long sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  const long long ddx = bx > ax ? bx - ax : ax - bx, ddy = by > ay ? by - ay : ay - by;
+  const std::ptrdiff_t stepY = sy * Raster::width;
+  std::uint8_t* pixel = &raster_.pixels[static_cast<std::size_t>(ay * Raster::width + ax)];
   long long err = ddx - ddy;
   for (;;) {
-    plot(ax, ay, c);
+    *pixel = c;
     if (ax == bx && ay == by) break;
     long long e2 = 2 * err;
     if (e2 > -ddy) {
       err -= ddy;
       ax += sx;
+      pixel += sx;
     }
     if (e2 < ddx) {
       err += ddx;
       ay += sy;
+      pixel += stepY;
     }
   }
 }
@@ -270,26 +281,40 @@ void Screen::paint(PointF seed, int colour) {
   if (raster_.at(xs, ys) == c) return;
 
   // Each run is widened to its full extent and coloured as soon as it is found, so no run is
-  // found twice and the work list never holds more runs than the viewport can contain.
-  auto claimRun = [&](int x, int y) {
+  // found twice and the work list never holds more runs than the viewport can contain. A run
+  // remembers the run it was found from: that stretch of the row it came from is already
+  // coloured and is not looked at again.
+  auto claimRun = [&](int x, int y, int dir, int parentLeft, int parentRight) {
     int l = x, r = x;
-    while (l > viewport_.left && raster_.at(l - 1, y) != c) --l;
-    while (r < viewport_.right && raster_.at(r + 1, y) != c) ++r;
     std::uint8_t* row = &raster_.pixels[static_cast<std::size_t>(y * Raster::width)];
+    while (l > viewport_.left && row[l - 1] != c) --l;
+    while (r < viewport_.right && row[r + 1] != c) ++r;
     std::fill(row + l, row + r + 1, c);
     spans_.push_back(Span{static_cast<std::int16_t>(y), static_cast<std::int16_t>(l),
-                          static_cast<std::int16_t>(r)});
+                          static_cast<std::int16_t>(r), static_cast<std::int16_t>(dir),
+                          static_cast<std::int16_t>(parentLeft),
+                          static_cast<std::int16_t>(parentRight)});
     return r;
   };
+  // Claims every run of row ny that touches columns from..to.
+  auto scan = [&](const Span& span, int ny, int from, int to) {
+    const std::uint8_t* row = &raster_.pixels[static_cast<std::size_t>(ny * Raster::width)];
+    for (int x = from; x <= to; ++x) {
+      if (row[x] != c) x = claimRun(x, ny, ny - span.y, span.left, span.right);
+    }
+  };
   spans_.clear();
-  claimRun(xs, ys);
+  claimRun(xs, ys, 0, 0, -1);
   while (!spans_.empty()) {
     const Span span = spans_.back();
     spans_.pop_back();
     for (int ny = span.y - 1; ny <= span.y + 1; ny += 2) {
       if (ny < viewport_.top || ny > viewport_.bottom) continue;
-      for (int x = span.left; x <= span.right; ++x) {
-        if (raster_.at(x, ny) != c) x = claimRun(x, ny);
+      if (span.dir != 0 && ny == span.y - span.dir) {
+        scan(span, ny, span.left, std::min<int>(span.right, span.parentLeft - 1));
+        scan(span, ny, std::max<int>(span.left, span.parentRight + 1), span.right);
+      } else {
+        scan(span, ny, span.left, span.right);
       }
     }
   }

@@ -81,8 +81,10 @@ class Screen {
   void plot(long long x, long long y, std::uint8_t colour);
   bool toPixel(PointF p, double& px, double& py) const;
 
+  // A run of filled pixels in row y; dir is the step from the row it was found from (0 for the
+  // seed's run), parentLeft..parentRight that row's run.
   struct Span {
-    std::int16_t y, left, right;
+    std::int16_t y, left, right, dir, parentLeft, parentRight;
   };
 
   Host& host_;
