@@ -36,6 +36,7 @@ constexpr const char* kUsage =
     "  --csv FILE    one row per point: a,w,maxModulus,stable\n";
 
 constexpr int kMaxGridSide = 5000;
+constexpr long kMaxPoints = 4'000'000;
 constexpr double kMaxA = 10, kMaxW = 10000, kMaxC = 100;
 
 struct Options {
@@ -103,6 +104,9 @@ Options parseArguments(int argc, char** argv) {
           !parseInt(value.substr(x + 1), 2, kMaxGridSide, o.grid.nw)) {
         fail("--grid: '" + value + "' is not NAxNW with whole numbers from 2 to " +
              std::to_string(kMaxGridSide));
+      }
+      if (static_cast<long>(o.grid.na) * o.grid.nw > kMaxPoints) {
+        fail("--grid: '" + value + "' has more than " + std::to_string(kMaxPoints) + " points");
       }
     } else if (arg == "--c") {
       if (!parseDouble(value, o.c) || !(o.c >= 0) || o.c > kMaxC) {
