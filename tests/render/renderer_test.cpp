@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/sequencer.h"
+#include "display/headless_host.h"
+#include "tests/render/render_test_support.h"
+#include "tools/picture.h"
+
+namespace pendulums {
+namespace {
+
+using test::GifMovie;
+using test::PngPicture;
+using test::RunResult;
+using test::TempFolder;
+
+bool oneLine(const std::string& s) {
+  return !s.empty() && s.back() == '\n' && std::count(s.begin(), s.end(), '\n') == 1;
+}
+
+std::vector<std::uint8_t> pngPixels(const std::string& path) {
+  PngPicture png;
+  std::string error;
+  EXPECT_TRUE(test::readPng(path, png, error)) << error;
+  return png.pixels;
+}
+
+std::vector<std::uint8_t> exact(const Raster& r) {
+  return layOut(r, PictureLayout{false, 1});
+}
+std::vector<std::uint8_t> stretched(const Raster& r) {
+  return layOut(r, PictureLayout{true, 1});
+}
+
+TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no mode"},
+      {{"--bogus"}, "--bogus"},
+      {{"--png"}, "--png"},
+      {{"--screen", "panel-10", "--png", "x.png"}, "--screen"},
+      {{"--screen", "title"}, "--screen"},
+      {{"--screen", "title", "--png", "a.png", "--gif", "b.gif"}, "--gif"},
+      {{"--scene", "10", "--frames", "5", "--png", "x.png"}, "--scene"},
+      {{"--scene", "3", "--png", "x.png"}, "--scene"},
+      {{"--scene", "3", "--frames", "5"}, "--scene"},
+      {{"--scene", "3", "--frames", "0", "--png", "x.png"}, "--frames"},
+      {{"--scene", "3", "--frames", "12x", "--png", "x.png"}, "--frames"},
+      {{"--scene", "3", "--frames", "5", "--keys", "hh@3", "--png", "x.png"}, "--keys"},
+      {{"--scene", "3", "--frames", "5", "--keys", "h@2,k@2", "--png", "x.png"}, "--keys"},
+      {{"--scene", "3", "--frames", "5", "--keys", "x@6", "--png", "x.png"}, "--keys"},
+      {{"--scene", "3", "--frames", "5", "--png", "a", "--gif", "a"}, "--gif"},
+      {{"--scene", "3", "--frames", "5", "--gif", "g.gif", "--stretch"}, "--stretch"},
+      {{"--scene", "3", "--frames", "5", "--png", "-"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--png", "x.png", "--png", "y.png"}, "--png"},
+      {{"--presentation"}, "--presentation"},
+      {{"--presentation", "--scene", "2", "--gif", "g.gif"}, "--presentation"},
+      {{"--presentation", "--gif", "g.gif", "--keys", "h@1"}, "--keys"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) {
+      // Output names go to the test's folder, so that anything written would be seen.
+      const bool isFile = a.find('.') != std::string::npos || a == "a";
+      args.push_back(isFile ? folder.file(a) : a);
+    }
+    const RunResult r = test::runRenderer(args);
+    SCOPED_TRACE(testing::Message() << "stderr: " << r.err);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(oneLine(r.err));
+    EXPECT_NE(r.err.find(c.named), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_TRUE(folder.entries().empty());
+
+  const RunResult help = test::runRenderer({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--presentation"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+}
+
+TEST(RendererOutputs, OutputInAMissingFolderFailsBeforeRunningAndLeavesNothing) {
+  TempFolder folder;
+  const std::string missing = folder.file("missing/out");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--screen", "title", "--png", missing},
+      {"--scene", "3", "--frames", "5", "--trajectory", missing},
+      {"--scene", "3", "--frames", "5", "--gif", folder.file("g.gif"), "--png", missing},
+      {"--scene", "3", "--frames", "5", "--png", folder.file("p.png"), "--gif", missing},
+  };
+  for (const auto& args : cases) {
+    const RunResult r = test::runRenderer(args);
+    SCOPED_TRACE(testing::Message() << "stderr: " << r.err);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(oneLine(r.err));
+    EXPECT_NE(r.err.find(missing), std::string::npos);
+  }
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+// Each screen as the program shows it while it waits: the same rasters that an in-process run
+// with a key at every poll shows at those polls.
+TEST(RendererScreens, EveryScreenIsTheRasterAtTheFirstPollOfItsWait) {
+  const std::vector<Raster> polls = test::pollsWithKeyEveryTime();
+  ASSERT_EQ(polls.size(), 24u);
+  std::vector<std::pair<std::string, std::size_t>> screens = {
+      {"title", 0}, {"closing-1", 21}, {"closing-2", 22}, {"closing-3", 23}};
+  for (int k = 0; k < 10; ++k) screens.push_back({"panel-" + std::to_string(k), 1 + 2 * k});
+  TempFolder folder;
+  for (const auto& [name, poll] : screens) {
+    SCOPED_TRACE(name);
+    const std::string path = folder.file(name + ".png");
+    const RunResult r = test::runRenderer({"--screen", name, "--png", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(pngPixels(path) == exact(polls[poll]));
+  }
+  EXPECT_EQ(folder.entries().size(), screens.size());  // no temporary files left beside them
+}
+
+TEST(RendererScreens, StartupIsThePreparedScreenBeforeTheTitle) {
+  TempFolder folder;
+  const std::string path = folder.file("s.png");
+  const RunResult r = test::runRenderer({"--screen", "startup", "--png", path, "--stretch"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Raster expected;
+  for (int y = 0; y < Raster::height; ++y) {
+    for (int x = 0; x < Raster::width; ++x) {
+      const bool inside = x >= 50 && x <= 570 && y >= 12 && y <= 312;
+      const bool frame = !inside && x >= 49 && x <= 571 && y >= 11 && y <= 313;
+      expected.set(x, y, inside ? 0 : frame ? 14 : 9);
+    }
+  }
+  EXPECT_TRUE(pngPixels(path) == stretched(expected));
+}
+
+TEST(RendererScenes, PngIsTheRasterAfterTheLastFrameOrTheEndingKey) {
+  TempFolder folder;
+  const std::vector<Raster> frames = test::sceneFrames(3, 40);
+  ASSERT_EQ(frames.size(), 40u);
+  struct Case {
+    std::vector<std::string> extra;
+    std::size_t frame;
+    bool stretch;
+  };
+  const Case cases[] = {
+      {{"--frames", "40"}, 40, false},
+      {{"--frames", "40", "--stretch"}, 40, true},
+      {{"--frames", "40", "--keys", "x@17"}, 17, false},
+      {{"--frames", "1"}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << " stretch " << c.stretch);
+    const std::string path = folder.file("p.png");
+    std::vector<std::string> args = {"--scene", "3", "--png", path};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const RunResult r = test::runRenderer(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Raster& raster = frames[c.frame - 1];
+    EXPECT_TRUE(pngPixels(path) == (c.stretch ? stretched(raster) : exact(raster)));
+  }
+}
+
+// Frames 1..N at 2 cs each with every sixth left out: kept frame j (from 0) starts at 2j cs.
+TEST(RendererGif, SceneGifShowsEachKeptFrameStretchedAtItsTime) {
+  TempFolder folder;
+  const int n = 40;
+  const std::vector<Raster> frames = test::sceneFrames(8, n);
+  ASSERT_EQ(frames.size(), static_cast<std::size_t>(n));
+  const std::string path = folder.file("s.gif");
+  const RunResult r = test::runRenderer({"--scene", "8", "--frames", "40", "--gif", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  GifMovie movie;
+  std::string error;
+  ASSERT_TRUE(test::readGif(path, movie, error)) << error;
+  EXPECT_TRUE(movie.loops);
+  EXPECT_EQ(movie.version, "GIF89a");
+  long long t = 0;
+  for (int f = 1; f <= n; ++f) {
+    if (f % 6 == 0) continue;
+    const test::GifFrame* shown = movie.at(t);
+    ASSERT_NE(shown, nullptr) << "frame " << f;
+    EXPECT_TRUE(shown->canvas == stretched(frames[static_cast<std::size_t>(f - 1)]))
+        << "frame " << f;
+    t += 2;
+  }
+  EXPECT_EQ(movie.at(t), nullptr);
+  EXPECT_EQ(t, 2 * (n - n / 6));
+}
+
+// The whole run with nothing pressed early: title, panels and closing screens held 240 polls,
+// each scene the given frames; every poll a candidate frame.
+TEST(RendererGif, PresentationHoldsEachScreenAndMatchesTheRunPollByPoll) {
+  TempFolder folder;
+  const std::string path = folder.file("p.gif");
+  const RunResult r = test::runRenderer({"--presentation", "--frames", "3", "--gif", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  GifMovie movie;
+  std::string error;
+  ASSERT_TRUE(test::readGif(path, movie, error)) << error;
+
+  std::vector<HeadlessHost::Item> script;
+  auto hold = [&](int polls) {
+    for (int i = 1; i < polls; ++i) script.push_back(HeadlessHost::nothing());
+    script.push_back(HeadlessHost::press(' '));
+  };
+  hold(240);
+  for (int k = 0; k < 10; ++k) {
+    hold(240);
+    hold(3);
+  }
+  for (int n = 1; n <= 3; ++n) hold(240);
+
+  // Compares each poll's raster with the frame the GIF shows at that poll's time.
+  class Checker : public HeadlessHost {
+   public:
+    Checker(std::vector<Item> s, const GifMovie& m) : HeadlessHost(std::move(s)), movie_(m) {}
+    long long polls = 0, kept = 0, wrong = 0, missing = 0;
+
+   protected:
+    void onRefresh(const Raster& raster) override {
+      if (++polls % 6 == 0) return;
+      const test::GifFrame* shown = movie_.at(2 * kept++);
+      if (shown == nullptr) {
+        ++missing;
+      } else if (shown->canvas != stretched(raster)) {
+        ++wrong;
+      }
+    }
+
+   private:
+    const GifMovie& movie_;
+  };
+  const std::size_t scriptPolls = script.size();
+  Checker checker(std::move(script), movie);
+  Screen screen(checker);
+  Sequencer sequencer(screen);
+  sequencer.run();
+  ASSERT_TRUE(checker.scriptUsedUp());
+  EXPECT_EQ(checker.polls, static_cast<long long>(scriptPolls));
+  EXPECT_EQ(checker.polls, 14 * 240 + 10 * 3);
+  EXPECT_EQ(checker.missing, 0);
+  EXPECT_EQ(checker.wrong, 0);
+  EXPECT_EQ(movie.at(2 * checker.kept), nullptr);  // and nothing after the last poll
+}
+
+}  // namespace
+}  // namespace pendulums
