@@ -424,6 +424,47 @@ describe("the page in headless Chromium", () => {
     }
   });
 
+  // On a clock of the test's own: animation frames and performance.now() are replaced, so the
+  // count of refreshes for a given run of display frames is exact, whatever the machine's speed.
+  test("paces 60 refreshes a second on 120 Hz and 60 Hz displays, without a burst after a pause",
+    async () => {
+      const paced = await browser.newPage();
+      await paced.addInitScript(() => {
+        let now = 0;
+        let waiting = [];
+        Object.defineProperty(performance, "now", { value: () => now });
+        window.requestAnimationFrame = (callback) => waiting.push(callback);
+        window.displayFrames = (count, interval, jitter = 0) => {
+          for (let i = 0; i < count; ++i) {
+            now += interval + (i % 2 === 0 ? jitter : -jitter);
+            const due = waiting;
+            waiting = [];
+            for (const callback of due) callback(now);
+          }
+          return window.pendulums.stats().refreshes;
+        };
+        window.pause = (ms) => { now += ms; };
+      });
+      await paced.goto(origin);
+      // Loaded and waiting for its first display frame.
+      await paced.waitForFunction(() => window.pendulums?.phase().phase === "starting");
+      const count = (n, interval, jitter) =>
+        paced.evaluate(([a, b, c]) => window.displayFrames(a, b, c), [n, interval, jitter]);
+      const start = await count(0, 0, 0);
+      const at120 = (await count(240, 1000 / 120, 0)) - start;
+      assert.ok(at120 >= 120 && at120 <= 121, `two seconds at 120 Hz gave ${at120} refreshes`);
+      const before60 = await count(0, 0, 0);
+      const at60 = (await count(120, 1000 / 60, 3)) - before60;
+      assert.ok(at60 >= 119 && at60 <= 121, `two seconds at 60 Hz, jittery, gave ${at60}`);
+      // A background tab: no frames for ten seconds, then a 120 Hz display resumes. Catching up
+      // would run every display frame until the lost ten seconds were made good.
+      await paced.evaluate(() => window.pause(10000));
+      const beforeBurst = await count(0, 0, 0);
+      const after = (await count(120, 1000 / 120, 0)) - beforeBurst;
+      assert.ok(after >= 60 && after <= 61, `one second after the pause gave ${after}`);
+      await paced.close();
+    });
+
   test("matches the desktop renderer's pictures", async (t) => {
     const render = path.join(desktop, "pendulums-render");
     if (!fs.existsSync(render)) {
