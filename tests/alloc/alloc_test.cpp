@@ -1,0 +1,165 @@
+// Counts every allocation made after start-up while the whole presentation runs: thousands of
+// frames of every scene, the speed keys and the interrupt included. The host, screen and
+// sequencer are made and the scripts built before; from the first panel on there must be none.
+//
+// A plain program rather than a test framework, so that nothing else allocates while counting.
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "app/sequencer.h"
+#include "display/headless_host.h"
+#include "display/screen.h"
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+void* allocate(std::size_t size) {
+  if (counting) ++allocations;
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) std::abort();
+  return p;
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t align) {
+  if (counting) ++allocations;
+  const auto a = static_cast<std::size_t>(align);
+  void* p = std::aligned_alloc(a, (size + a - 1) / a * a);
+  if (p == nullptr) std::abort();
+  return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+  return allocateAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+  return allocateAligned(size, a);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+
+namespace pendulums {
+namespace {
+
+constexpr int kFramesPerScene = 2000;
+
+// Counts steps per scene without allocating, and counts allocations from the moment start-up is
+// over (the first panel) to the end of the run.
+class StepCounter : public RunObserver {
+ public:
+  long steps[10] = {};
+  void phaseBegins(const RunState& run) override {
+    if (run.phase == Phase::panel && run.phaseIndex == 0) counting = true;
+    if (run.phase == Phase::ended) counting = false;
+  }
+  void afterStep(const RunState& run) override { ++steps[run.phaseIndex]; }
+};
+
+using Item = HeadlessHost::Item;
+
+std::vector<Item> wholePresentation() {
+  std::vector<Item> script{HeadlessHost::press(' ')};
+  for (int k = 0; k < 10; ++k) {
+    script.push_back(HeadlessHost::press(' '));
+    for (int f = 1; f < kFramesPerScene; ++f) {
+      // A few speed keys on the way, so that their path runs too.
+      const bool speed = f % 500 == 250;
+      script.push_back(speed ? HeadlessHost::press(f % 1000 == 250 ? 'h' : 'k')
+                             : HeadlessHost::nothing());
+    }
+    script.push_back(HeadlessHost::press(KeyPress::extended(72)));
+  }
+  for (int n = 0; n < 3; ++n) script.push_back(HeadlessHost::press('x'));
+  return script;
+}
+
+std::vector<Item> interruptedInScene5() {
+  std::vector<Item> script{HeadlessHost::press(' ')};
+  for (int k = 0; k < 5; ++k) {
+    script.push_back(HeadlessHost::press(' '));
+    script.push_back(HeadlessHost::press(' '));
+  }
+  script.push_back(HeadlessHost::press(' '));
+  for (int f = 0; f < 100; ++f) script.push_back(HeadlessHost::nothing());
+  script.push_back(HeadlessHost::interrupt());
+  for (int f = 0; f < 40; ++f) script.push_back(HeadlessHost::press('a'));
+  return script;
+}
+
+struct Run {
+  const char* name;
+  HeadlessHost host;
+  StepCounter counter;
+  Screen screen{host};
+  Sequencer sequencer{screen, &counter};
+  explicit Run(const char* n, std::vector<Item> script) : name(n), host(std::move(script)) {}
+};
+
+bool check(Run& run, bool whole) {
+  bool ok = run.host.handBacks() == 1;
+  if (whole) {
+    ok = ok && run.sequencer.runState().sceneNumber == 10 && run.host.scriptUsedUp();
+    for (long s : run.counter.steps) ok = ok && s == 3L * kFramesPerScene;
+  }
+  if (!ok) std::printf("%s: the run did not go as scripted\n", run.name);
+  return ok;
+}
+
+}  // namespace
+}  // namespace pendulums
+
+int main() {
+  using namespace pendulums;
+  auto whole = new Run("whole presentation", wholePresentation());
+  auto interrupted = new Run("interrupted in scene 5", interruptedInScene5());
+
+  whole->sequencer.run();
+  interrupted->sequencer.run();
+
+  bool ok = check(*whole, true) && check(*interrupted, false);
+  std::printf("%ld allocations after start-up over %d frames of every scene\n", allocations,
+              kFramesPerScene);
+  delete whole;
+  delete interrupted;
+  return ok && allocations == 0 ? 0 : 1;
+}
