@@ -4,7 +4,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web
+.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -27,6 +27,10 @@ test: deps-test build asan
 
 bench: deps-bench build
 	./$(BUILD)/pendulums-bench
+
+# Remakes the README's stability chart, docs/stability.png.
+stability: deps-test build
+	./$(BUILD)/pendulums-stability --png docs/stability.png
 
 deps-run:
 	scripts/install-deps run

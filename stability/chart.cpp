@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
 
   char title[96];
   std::snprintf(title, sizeof title,
-                "Where the vibrated pivot holds the pendulum upright   damping c = %g",
+                "Where the vibrated pivot holds the triple pendulum upright   damping c = %g",
                 map.params.c);
   centred(s, 1, Raster::width / 2.0, title, Colours::text);
   text(s, 2, 1, "amplitude a", Colours::text);
@@ -229,6 +230,9 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
     centred(s, 24, x, formatNumber(w, wTicks.decimals), Colours::text);
   }
   centred(s, 25, (Layout::left + Layout::right) / 2.0, "angular frequency w", Colours::text);
+  char points[48];
+  std::snprintf(points, sizeof points, "%d x %d points", g.na, g.nw);
+  text(s, 25, Screen::textColumns - static_cast<int>(std::strlen(points)), points, Colours::text);
 
   drawLegend(s, 2, 20, Colours::stable, "stable");
   drawLegend(s, 2, 31, Colours::unstable, "unstable");
