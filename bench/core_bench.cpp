@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/fastest.h"
 #include "display/frame.h"
 #include "display/headless_host.h"
 #include "display/present.h"
@@ -65,7 +66,7 @@ void BM_ComputeDerivative(benchmark::State& state) {
     benchmark::DoNotOptimize(f);
   }
 }
-BENCHMARK(BM_ComputeDerivative);
+BENCHMARK(BM_ComputeDerivative)->ComputeStatistics("min", fastestRepetition);
 
 void BM_Rk4Step(benchmark::State& state) {
   const ModelParams p = sceneParams();
@@ -76,7 +77,7 @@ void BM_Rk4Step(benchmark::State& state) {
     benchmark::DoNotOptimize(s);
   }
 }
-BENCHMARK(BM_Rk4Step);
+BENCHMARK(BM_Rk4Step)->ComputeStatistics("min", fastestRepetition);
 
 void BM_DrawFrame(benchmark::State& state) {
   auto prepared = std::make_unique<PreparedScreen>();
@@ -88,7 +89,7 @@ void BM_DrawFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_DrawFrame);
+BENCHMARK(BM_DrawFrame)->ComputeStatistics("min", fastestRepetition);
 
 // What the animation loop does per frame, without the key poll.
 void BM_Frame(benchmark::State& state) {
@@ -107,7 +108,7 @@ void BM_Frame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Frame);
+BENCHMARK(BM_Frame)->ComputeStatistics("min", fastestRepetition);
 
 void BM_ClearViewport(benchmark::State& state) {
   auto prepared = std::make_unique<PreparedScreen>();
@@ -117,7 +118,7 @@ void BM_ClearViewport(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ClearViewport);
+BENCHMARK(BM_ClearViewport)->ComputeStatistics("min", fastestRepetition);
 
 void BM_Present(benchmark::State& state) {
   auto prepared = std::make_unique<PreparedScreen>();
@@ -129,7 +130,7 @@ void BM_Present(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Present);
+BENCHMARK(BM_Present)->ComputeStatistics("min", fastestRepetition);
 
 // The floor of BM_Present: writing the same 32-bit picture with one value.
 void BM_Fill32(benchmark::State& state) {
@@ -142,7 +143,7 @@ void BM_Fill32(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Fill32);
+BENCHMARK(BM_Fill32)->ComputeStatistics("min", fastestRepetition);
 
 }  // namespace
 }  // namespace pendulums

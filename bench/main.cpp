@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +14,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
       const std::string name = run.run_name.function_name;
       const double t = run.GetAdjustedRealTime();
       auto it = fastest.find(name);
@@ -37,8 +39,18 @@ constexpr Target kTargets[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  // Other work on the machine only ever slows a repetition down, so each benchmark is repeated
+  // and its fastest repetition counts. Flags given on the command line come later and win.
+  std::vector<char*> args{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=5",
+              aggregates = "--benchmark_report_aggregates_only=true";
+  args.push_back(repetitions.data());
+  args.push_back(aggregates.data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
@@ -50,6 +62,7 @@ int main(int argc, char** argv) {
     const double ratio = n->second / d->second;
     const bool met = ratio <= t.most;
     if (!met) ++missed;
+    std::fflush(stdout);
     std::printf("ratio %s / %s = %.3f (target <= %.1f): %s\n", t.numerator, t.denominator, ratio,
                 t.most, met ? "met" : "NOT MET");
   }

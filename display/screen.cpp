@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "display/font.h"
 #include "display/rounding.h"
@@ -22,6 +23,23 @@ constexpr double kRadiusLimit = 65536;
 // The circle's vertical offsets, compressed so that it looks round on the 4:3 display.
 long long aspect(long long v) {
   return (187 * v + 128) / 256;
+}
+
+// A fill's runs are a few pixels long: word stores in line cost less than a call of memset.
+// Stores that overlap cover every length without a loop over single pixels. n is at least 1.
+void fillShort(std::uint8_t* p, int n, std::uint8_t c) {
+  const std::uint64_t word = 0x0101010101010101ull * c;
+  if (n >= 8) {
+    for (int i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &word, 8);
+    std::memcpy(p + n - 8, &word, 8);
+  } else if (n >= 4) {
+    std::memcpy(p, &word, 4);
+    std::memcpy(p + n - 4, &word, 4);
+  } else {
+    p[0] = c;
+    p[n / 2] = c;
+    p[n - 1] = c;
+  }
 }
 
 }  // namespace
@@ -249,23 +267,36 @@ void Screen::drawCircle(PointF centre, float radius, int colour) {
     return;
   }
   const auto c = static_cast<std::uint8_t>(colour);
-  for (;;) {
-    const long long ay = aspect(y), ax = aspect(x);
-    plot(xc + x, yc + ay, c);
-    plot(xc - x, yc + ay, c);
-    plot(xc + x, yc - ay, c);
-    plot(xc - x, yc - ay, c);
-    plot(xc + y, yc + ax, c);
-    plot(xc - y, yc + ax, c);
-    plot(xc + y, yc - ax, c);
-    plot(xc - y, yc - ax, c);
-    if (x >= y) break;
-    if (d >= 0) {
-      d = d - 2 * y + 2;
-      --y;
+  auto walk = [&](auto put) {
+    for (;;) {
+      const long long ay = aspect(y), ax = aspect(x);
+      put(xc + x, yc + ay);
+      put(xc - x, yc + ay);
+      put(xc + x, yc - ay);
+      put(xc - x, yc - ay);
+      put(xc + y, yc + ax);
+      put(xc - y, yc + ax);
+      put(xc + y, yc - ax);
+      put(xc - y, yc - ax);
+      if (x >= y) break;
+      if (d >= 0) {
+        d = d - 2 * y + 2;
+        --y;
+      }
+      d += 2 * x + 3;
+      ++x;
     }
-    d += 2 * x + 3;
-    ++x;
+  };
+  // Every offset of the walk is at most y across and aspect(y) down, so a circle whose box is
+  // inside the viewport needs no clipping: the usual case of a bob.
+  if (xc - y >= viewport_.left && xc + y <= viewport_.right && yc - aspect(y) >= viewport_.top &&
+      yc + aspect(y) <= viewport_.bottom) {
+    std::uint8_t* centrePixel = &raster_.pixels[static_cast<std::size_t>(yc * Raster::width + xc)];
+    walk([&](long long px, long long py) {
+      centrePixel[(py - yc) * Raster::width + (px - xc)] = c;
+    });
+  } else {
+    walk([&](long long px, long long py) { plot(px, py, c); });
   }
 }
 
@@ -285,11 +316,11 @@ void Screen::paint(PointF seed, int colour) {
   // remembers the run it was found from: that stretch of the row it came from is already
   // coloured and is not looked at again.
   auto claimRun = [&](int x, int y, int dir, int parentLeft, int parentRight) {
-    int l = x, r = x;
     std::uint8_t* row = &raster_.pixels[static_cast<std::size_t>(y * Raster::width)];
+    int l = x, r = x;
     while (l > viewport_.left && row[l - 1] != c) --l;
     while (r < viewport_.right && row[r + 1] != c) ++r;
-    std::fill(row + l, row + r + 1, c);
+    fillShort(row + l, r - l + 1, c);
     spans_.push_back(Span{static_cast<std::int16_t>(y), static_cast<std::int16_t>(l),
                           static_cast<std::int16_t>(r), static_cast<std::int16_t>(dir),
                           static_cast<std::int16_t>(parentLeft),
