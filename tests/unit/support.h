@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,13 +82,20 @@ inline ::testing::AssertionResult surroundIntact(const Raster& actual) {
   std::uint8_t all = 0;
   for (std::uint8_t p : actual.pixels) all |= p;
   if (all > 15) return ::testing::AssertionFailure() << "a pixel holds a colour above 15";
+  // Compared in runs: whole rows above and below the viewport, the two sides beside it.
+  auto sameRun = [&](int y, int from, int to) {
+    const std::size_t at = static_cast<std::size_t>(y * Raster::width + from);
+    return std::memcmp(&actual.pixels[at], &expected->pixels[at],
+                       static_cast<std::size_t>(to - from)) == 0;
+  };
   for (int y = 0; y < Raster::height; ++y) {
+    const bool beside = y >= vpTop && y <= vpBottom;
+    if (beside ? sameRun(y, 0, vpLeft) && sameRun(y, vpRight + 1, Raster::width)
+               : sameRun(y, 0, Raster::width)) {
+      continue;
+    }
     for (int x = 0; x < Raster::width; ++x) {
-      if (insideViewport(x, y)) {
-        x = vpRight;
-        continue;
-      }
-      if (actual.at(x, y) != expected->at(x, y)) {
+      if (!insideViewport(x, y) && actual.at(x, y) != expected->at(x, y)) {
         return ::testing::AssertionFailure()
                << "pixel (" << x << "," << y << ") outside the viewport is "
                << int(actual.at(x, y));
