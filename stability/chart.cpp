@@ -138,18 +138,16 @@ void drawMap(Screen& s, const StabilityMap& map) {
 }
 
 void drawClassicalBand(Screen& s, const Axes& ax, const ClassicalBand& band) {
-  // The lower curve a = sqrt(2) / (w omegaMin) is a hyperbola: one chord per pixel column.
-  double px = Layout::left, py = ax.y(band.lowerA(ax.wMin));
-  for (int x = Layout::left + 1; x <= Layout::right; ++x) {
+  // The lower curve a = sqrt(2) / (w omegaMin) is a hyperbola: one chord per pixel column. Far
+  // above the plot it is clipped anyway, so its height is held within easy reach of a float.
+  auto lowerY = [&](int x) {
     const double w =
         ax.wMin + (ax.wMax - ax.wMin) * (x - Layout::left) / (Layout::right - Layout::left);
-    const double y = ax.y(band.lowerA(w));
-    // Far above the plot the curve is clipped anyway; keep the coordinates in range.
-    const double yc = std::max(y, Layout::top - 1000.0);
-    if (std::isfinite(py) && std::isfinite(yc))
-      line(s, px, std::max(py, Layout::top - 1000.0), x, yc, Colours::classical);
-    px = x;
-    py = y;
+    return std::max(ax.y(band.lowerA(w)), Layout::top - 1000.0);
+  };
+  for (int x = Layout::left + 1; x <= Layout::right; ++x) {
+    const double y0 = lowerY(x - 1), y1 = lowerY(x);
+    if (std::isfinite(y0) && std::isfinite(y1)) line(s, x - 1, y0, x, y1, Colours::classical);
   }
   const double yu = ax.y(band.upperA());
   if (std::isfinite(yu)) line(s, Layout::left, yu, Layout::right, yu, Colours::classical);

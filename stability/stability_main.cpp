@@ -132,7 +132,7 @@ Options parseArguments(int argc, char** argv) {
 class ProgressBar {
  public:
   ProgressBar(const std::atomic<std::size_t>& done, std::size_t total)
-      : done_(done), total_(total) {
+      : done_(done), total_(std::max<std::size_t>(total, 1)) {
     if (isatty(STDERR_FILENO)) thread_ = std::thread([this] { run(); });
   }
   ~ProgressBar() {
@@ -148,7 +148,7 @@ class ProgressBar {
     while (!finished_) {
       const std::size_t d = done_.load();
       const int width = 40, filled = static_cast<int>(d * width / total_);
-      std::fprintf(stderr, "\r[%s%s] %3d%%",
+      std::fprintf(stderr, "\rpendulums-stability [%s%s] %3d%%",
                    std::string(static_cast<std::size_t>(filled), '#').c_str(),
                    std::string(static_cast<std::size_t>(width - filled), '.').c_str(),
                    static_cast<int>(d * 100 / total_));
