@@ -32,6 +32,38 @@ void installStopHandlers() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// SDL falls back to drivers that show nothing when no display answers; running there would
+// look like success to whoever started the program.
+bool showsNothing(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  }
+  return false;
+}
+
+// Starts SDL's video on the first driver that reaches a display, unless the user named one.
+bool startVideo(std::string& error) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked != nullptr && *asked != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+  }
+  error.clear();
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || showsNothing(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    if (!error.empty()) error += "; ";
+    error += driver;
+    error += ": ";
+    error += SDL_GetError();
+  }
+  if (error.empty()) error = "SDL has no video driver for a display";
+  return false;
+}
+
 }  // namespace
 
 PixelRect letterbox(int outputWidth, int outputHeight) {
@@ -96,7 +128,10 @@ bool SdlHost::open(std::string& error) {
     return false;
   };
   sdlStarted_ = true;  // a failed start still wants its SDL_Quit
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("");
+  if (!startVideo(error)) {
+    handBack();
+    return false;
+  }
 
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return fail("no desktop mode: ");
@@ -109,12 +144,15 @@ bool SdlHost::open(std::string& error) {
 
   // Created at the desktop's size at its corner: without a window manager nobody else makes a
   // full-screen window cover the screen.
-  window_ = SDL_CreateWindow(kTitle, 0, 0, desktop.w, desktop.h,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+  // Hidden until the renderer exists: an OpenGL renderer replaces the window it is given.
+  window_ =
+      SDL_CreateWindow(kTitle, 0, 0, desktop.w, desktop.h,
+                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return fail("no window: ");
   // No vsync: the pace is our own, whatever the monitor's rate.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return fail("no renderer: ");
+  SDL_ShowWindow(window_);
   SDL_RendererInfo info;
   maxTextureSide_ = 16384;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# End-to-end: the real program in its own Xvfb, driven by keys, window operations and signals,
+# and checked on the screen it shows.
+# Usage: run.sh CASE PROGRAM [ARGS]
+#   walk                    every phase in order, one key each, exit status 0 after the last
+#   close                   closing the window through the window manager
+#   ctrl-c                  Ctrl+C during an animation, the break prompt, then any key
+#   signal PHASE SIGNAL     SIGINT or SIGTERM at title, panel, animation, closing or prompt
+#   toggle                  Alt+Enter and window resizes during an animation
+#   no-display              without a display: one line on stderr, exit status 1
+set -uo pipefail
+case_name=${1:?case}
+BIN=${2:?program}
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/lib.sh
+. "$here/lib.sh"
+
+# The presentation: the title, a panel and an animation for each of the ten scenes, then the
+# three closing screens.
+phases=(title)
+for _ in 0 1 2 3 4 5 6 7 8 9; do phases+=(panel animation); done
+phases+=(closing1 closing2 closing3)
+# Any keys but the two speed keys, a different one at each step.
+keys=(space Return a Escape Down F1 x Tab shift+q Right Next 1 F12 period Home z Insert
+  BackSpace m F10 Up 7 slash End)
+
+# Waits for each phase up to phases[$1], checks it and presses its key; stops at phases[$1].
+walk_to() {
+  local last=$1 i
+  for ((i = 0; i < last; ++i)); do
+    wait_picture "${phases[$i]}"
+    key "${keys[$i]}"
+  done
+  wait_picture "${phases[$last]}"
+}
+
+index_of() {
+  local i
+  for i in "${!phases[@]}"; do
+    [ "${phases[$i]}" = "$1" ] && echo "$i" && return
+  done
+  fail "no phase $1"
+}
+
+# Keys during the prompt's short pause are discarded, so a press that came too early is simply
+# repeated until the program ends.
+answer_prompt() {
+  local tries=0
+  while app_alive && [ $tries -lt 20 ]; do
+    key space
+    tries=$((tries + 1))
+    local deadline=$(($(now_ms) + 1500))
+    while app_alive && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.05; done
+  done
+}
+
+# Waits until the window's geometry is as asked: "full" (the whole screen) or WxH.
+wait_geometry() {
+  local want=$1 deadline=$(($(now_ms) + WAIT * 1000)) have=""
+  while :; do
+    if window_area; then
+      have="${win_w}x${win_h}+${win_x}+${win_y}"
+      if [ "$want" = full ]; then
+        [ "$have" = "${screen_w}x${screen_h}+0+0" ] && return 0
+      elif [ "${win_w}x${win_h}" = "$want" ] && [ "$have" != "${screen_w}x${screen_h}+0+0" ]; then
+        return 0
+      fi
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || fail "window is $have, expected $want"
+    sleep 0.05
+  done
+}
+
+case "$case_name" in
+  walk)
+    start_x 1280x1024
+    start_app
+    last=$((${#phases[@]} - 1))
+    walk_to "$last"
+    key "${keys[$last]}"
+    expect_exit 0
+    [ -z "$(xdotool search --name "^${TITLE}\$" 2>/dev/null)" ] || fail "the window is still there"
+    ;;
+  close)
+    start_x 1280x1024
+    start_wm
+    start_app
+    walk_to "$(index_of panel)"
+    wmctrl -c "$TITLE" || fail "wmctrl found no window to close"
+    expect_exit 0
+    ;;
+  ctrl-c)
+    start_x 1280x1024
+    start_app
+    walk_to "$(index_of animation)"
+    key ctrl+c
+    wait_picture prompt
+    # The animation has stopped: nothing but the prompt changes any more.
+    cp "$work/raster.png" "$work/prompt.png"
+    snapshot || fail "no screenshot"
+    diff=$(compare -metric AE "$work/prompt.png" "$work/raster.png" null: 2>&1)
+    [ "$diff" = 0 ] || fail "the picture still changes under the prompt ($diff pixels)"
+    answer_prompt
+    expect_exit 0
+    ;;
+  signal)
+    phase=${3:?phase} signal=${4:?signal}
+    start_x 1280x1024
+    start_app
+    case "$phase" in
+      title | panel | animation) walk_to "$(index_of "$phase")" ;;
+      closing) walk_to "$(index_of closing2)" ;;
+      prompt)
+        walk_to "$(index_of animation)"
+        key ctrl+c
+        wait_picture prompt
+        ;;
+      *) fail "no phase $phase" ;;
+    esac
+    kill -s "$signal" "$app_pid"
+    expect_exit 0
+    ;;
+  toggle)
+    # Side bands at full screen, then a window of the program's own size and several others.
+    start_x 1600x900
+    start_wm
+    start_app
+    walk_to "$(index_of animation)"
+    windowed=960x720
+    for round in 1 2 3; do
+      key alt+Return
+      # The window comes back at the size it was last given.
+      wait_geometry $windowed
+      wait_picture animation
+      [ -n "${KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$work/windowed-$round.png"
+      for size in 500x500 1200x300 300x800 640x350 1000x700; do
+        xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
+      done
+      wait_geometry 1000x700
+      windowed=1000x700
+      wait_picture animation
+      [ -n "${KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$work/resized-$round.png"
+      key alt+Return
+      wait_geometry full
+      wait_picture animation
+      echo "round $round: full screen, window and resizes, picture right"
+    done
+    # The presentation goes on from where it was.
+    key space
+    wait_picture panel
+    key space
+    wait_picture animation
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
+  no-display)
+    # A login session's runtime folder, so that the Wayland library has nothing of its own to say.
+    for display in unset :987654; do
+      if [ "$display" = unset ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" "$BIN" 2>"$work/stderr" >"$work/stdout"
+      else
+        env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" DISPLAY="$display" "$BIN" 2>"$work/stderr" >"$work/stdout"
+      fi
+      rc=$?
+      [ "$rc" -eq 1 ] || fail "DISPLAY $display: exit status $rc, expected 1"
+      [ "$(wc -l <"$work/stderr")" -eq 1 ] ||
+        fail "DISPLAY $display: stderr is not one line: $(cat "$work/stderr")"
+      grep -q 'cannot open the display: .' "$work/stderr" ||
+        fail "DISPLAY $display: $(cat "$work/stderr")"
+      [ ! -s "$work/stdout" ] || fail "DISPLAY $display: wrote to stdout"
+      echo "DISPLAY $display: $(cat "$work/stderr")"
+    done
+    ;;
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name ${*:3}"
