@@ -16,15 +16,15 @@ using Block = Eigen::Matrix<double, 3, 6>;
 // that classical Runge-Kutta's error over a period stays near 1e-9.
 constexpr double kPhasePerStep = 0.02;
 constexpr int kMinSteps = 64;
-// Only periods far longer than any of interest here need more; beyond it accuracy falls but no
-// point that slow is anywhere near stable.
+// Only w below about 0.01 needs more. Accuracy falls there, but a w^2 < 1 for any amplitude up
+// to 10, so gEff never changes sign and nothing can hold the upright state up.
 constexpr int kMaxSteps = 1 << 16;
 
 // Past this the columns are scaled down by a power of two, which is exact.
 constexpr double kRescaleAbove = 0x1p400;
 
-// Below 1 by more than the integration's error. Without damping the stable multipliers lie on
-// the unit circle itself, and rounding alone must not decide each point.
+// Below 1 up to the integration's error: without damping the stable multipliers lie on the unit
+// circle itself, and rounding alone must not decide each point.
 constexpr double kStableBelow = 1 + 1e-7;
 
 bool finiteParams(const ModelParams& p) {
