@@ -48,7 +48,8 @@ web: deps-web
 	web/build.sh $(WEB_BUILD) $(BUILD)
 
 # The page in headless Chromium, compared with the desktop's renderer.
-web-test: web build
+web-test: web
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_core pendulums-render
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	node --test tests/web/page.test.mjs
 
