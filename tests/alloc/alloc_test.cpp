@@ -135,6 +135,30 @@ struct Run {
   explicit Run(const char* n, std::vector<Item> script) : name(n), host(std::move(script)) {}
 };
 
+// The fill's work list at its deepest: before any viewport is set the whole screen is the
+// viewport. Every other row is broken into 320 one-pixel runs, and the whole rows between join
+// them, so each whole row taken from the list puts the 320 runs above it there at once.
+bool worstCaseFill(long& fillAllocations) {
+  HeadlessHost host;
+  auto screen = new Screen(host);
+  screen->setMode();
+  for (int y = Raster::height - 2; y >= 0; y -= 2) {
+    for (int x = 1; x < Raster::width; x += 2) {
+      screen->drawLine(PointF{float(x), float(y)}, PointF{float(x), float(y)}, 4);
+    }
+  }
+  const long before = allocations;
+  counting = true;
+  screen->paint(PointF{0, float(Raster::height - 1)}, 4);
+  counting = false;
+  fillAllocations = allocations - before;
+  bool filled = true;
+  for (std::uint8_t p : screen->raster().pixels) filled = filled && p == 4;
+  delete screen;
+  if (!filled) std::printf("worst-case fill: the screen was not filled\n");
+  return filled;
+}
+
 bool check(Run& run, bool whole) {
   bool ok = run.host.handBacks() == 1;
   if (whole) {
@@ -159,6 +183,10 @@ int main() {
   bool ok = check(*whole, true) && check(*interrupted, false);
   std::printf("%ld allocations after start-up over %d frames of every scene\n", allocations,
               kFramesPerScene);
+  long fillAllocations = 0;
+  ok = worstCaseFill(fillAllocations) && ok;
+  std::printf("%ld allocations in the fill with the most runs\n", fillAllocations);
+  ok = ok && fillAllocations == 0;
   delete whole;
   delete interrupted;
   return ok && allocations == 0 ? 0 : 1;
