@@ -90,6 +90,21 @@ TEST(Interrupt, PromptsPausesWaitsForOneKeyAndEndsInAnyPhase) {
   }
 }
 
+TEST(Interrupt, QuitDuringThePauseEndsAtOnceAndHandsBackOnce) {
+  std::vector<Item> script = scriptToPanel(2);
+  const std::uint64_t interruptPump = script.size() + 1;
+  script.push_back(HeadlessHost::interrupt());
+  script.insert(script.end(), 3, HeadlessHost::nothing());
+  script.push_back(HeadlessHost::quit());
+  script.push_back(HeadlessHost::press('q'));
+  auto run = std::make_unique<ScriptedRun>(std::move(script));
+  run->run();
+  EXPECT_EQ(run->host.handBacks(), 1);
+  EXPECT_EQ(run->host.refreshesAtHandBack, interruptPump + 4);
+  EXPECT_EQ(run->host.refreshes(), interruptPump + 4);
+  EXPECT_FALSE(run->host.scriptUsedUp());
+}
+
 TEST(Quit, EndsAtOnceInAnyPhase) {
   for (PhaseCase& c : phaseCases()) {
     SCOPED_TRACE(c.name);
