@@ -12,50 +12,89 @@
   // ---- Keys ---------------------------------------------------------------------------------
   // As the desktop reads them: a character as typed, or 0 followed by the PC scan code.
 
-  const NAMED_CHARACTERS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
+  // Keys that give a control character whatever the modifiers.
+  const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
   const SCAN_CODES = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77,
     Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
     F11: 133, F12: 134,
   };
-  // Scan codes of the letter keys, by physical position (KeyboardEvent.code).
-  const LETTER_SCAN_CODES = {
-    Q: 16, W: 17, E: 18, R: 19, T: 20, Y: 21, U: 22, I: 23, O: 24, P: 25,
-    A: 30, S: 31, D: 32, F: 33, G: 34, H: 35, J: 36, K: 37, L: 38,
-    Z: 44, X: 45, C: 46, V: 47, B: 48, N: 49, M: 50,
+  // With Alt, a key that types a character gives 0 and its PC code, by physical position.
+  const ALT_CODES = {
+    KeyQ: 16, KeyW: 17, KeyE: 18, KeyR: 19, KeyT: 20, KeyY: 21, KeyU: 22, KeyI: 23, KeyO: 24,
+    KeyP: 25, KeyA: 30, KeyS: 31, KeyD: 32, KeyF: 33, KeyG: 34, KeyH: 35, KeyJ: 36, KeyK: 37,
+    KeyL: 38, KeyZ: 44, KeyX: 45, KeyC: 46, KeyV: 47, KeyB: 48, KeyN: 49, KeyM: 50,
+    Digit1: 120, Digit2: 121, Digit3: 122, Digit4: 123, Digit5: 124, Digit6: 125, Digit7: 126,
+    Digit8: 127, Digit9: 128, Digit0: 129, Minus: 130, Equal: 131,
+    BracketLeft: 26, BracketRight: 27, Semicolon: 39, Quote: 40, Backquote: 41, Backslash: 43,
+    Comma: 51, Period: 52, Slash: 53, Space: 57, IntlBackslash: 86,
+    NumpadDivide: 53, NumpadMultiply: 55, NumpadSubtract: 74, NumpadAdd: 78,
   };
+  // Unicode code points of the code page 437 bytes 128 to 255: typed characters are read as
+  // that code page's bytes, as on the desktop.
+  const CP437_HIGH = [
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+  ];
 
+  function codePage437(codePoint) {
+    if (codePoint >= 0x20 && codePoint <= 0x7e) return codePoint;
+    const i = CP437_HIGH.indexOf(codePoint);
+    return i < 0 ? -1 : 128 + i;
+  }
+
+  // The letter the key types in the layout, else the letter at its place on the keyboard (a
+  // layout without Latin letters still has Ctrl+C), else null.
   function letterOf(event) {
+    if (event.key && /^[a-zA-Z]$/.test(event.key)) return event.key.toLowerCase();
     const m = /^Key([A-Z])$/.exec(event.code || "");
-    if (m) return m[1];
-    if (event.key && /^[a-zA-Z]$/.test(event.key)) return event.key.toUpperCase();
-    return null;
+    return m ? m[1].toLowerCase() : null;
   }
 
   // What a keydown means: {shortcut}, {interrupt}, {press: [c0, c1]}, or null for nothing.
   function translateKey(event) {
     if (event.isComposing) return null;
-    const key = event.key;
-    const ctrl = event.ctrlKey, alt = event.altKey, meta = event.metaKey;
-    if (alt && !ctrl && key === "Enter") return { shortcut: "fullscreen" };
-    if (ctrl && (key === "Cancel" || event.code === "Pause")) return { interrupt: true };
-    if (ctrl && !alt && letterOf(event) === "C") return { interrupt: true };
-    if (meta) return null;  // the system's own shortcuts
-    // AltGr arrives as Ctrl+Alt with the character it makes: that character is what was typed.
-    const typed = key && key.length === 1 ? key.charCodeAt(0) : -1;
-    if (ctrl && alt && typed >= 32 && typed <= 255 && typed !== 127) return { press: [typed, 0] };
-    if (alt && !ctrl) {
-      const letter = letterOf(event);
-      return letter ? { press: [0, LETTER_SCAN_CODES[letter]] } : null;
+    const key = event.key || "";
+    // AltGr arrives as Ctrl+Alt on some systems: either way the character is what was typed.
+    const altGr = (event.getModifierState && event.getModifierState("AltGraph")) ||
+      (event.ctrlKey && event.altKey);
+    const ctrl = event.ctrlKey && !altGr, alt = event.altKey && !altGr;
+    if (ctrl && (key === "Cancel" || event.code === "Pause" || event.code === "ScrollLock" ||
+                 letterOf(event) === "c")) {
+      // Held down, it acts once: a second interrupt would answer the break prompt.
+      return event.repeat ? null : { interrupt: true };
     }
+    if (alt && key === "Enter") return event.repeat ? null : { shortcut: "fullscreen" };
+    if (key in CONTROL_KEYS) return { press: [CONTROL_KEYS[key], 0] };
+    if (key in SCAN_CODES) return { press: [0, SCAN_CODES[key]] };
+    if (key === "Clear" && event.code === "Numpad5") return { press: [0, 76] };
+    if (event.metaKey) return null;  // the system's own shortcuts
     if (ctrl) {
       const letter = letterOf(event);
-      return letter ? { press: [letter.charCodeAt(0) - 64, 0] } : null;
+      if (letter) return { press: [letter.charCodeAt(0) - 96, 0] };
+      const bracket = { "[": 27, "\\": 28, "]": 29 }[key];
+      return bracket ? { press: [bracket, 0] } : null;
     }
-    if (key in NAMED_CHARACTERS) return { press: [NAMED_CHARACTERS[key], 0] };
-    if (key in SCAN_CODES) return { press: [0, SCAN_CODES[key]] };
-    if (typed >= 32 && typed <= 255 && typed !== 127) return { press: [typed, 0] };
+    if (alt) {
+      const letter = letterOf(event);
+      const code = letter ? ALT_CODES[`Key${letter.toUpperCase()}`] : ALT_CODES[event.code];
+      return code ? { press: [0, code] } : null;
+    }
+    const characters = [...key];
+    if (characters.length === 1) {
+      const byte = codePage437(characters[0].codePointAt(0));
+      return byte >= 0 ? { press: [byte, 0] } : null;
+    }
     return null;  // modifiers alone, dead keys, keys the program has no code for
   }
 

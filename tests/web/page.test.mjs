@@ -350,16 +350,24 @@ describe("the page in headless Chromium", () => {
       ["Home", [0, 71]], ["End", [0, 79]], ["PageUp", [0, 73]], ["PageDown", [0, 81]],
       ["Insert", [0, 82]], ["Delete", [0, 83]], ["F1", [0, 59]], ["F10", [0, 68]],
       ["F11", [0, 133]], ["F12", [0, 134]], ["Alt+KeyQ", [0, 16]], ["Alt+KeyA", [0, 30]],
-      ["Alt+KeyM", [0, 50]], ["Control+KeyC", "interrupt"], ["Tab", [9, 0]],
+      ["Alt+KeyM", [0, 50]], ["Alt+Digit1", [0, 120]], ["Alt+Comma", [0, 51]],
+      ["Control+BracketLeft", [27, 0]], ["Control+Enter", [13, 0]], ["é", [130, 0]], ["~", [126, 0]],
+      ["€", null], ["Control+KeyC", "interrupt"], ["Control+Pause", "interrupt"], ["Tab", [9, 0]],
     ];
     for (const [key, expected] of table) {
       await page.evaluate(() => { window.seen = []; });
-      await press(key);
+      if (/^[^\x00-\x7f]$/u.test(key)) {
+        // Not on the test keyboard's layout: the event a layout that has it would send.
+        await page.evaluate((k) => window.dispatchEvent(new KeyboardEvent("keydown", { key: k })), key);
+      } else {
+        await press(key);
+      }
       const seen = await page.evaluate(() => window.seen);
       const own = seen.filter((e) => !modifiers.has(e.key));
       assert.equal(own.length, 1, `${key}: ${JSON.stringify(seen)}`);
-      assert.deepEqual(own[0].meaning,
-        expected === "interrupt" ? { interrupt: true } : { press: expected }, `key ${key}`);
+      const meaning = expected === "interrupt" ? { interrupt: true }
+        : expected === null ? null : { press: expected };
+      assert.deepEqual(own[0].meaning, meaning, `key ${key}`);
       for (const e of seen.filter((x) => modifiers.has(x.key))) {
         assert.equal(e.meaning, null, `${key}: the modifier ${e.key} alone means nothing`);
       }
