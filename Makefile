@@ -5,6 +5,7 @@ ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
 .PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
+.PHONY: fuzz fuzz-build fuzz-replay deps-fuzz
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -20,7 +21,7 @@ asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The whole suite twice: the optimised build, then under ASan and UBSan in a folder of its own.
-test: deps-test build asan
+test: deps-test build asan fuzz-replay
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory web-test
@@ -55,3 +56,23 @@ web-test: web
 
 deps-web:
 	scripts/install-deps web
+
+# Fuzzing (tests/fuzz): libFuzzer under ASan and UBSan, built by clang in a folder of its own.
+# `make fuzz` fuzzes each target for FUZZ_SECONDS and keeps a minimal corpus in
+# tests/fuzz/corpus/; `make test` replays that corpus and a fixed-seed run (fuzz-replay).
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz-build: deps-fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPENDULUMS_SANITIZE=ON -DPENDULUMS_FUZZ=ON -DPENDULUMS_TESTS=OFF -DPENDULUMS_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) \
+	  --target fuzz-screen fuzz-presentation fuzz-font fuzz-render_args
+
+fuzz: fuzz-build
+	FUZZ_BUILD=$(FUZZ_BUILD) scripts/fuzz run $(FUZZ_SECONDS)
+
+fuzz-replay: fuzz-build
+	FUZZ_BUILD=$(FUZZ_BUILD) scripts/fuzz replay
+
+deps-fuzz:
+	scripts/install-deps fuzz

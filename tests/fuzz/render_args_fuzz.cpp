@@ -1,0 +1,63 @@
+// The renderer's argument parser on any argument list (the bytes split at each 0): a run it
+// accepts is one the renderer can carry out, and one it refuses has a reason that names it.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tools/render_args.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const pendulums::RenderArgs& args) {
+  std::fprintf(stderr, "render args fuzz: %s (error '%s')\n", what, args.error.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using pendulums::RenderArgs;
+  std::vector<std::string> words{"pendulums-render"};
+  std::string word;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      words.push_back(word);
+      word.clear();
+    } else {
+      word.push_back(static_cast<char>(data[i]));
+    }
+  }
+  if (size > 0) words.push_back(word);
+  std::vector<const char*> argv;
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  argv.push_back(nullptr);
+
+  const RenderArgs args = pendulums::parseRenderArgs(static_cast<int>(words.size()), argv.data());
+  if (!args.ok()) {
+    if (args.error.find(": ") == std::string::npos) fail("refusal without a reason", args);
+    return 0;
+  }
+  switch (args.mode) {
+    case RenderArgs::Mode::none:
+      fail("accepted without a mode", args);
+    case RenderArgs::Mode::help:
+    case RenderArgs::Mode::screen:
+      break;
+    case RenderArgs::Mode::scene:
+      if (args.scene < 0 || args.scene > 9) fail("scene out of range", args);
+      [[fallthrough]];
+    case RenderArgs::Mode::presentation:
+      if (args.frames < 1 || args.frames > RenderArgs::maxFrames) fail("frames out of range", args);
+      break;
+  }
+  long long lastFrame = 0;
+  for (const RenderArgs::KeyAt& k : args.keys) {
+    if (k.key < 0x20 || k.key > 0x7E) fail("key not printable", args);
+    if (k.frame <= lastFrame || k.frame > args.frames) fail("keys out of order or range", args);
+    lastFrame = k.frame;
+  }
+  return 0;
+}
