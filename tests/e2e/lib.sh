@@ -59,8 +59,22 @@ start_wm() {
   done
 }
 
+# Under AddressSanitizer, the leak check runs after Mesa's driver has been unloaded, so its
+# frames would have no module name for the suppressions to match: keep it loaded from the start
+# (the sanitizer's runtime must come first).
+preload_for_leak_check() {
+  local asan dri
+  asan=$(ldd "$BIN" 2>/dev/null | awk '/libasan/ { print $3 }')
+  [ -n "$asan" ] || return 0
+  for dri in /usr/lib/*/dri/swrast_dri.so; do
+    [ -e "$dri" ] && echo "$asan $dri" && return 0
+  done
+}
+
 start_app() {
-  "$BIN" 2>"$work/stderr" &
+  local preload
+  preload=$(preload_for_leak_check)
+  env ${preload:+LD_PRELOAD="$preload"} "$BIN" 2>"$work/stderr" &
   app_pid=$!
   local deadline=$(($(now_ms) + WAIT * 1000))
   wid=""
