@@ -5,7 +5,7 @@ ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
 .PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
-.PHONY: fuzz fuzz-build fuzz-replay deps-fuzz
+.PHONY: fuzz fuzz-build fuzz-replay deps-fuzz soak soak-headless deps-soak
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -76,3 +76,11 @@ fuzz-replay: fuzz-build
 
 deps-fuzz:
 	scripts/install-deps fuzz
+
+# Long runs, reported and not part of `make test`. Each kind of soak is a prerequisite of
+# `soak` on a line of its own, so that more can be added beside this one.
+soak: soak-headless
+soak-headless: deps-soak build
+	./$(BUILD)/pendulums-soak
+deps-soak:
+	scripts/install-deps soak
