@@ -80,7 +80,14 @@ deps-fuzz:
 # Long runs, reported and not part of `make test`. Each kind of soak is a prerequisite of
 # `soak` on a line of its own, so that more can be added beside this one.
 soak: soak-headless
+soak: soak-x11
 soak-headless: deps-soak build
 	./$(BUILD)/pendulums-soak
 deps-soak:
 	scripts/install-deps soak
+
+# The real window under Xvfb: CPU figures, a thousand Alt+Enter toggles with a resize storm, and
+# signals at random moments of every phase.
+.PHONY: soak-x11
+soak-x11: deps-soak build
+	tests/soak/xvfb_soak.sh ./$(BUILD)/pendulums all
