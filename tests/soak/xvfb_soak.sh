@@ -81,7 +81,7 @@ toggles() {
     key alt+Return
     if ((i % 50 == 0)); then
       app_alive || fail "the program ended after $i toggles"
-      echo "  $i toggles"
+      echo "  $i toggles, resident $(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status") kB"
     fi
   done
   # An even count leaves it full screen; a window is then resized over and over.
