@@ -26,7 +26,9 @@ Sequencer::Sequencer(Screen& screen, RunObserver* observer) : screen_(screen) {
   run_.observer = observer;
 }
 
-void Sequencer::waitKey() { pendulums::waitKey(screen_); }
+void Sequencer::waitKey() {
+  pendulums::waitKey(screen_);
+}
 
 void Sequencer::startUp() {
   enterPhase(run_, Phase::starting, 0);

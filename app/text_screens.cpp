@@ -101,9 +101,15 @@ constexpr std::array<TextScreen, 3> kClosings = {TextScreen(kClosing1), TextScre
 
 }  // namespace
 
-TextScreen titleScreen() { return TextScreen(kTitle); }
-TextScreen panel(int k) { return kPanels.at(static_cast<std::size_t>(k)); }
-TextScreen closingScreen(int n) { return kClosings.at(static_cast<std::size_t>(n - 1)); }
+TextScreen titleScreen() {
+  return TextScreen(kTitle);
+}
+TextScreen panel(int k) {
+  return kPanels.at(static_cast<std::size_t>(k));
+}
+TextScreen closingScreen(int n) {
+  return kClosings.at(static_cast<std::size_t>(n - 1));
+}
 
 void printScreen(Screen& screen, TextScreen lines) {
   for (const TextLine& line : lines) {

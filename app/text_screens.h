@@ -17,7 +17,7 @@ struct TextLine {
 using TextScreen = std::span<const TextLine>;
 
 TextScreen titleScreen();
-TextScreen panel(int k);         // 0 to 9
+TextScreen panel(int k);          // 0 to 9
 TextScreen closingScreen(int n);  // 1 to 3
 
 void printScreen(Screen& screen, TextScreen lines);

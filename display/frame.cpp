@@ -17,7 +17,9 @@ float toFloat(double v) {
   return static_cast<float>(v);
 }
 
-PointF point(double x, double y) { return PointF{toFloat(x), toFloat(y)}; }
+PointF point(double x, double y) {
+  return PointF{toFloat(x), toFloat(y)};
+}
 
 }  // namespace
 

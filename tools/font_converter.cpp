@@ -45,10 +45,12 @@ int main(int argc, char** argv) {
   for (std::size_t c = 0; c < glyphs.size(); ++c) {
     out += "    {";
     for (std::size_t row = 0; row < glyphs[c].size(); ++row) {
-      std::snprintf(line, sizeof line, "0x%02X%s", glyphs[c][row], row + 1 < glyphs[c].size() ? ", " : "");
+      std::snprintf(line, sizeof line, "0x%02X%s", glyphs[c][row],
+                    row + 1 < glyphs[c].size() ? ", " : "");
       out += line;
     }
-    std::snprintf(line, sizeof line, "},  // '%c'\n", static_cast<char>(c + 32) == '\\' ? '/' : static_cast<char>(c + 32));
+    std::snprintf(line, sizeof line, "},  // '%c'\n",
+                  static_cast<char>(c + 32) == '\\' ? '/' : static_cast<char>(c + 32));
     out += line;
   }
   out += "};\n\n}  // namespace pendulums\n";

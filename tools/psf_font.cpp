@@ -17,7 +17,11 @@ std::uint32_t le32(const std::uint8_t* p) {
 // Decodes one UTF-8 sequence of the PSF2 table; returns false on a malformed one.
 bool nextUtf8(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& cp) {
   std::uint8_t b = *p;
-  int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+  int extra = b < 0x80             ? 0
+              : (b & 0xE0) == 0xC0 ? 1
+              : (b & 0xF0) == 0xE0 ? 2
+              : (b & 0xF8) == 0xF0 ? 3
+                                   : -1;
   if (extra < 0 || end - p < extra + 1) return false;
   cp = extra == 0 ? b : b & (0x3F >> extra);
   for (int i = 1; i <= extra; ++i) {
@@ -72,15 +76,25 @@ bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs&
       std::uint32_t cp = 0;
       if (psf2) {
         if (table >= end) return error = "Unicode table is truncated", false;
-        if (*table == 0xFF) { ++table; break; }
-        if (*table == 0xFE) { ++table; inSequence = true; continue; }
+        if (*table == 0xFF) {
+          ++table;
+          break;
+        }
+        if (*table == 0xFE) {
+          ++table;
+          inSequence = true;
+          continue;
+        }
         if (!nextUtf8(table, end, cp)) return error = "Unicode table has bad UTF-8", false;
       } else {
         if (end - table < 2) return error = "Unicode table is truncated", false;
         cp = std::uint32_t(table[0]) | std::uint32_t(table[1]) << 8;
         table += 2;
         if (cp == 0xFFFF) break;
-        if (cp == 0xFFFE) { inSequence = true; continue; }
+        if (cp == 0xFFFE) {
+          inSequence = true;
+          continue;
+        }
       }
       // Combining sequences describe other characters; only single code points map ASCII.
       if (!inSequence && cp < 128 && glyphOf[cp] < 0) glyphOf[cp] = static_cast<long>(g);
@@ -90,9 +104,11 @@ bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs&
     if (glyphOf[static_cast<std::size_t>(c)] < 0) {
       return error = "font has no glyph for character " + std::to_string(c), false;
     }
-    const std::uint8_t* src = data + headerSize +
-                              static_cast<std::size_t>(glyphOf[static_cast<std::size_t>(c)]) * glyphBytes;
-    for (int row = 0; row < kHeight; ++row) glyphs[static_cast<std::size_t>(c - 32)][row] = src[row];
+    const std::uint8_t* src =
+        data + headerSize +
+        static_cast<std::size_t>(glyphOf[static_cast<std::size_t>(c)]) * glyphBytes;
+    for (int row = 0; row < kHeight; ++row)
+      glyphs[static_cast<std::size_t>(c - 32)][row] = src[row];
   }
   return true;
 }

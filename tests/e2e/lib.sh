@@ -180,7 +180,8 @@ picture_right() {
           600,160,$LIGHT_BLUE 20,200,$LIGHT_BLUE 310,340,$LIGHT_BLUE 572,314,$LIGHT_BLUE
           49,11,$YELLOW 571,11,$YELLOW 571,313,$YELLOW 310,11,$YELLOW 310,313,$YELLOW
           49,160,$YELLOW 571,160,$YELLOW"
-  if [ "$what" != animation ]; then
+  # The prompt may stand over an animation, so only the text screens promise a black viewport.
+  if [ "$what" != animation ] && [ "$what" != prompt ]; then
     points="$points 50,12,$BLACK 570,312,$BLACK 310,30,$BLACK 500,250,$BLACK 60,300,$BLACK"
   fi
   local format=""

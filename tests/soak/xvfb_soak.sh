@@ -7,7 +7,7 @@
 #   signals [N]          N runs (25), each ended by SIGTERM or SIGINT at a random moment of a
 #                        random phase; every one must end with status 0 and leave nothing behind
 #   all                  all three (the default)
-# Usage: xvfb_soak.sh PROGRAM [MODE [N]]
+# Usage: xvfb_soak.sh PROGRAM [MODE [N]]   (SOAK_SCREEN=WxH sets the screen for cpu)
 set -uo pipefail
 BIN=${1:?program}
 mode=${2:-all}
@@ -48,7 +48,7 @@ measure() {
 }
 
 cpu() {
-  start_x 1280x1024
+  start_x "${SOAK_SCREEN:-1280x1024}"
   # SDL's software renderer shows its picture through an OpenGL texture of its own unless told
   # not to; the third run is software all the way to the X server.
   for renderer in opengl software software-xshm; do
