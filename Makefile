@@ -7,8 +7,9 @@ CMAKE_FLAGS ?=
 .PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
 .PHONY: fuzz fuzz-build fuzz-replay deps-fuzz soak soak-headless deps-soak
 
+# Tests and benchmarks are switched on again here, since `make run` configures without them.
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_TESTS=ON -DPENDULUMS_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps-run
