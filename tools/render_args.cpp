@@ -59,8 +59,13 @@ bool parseKeys(const std::string& text, std::vector<RenderArgs::KeyAt>& keys, st
   return true;
 }
 
+// The error is one line whatever the user typed: control characters in an echoed argument are
+// shown as '?'.
 RenderArgs fail(RenderArgs args, const std::string& name, const std::string& why) {
   args.error = name + ": " + why;
+  for (char& c : args.error) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
   return args;
 }
 

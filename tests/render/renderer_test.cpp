@@ -60,6 +60,7 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
       {{"--presentation"}, "--presentation"},
       {{"--presentation", "--scene", "2", "--gif", "g.gif"}, "--presentation"},
       {{"--presentation", "--gif", "g.gif", "--keys", "h@1"}, "--keys"},
+      {{"--scene", "3\nx", "--frames", "5", "--png", "x.png"}, "--scene"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
