@@ -79,7 +79,8 @@ void Screen::answerInterrupt() {
   keys_.clear();
   if (modeOn_) {
     static const char* const lines[] = {"*Break*", "Hit any key to return to system"};
-    int row = textRows - 2;
+    // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
+    int row = textRows - 1;
     for (const char* line : lines) {
       for (int column = 1; *line != 0 && column <= textColumns; ++line, ++column) {
         textColour_ = 15;

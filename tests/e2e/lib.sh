@@ -159,7 +159,7 @@ LIGHT_BLUE=5555FF BLACK=000000
 
 # What the last snapshot shows.
 phase_of_snapshot() {
-  # The rods are the only white inside the viewport (the break prompt ends at column 56).
+  # The rods are the only white inside the viewport (the break prompt lies below it).
   if region_has 60 12 570 312 $WHITE; then echo animation
   elif row_has 6 $YELLOW; then echo title
   elif row_has 9 $YELLOW; then echo closing1
@@ -170,7 +170,7 @@ phase_of_snapshot() {
   fi
 }
 
-prompt_shown() { region_has 0 308 47 335 $WHITE; }
+prompt_shown() { region_has 0 322 47 349 $WHITE; }
 
 # The start-up picture where no later screen draws: the surround, the frame, and (on text
 # screens) the black of the viewport away from the text. Says what differs in $picture_error.

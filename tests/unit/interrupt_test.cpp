@@ -81,11 +81,11 @@ TEST(Interrupt, PromptsPausesWaitsForOneKeyAndEndsInAnyPhase) {
       EXPECT_LT(run->sequencer.runState().sceneNumber, 10.0);
     }
 
-    // The two lines in white at rows 23 and 24, column 1, over whatever was there.
+    // The two lines in white at rows 24 and 25, column 1, on the surround below the frame.
     ASSERT_TRUE(out.pictureBefore && out.lastPicture);
     Raster expected = *out.pictureBefore;
-    renderText(expected, 23, 1, 15, "*Break*");
-    renderText(expected, 24, 1, 15, "Hit any key to return to system");
+    renderText(expected, 24, 1, 15, "*Break*");
+    renderText(expected, 25, 1, 15, "Hit any key to return to system");
     EXPECT_TRUE(samePicture(*out.lastPicture, expected));
   }
 }

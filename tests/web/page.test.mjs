@@ -381,7 +381,7 @@ describe("the page in headless Chromium", () => {
     await waitRefreshes(2);
     assertSameRaster(await raster(), reference.title, "title after starting again");
     await press("Control+KeyC");
-    // The break prompt changes nothing but text rows 23 and 24.
+    // The break prompt changes nothing but text rows 24 and 25.
     await waitRefreshes(3);
     const prompt = await raster();
     let changed = 0, outside = 0;
@@ -389,11 +389,11 @@ describe("the page in headless Chromium", () => {
       if (prompt[i] !== reference.title[i]) {
         ++changed;
         const y = Math.floor(i / WIDTH);
-        if (y < 14 * 22 || y >= 14 * 24) ++outside;
+        if (y < 14 * 23 || y >= 14 * 25) ++outside;
       }
     }
     assert.ok(changed > 0, "the break prompt is shown");
-    assert.equal(outside, 0, "the prompt is drawn only in text rows 23 and 24");
+    assert.equal(outside, 0, "the prompt is drawn only in text rows 24 and 25");
     await waitRefreshes(40);
     await press("x");
     await page.waitForFunction(() => window.pendulums.ended());
