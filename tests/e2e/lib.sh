@@ -49,11 +49,15 @@ start_x() {
   screen_w=${size%x*} screen_h=${size#*x}
 }
 
+# Openbox names itself on the root window before it has loaded its theme, and a window mapped in
+# between is never managed: that takes long where the font caches are stale (a fresh install),
+# so wait for the theme's name too, which it sets after loading it.
 start_wm() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   local deadline=$(($(now_ms) + 10000))
-  until wmctrl -m >/dev/null 2>&1; do
+  until wmctrl -m >/dev/null 2>&1 && xprop -root _OB_THEME 2>/dev/null | grep -q ' = '; do
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
     [ "$(now_ms)" -lt "$deadline" ] || fail "openbox did not start"
     sleep 0.05
   done
