@@ -46,12 +46,12 @@ deps-bench:
 WEB_BUILD := build-web
 web: deps-web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target pendulums_core
-	web/build.sh $(WEB_BUILD) $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_presentation
+	hosts/browser/build.sh $(WEB_BUILD) $(BUILD)
 
 # The page in headless Chromium, compared with the desktop's renderer.
 web-test: web
-	cmake --build $(BUILD) -j $(JOBS) --target pendulums_core pendulums-render
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_presentation pendulums-render
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	node --test tests/web/page.test.mjs
 

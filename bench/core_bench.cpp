@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "bench/fastest.h"
-#include "display/frame.h"
-#include "display/headless_host.h"
-#include "display/present.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/frame.h"
+#include "screen/palette_expansion.h"
+#include "screen/screen.h"
 #include "sim/derivative.h"
 #include "sim/rk4.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "stability/floquet.h"
+#include "tools/stability/floquet.h"
 
 namespace pendulums {
 namespace {

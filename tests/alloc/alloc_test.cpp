@@ -9,9 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "app/sequencer.h"
-#include "display/headless_host.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/sequencer.h"
+#include "screen/screen.h"
 
 namespace {
 

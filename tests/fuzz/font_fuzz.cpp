@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/psf_font.h"
+#include "tools/font/psf_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   pendulums::AsciiGlyphs glyphs{};

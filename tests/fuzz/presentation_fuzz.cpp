@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/sequencer.h"
-#include "display/headless_host.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/sequencer.h"
+#include "screen/screen.h"
 
 namespace pendulums {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render_args.h"
+#include "tools/render/render_args.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "display/headless_host.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "screen/screen.h"
 
 namespace pendulums {
 namespace {

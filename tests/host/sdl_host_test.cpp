@@ -1,4 +1,4 @@
-#include "display/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
 

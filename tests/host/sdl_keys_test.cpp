@@ -1,4 +1,4 @@
-#include "display/sdl_keys.h"
+#include "hosts/sdl/sdl_keys.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

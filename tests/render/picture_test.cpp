@@ -1,12 +1,12 @@
-#include "tools/picture.h"
+#include "tools/export/picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "display/palette.h"
+#include "screen/palette.h"
 #include "tests/render/render_test_support.h"
-#include "tools/gif_writer.h"
+#include "tools/export/gif_writer.h"
 
 namespace pendulums {
 namespace {

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/sequencer.h"
-#include "display/headless_host.h"
-#include "display/palette.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/sequencer.h"
+#include "screen/palette.h"
+#include "screen/screen.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/raster.h"
+#include "screen/raster.h"
 
 namespace pendulums::test {
 

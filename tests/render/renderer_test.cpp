@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/sequencer.h"
-#include "display/headless_host.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/sequencer.h"
 #include "tests/render/render_test_support.h"
-#include "tools/picture.h"
+#include "tools/export/picture.h"
 
 namespace pendulums {
 namespace {

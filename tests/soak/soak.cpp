@@ -15,9 +15,9 @@
 #include <memory>
 #include <numbers>
 
-#include "app/sequencer.h"
-#include "display/screen.h"
-#include "sim/run_state.h"
+#include "presentation/run_state.h"
+#include "presentation/sequencer.h"
+#include "screen/screen.h"
 
 namespace pendulums {
 namespace {

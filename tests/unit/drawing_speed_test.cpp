@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "display/frame.h"
-#include "display/palette.h"
-#include "display/present.h"
+#include "presentation/frame.h"
+#include "screen/palette.h"
+#include "screen/palette_expansion.h"
 #include "support.h"
 
 namespace pendulums::test {

@@ -1,6 +1,6 @@
 // The drawn frame: where the pivot, rods and bobs land, what the fills cover, what is clipped.
 
-#include "display/frame.h"
+#include "presentation/frame.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/key_queue.h"
+#include "screen/key_queue.h"
 #include "support.h"
 
 namespace pendulums::test {

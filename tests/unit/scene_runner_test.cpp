@@ -1,6 +1,6 @@
 // The animation loop's wiring: what each frame shows, and keys pending when a scene starts.
 
-#include "display/frame.h"
+#include "presentation/frame.h"
 #include "support.h"
 
 namespace pendulums::test {

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "display/rounding.h"
+#include "screen/rounding.h"
 #include "support.h"
 
 namespace pendulums::test {

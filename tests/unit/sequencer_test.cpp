@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/text_screens.h"
+#include "presentation/text_screens.h"
 #include "support.h"
 
 namespace pendulums::test {

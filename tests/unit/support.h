@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/sequencer.h"
-#include "display/font.h"
-#include "display/headless_host.h"
-#include "display/screen.h"
+#include "hosts/headless/headless_host.h"
+#include "presentation/sequencer.h"
+#include "screen/font.h"
+#include "screen/screen.h"
 
 namespace pendulums::test {
 

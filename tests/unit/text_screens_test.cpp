@@ -2,7 +2,7 @@
 // compared, pixel for pixel, with the start-up picture plus the expected lines printed by the
 // cell rule from the font table.
 
-#include "app/text_screens.h"
+#include "presentation/text_screens.h"
 
 #include <algorithm>
 #include <cstring>

@@ -41,10 +41,11 @@ function buildTwins() {
   const flags = ["-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-ffp-contract=off",
     "-fno-fast-math", "-I", root];
   const native = path.join(work, "twin");
-  run("c++", [...flags, path.join(here, "twin.cpp"), path.join(desktop, "libpendulums_core.a"),
+  run("c++", [...flags, path.join(here, "twin.cpp"), ...["presentation/libpendulums_presentation.a", "sim/libpendulums_sim.a",
+      "screen/libpendulums_screen.a"].map((lib) => path.join(desktop, lib)),
     "-o", native]);
   const coreObjects = fs.readdirSync(objDir)
-    .filter((f) => f.endsWith(".o") && !f.startsWith("web_"))
+    .filter((f) => f.endsWith(".o") && !f.startsWith("hosts_"))
     .map((f) => path.join(objDir, f));
   const wasm = path.join(work, "twin.wasm");
   run(process.env.WASM_CXX || "clang++-14", ["--target=wasm32-wasi", "-fno-exceptions", ...flags,

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/sequencer.h"
-#include "display/host.h"
-#include "display/screen.h"
-#include "sim/run_state.h"
+#include "presentation/run_state.h"
+#include "presentation/sequencer.h"
+#include "screen/host.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,0 +1,109 @@
+#include "presentation/sequencer.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "presentation/scene_runner.h"
+#include "presentation/scene_table.h"
+#include "presentation/text_screens.h"
+#include "presentation/wait_key.h"
+#include "screen/palette.h"
+
+namespace pendulums {
+
+namespace {
+
+// The window's corners as the program has always stored them: -2.52, -0.36, 2.52 and 3.24 cut to
+// single precision towards zero, not rounded to nearest. The pictures depend on these bits.
+const float worldLeft = std::bit_cast<float>(std::uint32_t{0xC02147AE});
+const float worldBottom = std::bit_cast<float>(std::uint32_t{0xBEB851EB});
+const float worldRight = std::bit_cast<float>(std::uint32_t{0x402147AE});
+const float worldTop = std::bit_cast<float>(std::uint32_t{0x404F5C28});
+
+}  // namespace
+
+Sequencer::Sequencer(Screen& screen, RunObserver* observer) : screen_(screen) {
+  run_.observer = observer;
+}
+
+void Sequencer::waitKey() {
+  pendulums::waitKey(screen_);
+}
+
+void Sequencer::startUp() {
+  enterPhase(run_, Phase::starting, 0);
+  screen_.clearViewport();
+  screen_.setMode();
+  screen_.paint(PointF{1, 1}, kLightBlue);
+  screen_.setViewport(50, 12, 570, 312, kBlack, kYellow);
+  screen_.setWorldWindow(worldLeft, worldBottom, worldRight, worldTop);
+
+  run_.state = PendulumState{};
+  run_.work = Rk4Work{};
+  run_.bobColour = {kLightRed, kLightBlue, kYellow};
+  run_.params.m1 = 1;
+  run_.params.m2 = 1;
+  run_.params.m3 = 1;
+  deriveMassRatios(run_.params);
+  run_.stepsPerFrame = 3;
+  run_.speedFactor = 1;
+
+  showTitleScreen(screen_, run_);
+
+  run_.state[PendulumState::theta1] = 0;
+  run_.state[PendulumState::theta2] = 0;
+  run_.state[PendulumState::theta3] = 0;
+  run_.state[PendulumState::time] = 0;
+  run_.sceneNumber = 0;
+  run_.state[PendulumState::omega1] = 0;
+  run_.state[PendulumState::omega2] = 0;
+  run_.state[PendulumState::omega3] = 0;
+  run_.params.a = 0;
+  run_.params.w = 0;
+  run_.params.c = 0.2;
+  run_.dt = 0.01;
+}
+
+void Sequencer::beginScene() {
+  const int k = static_cast<int>(run_.sceneNumber);
+  const Scene& row = sceneTable[static_cast<std::size_t>(k)];
+  if (row.settingsBeforePanel) {
+    applyScene(row, run_.state, run_.params, run_.dt);
+    showPanel(screen_, run_, k);
+  } else {
+    showPanel(screen_, run_, k);
+    applyScene(row, run_.state, run_.params, run_.dt);
+  }
+  run_.dt = run_.dt * run_.speedFactor;
+  run_.drawTime = 0;
+}
+
+void Sequencer::endScene() {
+  // Velocities are left as the animation left them; every later row stores its own.
+  run_.state[PendulumState::theta1] = 0;
+  run_.state[PendulumState::theta2] = 0;
+  run_.state[PendulumState::theta3] = 0;
+  run_.state[PendulumState::time] = 0;
+  if (run_.sceneNumber == 0) run_.params.y0 = 0;
+  run_.sceneNumber = run_.sceneNumber + 1;
+}
+
+void Sequencer::run() {
+  startUp();
+  SceneRunner runner(run_, screen_);
+  // An ended screen (interrupt, closed window, signal) stops the walk at the next check.
+  while (!screen_.ended() && run_.sceneNumber != sceneCount) {
+    beginScene();
+    if (screen_.ended()) break;
+    runner.runAnimation();
+    if (screen_.ended()) break;
+    endScene();
+  }
+  if (!screen_.ended()) {
+    showClosingScreens(screen_, run_);
+    screen_.shutdown();
+  }
+  enterPhase(run_, Phase::ended, 0);
+}
+
+}  // namespace pendulums

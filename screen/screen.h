@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "screen/host.h"
+#include "screen/key_press.h"
+#include "screen/key_queue.h"
+#include "screen/raster.h"
+
+namespace pendulums {
+
+struct Viewport {
+  int left = 0;
+  int top = 0;
+  int right = Raster::width - 1;
+  int bottom = Raster::height - 1;
+  bool set = false;
+};
+
+// World corners arrive in single precision and are kept in double, as are the scales.
+struct WorldWindow {
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+  double scaleX = 1, scaleY = 1;
+  bool set = false;
+};
+
+struct PointF {
+  float x = 0;
+  float y = 0;
+};
+
+// The 640 x 350 sixteen-colour display: viewport, world window, primitives, text cells and the
+// key poll. Once the run has to end (interrupt answered, window closed, signal), the screen marks
+// itself ended: every operation then does nothing and pollKey answers a key that ends any wait.
+class Screen {
+ public:
+  static constexpr int textRows = 25;
+  static constexpr int textColumns = 80;
+  static constexpr int cellWidth = 8;
+  static constexpr int cellHeight = 14;
+  static constexpr int breakPauseRefreshes = 30;
+
+  explicit Screen(Host& host);
+
+  void setMode();
+  void clearViewport();
+  void setViewport(int left, int top, int right, int bottom, int fillColour, int frameColour);
+  void setWorldWindow(float x1, float y1, float x2, float y2);
+  void drawLine(PointF from, PointF to, int colour);
+  void drawCircle(PointF centre, float radius, int colour);
+  void paint(PointF seed, int colour);
+  void setTextColor(int colour);
+  void locate(int row, int column);
+  void printLine(const char* text);
+  KeyPress pollKey();
+  void shutdown();
+
+  static constexpr int noColour = -1;
+
+  bool ended() const { return ended_; }
+  const Raster& raster() const { return raster_; }
+  const Viewport& viewport() const { return viewport_; }
+  const WorldWindow& worldWindow() const { return window_; }
+  int cursorRow() const { return cursorRow_; }
+  int cursorColumn() const { return cursorColumn_; }
+  int textColour() const { return textColour_; }
+  KeyQueue& keys() { return keys_; }
+
+  // The key that pollKey answers once the run has ended; it is neither speed key.
+  static constexpr KeyPress endKey() { return KeyPress::character('\x1b'); }
+
+ private:
+  // Every operation begins here; false means the run has ended and the operation does nothing.
+  bool live();
+  void pump();
+  void answerInterrupt();
+  void endRun();
+  void putGlyph(int row, int column, unsigned char c);
+  void fillRect(int left, int top, int right, int bottom, std::uint8_t colour);
+  void plot(long long x, long long y, std::uint8_t colour);
+  bool toPixel(PointF p, double& px, double& py) const;
+
+  // A run of filled pixels in row y; dir is the step from the row it was found from (0 for the
+  // seed's run), parentLeft..parentRight that row's run.
+  struct Span {
+    std::int16_t y, left, right, dir, parentLeft, parentRight;
+  };
+
+  Host& host_;
+  Raster raster_{};
+  Viewport viewport_{};
+  WorldWindow window_{};
+  KeyQueue keys_{};
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  int textColour_ = 15;
+  bool modeOn_ = false;
+  bool interruptPending_ = false;
+  bool ended_ = false;
+  std::vector<Span> spans_;  // the fill's work list, sized once so that it can never overflow
+};
+
+}  // namespace pendulums

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "tools/stability/chart.h"
+#include "tools/stability/floquet.h"
+#include "tools/stability/stability_map.h"
+
+namespace pendulums {
+namespace {
+
+MapGrid coarseGrid() {
+  MapGrid g;
+  g.na = 21;
+  g.nw = 29;
+  return g;
+}
+
+TEST(StabilityMap, ThreadsChangeNothingAndEveryPointIsCounted) {
+  const MapGrid g = coarseGrid();
+  std::atomic<std::size_t> done{0};
+  const StabilityMap one = computeStabilityMap(g, ModelParams{}, 1);
+  const StabilityMap many = computeStabilityMap(g, ModelParams{}, 7, &done);
+  EXPECT_EQ(done.load(), g.points());
+  ASSERT_EQ(one.maxModulus.size(), g.points());
+  EXPECT_EQ(one.maxModulus, many.maxModulus);
+  EXPECT_EQ(one.stable, many.stable);
+  // Both ends of both ranges are grid points; a = 0 is the still pivot.
+  EXPECT_EQ(g.a(g.na - 1), g.aMax);
+  EXPECT_EQ(g.w(g.nw - 1), g.wMax);
+  for (int j = 0; j < g.nw; ++j) EXPECT_FALSE(one.stable[one.index(0, j)]);
+  // (a, w) = (0.04, 70) is row 8, column 12, scene 3's point.
+  ASSERT_DOUBLE_EQ(g.a(8), 0.04);
+  ASSERT_DOUBLE_EQ(g.w(12), 70);
+  EXPECT_TRUE(one.stable[one.index(8, 12)]);
+}
+
+TEST(StabilityMap, CsvHasOneRowPerPoint) {
+  MapGrid g;
+  g.aMin = 0.02;
+  g.aMax = 0.04;
+  g.wMin = 0;
+  g.wMax = 70;
+  g.na = 2;
+  g.nw = 2;
+  const std::string csv = stabilityCsv(computeStabilityMap(g, ModelParams{}, 2));
+  std::istringstream in(csv);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "a,w,maxModulus,stable");
+  // w = 0 has no period: infinite modulus, unstable.
+  std::getline(in, line);
+  EXPECT_EQ(line, "0.02,0,inf,0");
+  std::getline(in, line);
+  EXPECT_EQ(line.rfind("0.02,70,", 0), 0u);
+  std::getline(in, line);
+  EXPECT_EQ(line, "0.04,0,inf,0");
+  std::getline(in, line);
+  EXPECT_EQ(line, "0.04,70,0.991064185,1");
+  EXPECT_FALSE(std::getline(in, line));
+}
+
+class ChartTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    map_ = computeStabilityMap(coarseGrid(), ModelParams{}, 4);
+    drawStabilityChart(screen_, map_);
+  }
+  // The pixel of (a, w) on the default ranges.
+  int px(double w) const {
+    return static_cast<int>(std::lround(ChartLayout::left + (w - 10) / 140 * 560));
+  }
+  int py(double a) const {
+    return static_cast<int>(std::lround(ChartLayout::bottom - a / 0.1 * 280));
+  }
+  int at(int x, int y) const { return screen_.raster().at(x, y); }
+
+  HeadlessHost host_;
+  Screen screen_{host_};
+  StabilityMap map_;
+};
+
+TEST_F(ChartTest, RegionsFrameAndSurround) {
+  EXPECT_EQ(at(2, 345), ChartColours::surround);
+  EXPECT_EQ(at(ChartLayout::left - 1, 200), ChartColours::frame);
+  EXPECT_EQ(at(ChartLayout::right + 1, ChartLayout::bottom + 1), ChartColours::frame);
+  EXPECT_EQ(at(px(120), py(0.05)), ChartColours::stable);
+  EXPECT_EQ(at(px(30), py(0.09)), ChartColours::unstable);
+  EXPECT_EQ(at(px(130), py(0.005)), ChartColours::unstable);
+}
+
+TEST_F(ChartTest, ClassicalBandAndScenesAreDrawnOverTheMap) {
+  const ClassicalBand band = classicalBand(ModelParams{});
+  EXPECT_EQ(at(px(130), py(band.upperA())), ChartColours::classical);
+  EXPECT_EQ(at(px(100), py(band.lowerA(100))), ChartColours::classical);
+  // Scenes 3 to 7 share one marker, and its label is printed in the cells to its right.
+  EXPECT_EQ(at(px(70), py(0.04)), ChartColours::scene);
+  EXPECT_EQ(at(px(40), py(0.06)), ChartColours::scene);
+  int lit = 0;
+  const int row = py(0.04) / Screen::cellHeight;
+  for (int y = row * Screen::cellHeight; y < (row + 1) * Screen::cellHeight; ++y) {
+    for (int x = px(70) + 8; x < px(70) + 8 + 3 * Screen::cellWidth; ++x) {
+      lit += at(x, y) == ChartColours::text;
+    }
+  }
+  EXPECT_GT(lit, 20);
+  // Scene 2 (a = 0) sits on the axis, the bottom row of the plot.
+  EXPECT_EQ(at(px(70), ChartLayout::bottom), ChartColours::scene);
+}
+
+}  // namespace
+}  // namespace pendulums

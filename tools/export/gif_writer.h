@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/raster.h"
+#include "tools/files/output_file.h"
+
+struct GifFileType;
+
+namespace pendulums {
+
+// An animated, looping GIF89a of rasters stretched to 640 x 480 with the 16 colours as its
+// global palette. Each frame stores only the rectangle that changed since the frame before it; a
+// frame that changes nothing lengthens the one before instead. Frames are held back by one, since
+// a frame's delay is only known once the next change arrives. The file is streamed to a
+// temporary and appears at finish, or never.
+class GifWriter {
+ public:
+  static constexpr int width = 640;
+  static constexpr int height = 480;
+  static constexpr int maxDelay = 65535;  // centiseconds, the field's limit
+
+  GifWriter() = default;
+  ~GifWriter();
+  GifWriter(const GifWriter&) = delete;
+  GifWriter& operator=(const GifWriter&) = delete;
+
+  bool open(const std::string& path, std::string& error);
+  // delay in centiseconds, 1 to maxDelay.
+  bool addFrame(const Raster& raster, int delay, std::string& error);
+  bool finish(std::string& error);
+  // Drops the file; also what happens to one never finished.
+  void discard();
+
+  // Frames written or waiting to be, after merging unchanged ones.
+  long long storedFrames() const { return stored_ + (pending_ ? 1 : 0); }
+
+ private:
+  struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+
+  bool emitPending(std::string& error);
+  bool failed(const char* what, std::string& error);
+
+  OutputFile file_;
+  GifFileType* gif_ = nullptr;
+  std::vector<std::uint8_t> canvas_;  // the picture as a viewer shows it after the pending frame
+  std::vector<std::uint8_t> next_;
+  std::vector<std::uint8_t> scratch_;
+  bool pending_ = false;
+  Rect pendingRect_;
+  int pendingDelay_ = 0;
+  long long stored_ = 0;
+};
+
+}  // namespace pendulums

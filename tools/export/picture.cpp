@@ -1,0 +1,121 @@
+#include "tools/export/picture.h"
+
+#include <png.h>
+
+#include <csetjmp>
+
+#include "screen/palette.h"
+#include "tools/files/atomic_file.h"
+
+namespace pendulums {
+
+namespace {
+
+constexpr int kMaxScale = 16;
+
+void appendBytes(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
+
+void flushNothing(png_structp) {}
+
+// libpng reports a failure through this and then jumps back to the setjmp below.
+void recordError(png_structp png, png_const_charp message) {
+  auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+  if (error->empty()) *error = message;
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Kept apart so that nothing with a destructor lives between setjmp and libpng's long jump.
+bool encodeRows(png_structp png, png_infop info, int width, int height, const png_color* palette,
+                png_bytepp rows, std::vector<std::uint8_t>* out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, appendBytes, flushNothing);
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> layOut(const Raster& raster, const PictureLayout& layout) {
+  if (layout.scale < 1 || layout.scale > kMaxScale) return {};
+  const int width = layout.width();
+  const int height = layout.height();
+  std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height);
+  std::uint8_t* p = picture.data();
+  for (int y = 0; y < height; ++y) {
+    const int row = layout.sourceRow(y);
+    for (int x = 0; x < width; ++x) *p++ = raster.at(x / layout.scale, row);
+  }
+  return picture;
+}
+
+bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<std::uint8_t>& bytes,
+               std::string& error) {
+  if (layout.scale < 1 || layout.scale > kMaxScale) {
+    error = "picture scale must be 1 to " + std::to_string(kMaxScale);
+    return false;
+  }
+  const int width = layout.width();
+  const int height = layout.height();
+  const std::vector<std::uint8_t> picture = layOut(raster, layout);
+
+  // Two pixels to a byte, the left one in the high nibble.
+  const std::size_t stride = static_cast<std::size_t>(width + 1) / 2;
+  std::vector<std::uint8_t> packed(stride * height, 0);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = packed.data() + stride * y;
+    const std::uint8_t* src = picture.data() + static_cast<std::size_t>(width) * y;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t c = src[x] & 0x0F;
+      row[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(c << 4) : c;
+    }
+    rows[static_cast<std::size_t>(y)] = row;
+  }
+
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    const std::uint32_t rgb = kPalette[static_cast<std::size_t>(i)];
+    palette[i].red = static_cast<png_byte>(rgb >> 16);
+    palette[i].green = static_cast<png_byte>(rgb >> 8);
+    palette[i].blue = static_cast<png_byte>(rgb);
+  }
+
+  std::string pngError;
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, recordError, ignoreWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    error = "cannot start the PNG encoder";
+    return false;
+  }
+  bytes.clear();
+  bytes.reserve(packed.size() / 4 + 1024);
+  const bool ok = encodeRows(png, info, width, height, palette, rows.data(), &bytes);
+  png_destroy_write_struct(&png, &info);
+  if (!ok) {
+    error = "PNG encoder: " + (pngError.empty() ? std::string("failed") : pngError);
+    bytes.clear();
+  }
+  return ok;
+}
+
+bool writePng(const std::string& path, const Raster& raster, const PictureLayout& layout,
+              std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!encodePng(raster, layout, bytes, error)) return false;
+  return writeFileAtomically(path, bytes.data(), bytes.size(), error);
+}
+
+}  // namespace pendulums
