@@ -7,14 +7,17 @@ CMAKE_FLAGS ?=
 .PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
 .PHONY: fuzz fuzz-build fuzz-replay deps-fuzz soak soak-headless deps-soak
 
-# Tests and benchmarks are switched on again here, since `make run` configures without them.
+# One build folder, configured alike by every target: `make run` changes no option, so it never
+# undoes what `make build` built. Tests and benchmarks are on wherever their frameworks are
+# installed; `make build` comes after deps-test in `make test`, so there they are.
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_TESTS=ON -DPENDULUMS_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program and the tools the README's commands use.
 run: deps-run
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_TESTS=OFF -DPENDULUMS_BENCH=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target pendulums
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums pendulums-render pendulums-stability
 	./$(BUILD)/pendulums
 
 asan:
