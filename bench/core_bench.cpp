@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +9,8 @@
 #include "bench/fastest.h"
 #include "hosts/headless/headless_host.h"
 #include "presentation/frame.h"
+#include "presentation/scene_table.h"
+#include "presentation/screen_layout.h"
 #include "screen/palette_expansion.h"
 #include "screen/screen.h"
 #include "sim/derivative.h"
@@ -19,12 +20,14 @@ namespace pendulums {
 namespace {
 
 // Scene 3's settings with the pendulum pushed a little off upright: a typical animation frame.
+const Scene& typicalScene = sceneTable[3];
+
 ModelParams sceneParams() {
   ModelParams p;
   deriveMassRatios(p);
-  p.a = 0.04;
-  p.w = 70;
-  p.c = 0.2;
+  PendulumState unused;
+  double dt = 0;
+  applyScene(typicalScene, unused, p, dt);
   return p;
 }
 
@@ -44,15 +47,7 @@ PendulumState pushedState() {
 struct PreparedScreen {
   HeadlessHost host;
   Screen screen{host};
-  PreparedScreen() {
-    screen.setMode();
-    screen.paint(PointF{1, 1}, 9);
-    screen.setViewport(50, 12, 570, 312, 0, 14);
-    screen.setWorldWindow(std::bit_cast<float>(std::uint32_t{0xC02147AE}),
-                          std::bit_cast<float>(std::uint32_t{0xBEB851EB}),
-                          std::bit_cast<float>(std::uint32_t{0x402147AE}),
-                          std::bit_cast<float>(std::uint32_t{0x404F5C28}));
-  }
+  PreparedScreen() { prepareScreen(screen); }
 };
 
 constexpr std::array<int, 3> kBobColours{12, 9, 14};
@@ -73,7 +68,7 @@ void BM_Rk4Step(benchmark::State& state) {
   PendulumState s = pushedState();
   Rk4Work work;
   for (auto _ : state) {
-    rk4Step(s, work, p, 0.01);
+    rk4Step(s, work, p, typicalScene.dt);
     benchmark::DoNotOptimize(s);
   }
 }
@@ -100,8 +95,8 @@ void BM_Frame(benchmark::State& state) {
   double drawTime = 0;
   for (auto _ : state) {
     for (int i = 0; i < 3; ++i) {
-      rk4Step(s, work, p, 0.01);
-      drawTime += 0.01;
+      rk4Step(s, work, p, typicalScene.dt);
+      drawTime += typicalScene.dt;
     }
     drawFrame(prepared->screen, work.stageState, drawTime, p, kBobColours);
     benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());

@@ -1,42 +1,20 @@
 #include "presentation/sequencer.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "presentation/scene_runner.h"
 #include "presentation/scene_table.h"
+#include "presentation/screen_layout.h"
 #include "presentation/text_screens.h"
-#include "presentation/wait_key.h"
 #include "screen/palette.h"
 
 namespace pendulums {
-
-namespace {
-
-// The window's corners as the program has always stored them: -2.52, -0.36, 2.52 and 3.24 cut to
-// single precision towards zero, not rounded to nearest. The pictures depend on these bits.
-const float worldLeft = std::bit_cast<float>(std::uint32_t{0xC02147AE});
-const float worldBottom = std::bit_cast<float>(std::uint32_t{0xBEB851EB});
-const float worldRight = std::bit_cast<float>(std::uint32_t{0x402147AE});
-const float worldTop = std::bit_cast<float>(std::uint32_t{0x404F5C28});
-
-}  // namespace
 
 Sequencer::Sequencer(Screen& screen, RunObserver* observer) : screen_(screen) {
   run_.observer = observer;
 }
 
-void Sequencer::waitKey() {
-  pendulums::waitKey(screen_);
-}
-
 void Sequencer::startUp() {
   enterPhase(run_, Phase::starting, 0);
-  screen_.clearViewport();
-  screen_.setMode();
-  screen_.paint(PointF{1, 1}, kLightBlue);
-  screen_.setViewport(50, 12, 570, 312, kBlack, kYellow);
-  screen_.setWorldWindow(worldLeft, worldBottom, worldRight, worldTop);
+  prepareScreen(screen_);
 
   run_.state = PendulumState{};
   run_.work = Rk4Work{};

@@ -15,7 +15,6 @@ class Sequencer {
   void startUp();
   void beginScene();
   void endScene();
-  void waitKey();
 
   const RunState& runState() const { return run_; }
   RunState& runState() { return run_; }
