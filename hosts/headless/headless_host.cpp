@@ -9,7 +9,7 @@ void HeadlessHost::refresh(const Raster& raster) {
 
 HostRequest HeadlessHost::pumpEvents(KeyQueue& keys) {
   if (next_ >= script_.size()) {
-    keys.push(idleKey_);
+    keys.push(idleKey);
     return HostRequest::none;
   }
   const Item& item = script_[next_++];

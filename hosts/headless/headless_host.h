@@ -22,10 +22,12 @@ class HeadlessHost : public Host {
   static Item interrupt() { return Item{Item::Kind::interrupt, {}}; }
   static Item quit() { return Item{Item::Kind::quit, {}}; }
 
+  // Pressed at every pump once the script is used up.
+  static constexpr KeyPress idleKey = KeyPress::character(' ');
+
   HeadlessHost() = default;
   explicit HeadlessHost(std::vector<Item> script) : script_(std::move(script)) {}
 
-  void setIdleKey(KeyPress key) { idleKey_ = key; }
   void append(const Item& item) { script_.push_back(item); }
 
   void refresh(const Raster& raster) override;
@@ -43,7 +45,6 @@ class HeadlessHost : public Host {
  private:
   std::vector<Item> script_;
   std::size_t next_ = 0;
-  KeyPress idleKey_ = KeyPress::character(' ');
   std::uint64_t refreshes_ = 0;
   int handBacks_ = 0;
 };
