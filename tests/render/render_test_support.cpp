@@ -17,6 +17,7 @@
 #include "presentation/sequencer.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
+#include "tests/support/recording_host.h"
 
 extern char** environ;
 
@@ -61,19 +62,6 @@ std::uint32_t be32(const std::string& s, std::size_t at) {
          (std::uint32_t{static_cast<unsigned char>(s[at + 2])} << 8) |
          std::uint32_t{static_cast<unsigned char>(s[at + 3])};
 }
-
-// Records every raster it is shown; presses keys as the script says.
-class RecordingHost : public HeadlessHost {
- public:
-  using HeadlessHost::HeadlessHost;
-  std::vector<Raster> shown;
-  std::size_t limit = 0;
-
- protected:
-  void onRefresh(const Raster& raster) override {
-    if (shown.size() < limit) shown.push_back(raster);
-  }
-};
 
 }  // namespace
 
@@ -262,13 +250,25 @@ bool readGif(const std::string& path, GifMovie& movie, std::string& error) {
   return ok;
 }
 
-std::vector<Raster> pollsWithKeyEveryTime() {
-  RecordingHost host;  // with no script every poll presses the idle key
-  host.limit = 24;
+namespace {
+
+// Runs the whole presentation on this host and keeps the first `limit` rasters it shows.
+std::vector<Raster> shownRasters(RecordingHost& host, std::size_t limit) {
+  std::vector<Raster> shown;
+  host.onEachRefresh = [&](const Raster& raster) {
+    if (shown.size() < limit) shown.push_back(raster);
+  };
   Screen screen(host);
   Sequencer sequencer(screen);
   sequencer.run();
-  return host.shown;
+  return shown;
+}
+
+}  // namespace
+
+std::vector<Raster> pollsWithKeyEveryTime() {
+  RecordingHost host;  // with no script every poll presses the idle key
+  return shownRasters(host, 24);
 }
 
 std::vector<Raster> sceneFrames(int k, int n) {
@@ -282,14 +282,11 @@ std::vector<Raster> sceneFrames(int k, int n) {
   for (int f = 1; f < n; ++f) script.push_back(HeadlessHost::nothing());
   script.push_back(HeadlessHost::quit());
   RecordingHost host(script);
-  host.limit = script.size();
-  Screen screen(host);
-  Sequencer sequencer(screen);
-  sequencer.run();
+  const std::vector<Raster> shown = shownRasters(host, script.size());
   const std::size_t first = static_cast<std::size_t>(2 + 2 * k);
-  if (host.shown.size() < first + static_cast<std::size_t>(n)) return {};
-  return std::vector<Raster>(host.shown.begin() + static_cast<std::ptrdiff_t>(first),
-                             host.shown.begin() + static_cast<std::ptrdiff_t>(first + n));
+  if (shown.size() < first + static_cast<std::size_t>(n)) return {};
+  return std::vector<Raster>(shown.begin() + static_cast<std::ptrdiff_t>(first),
+                             shown.begin() + static_cast<std::ptrdiff_t>(first + n));
 }
 
 }  // namespace pendulums::test

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

@@ -12,7 +12,8 @@
 #include "presentation/frame.h"
 #include "screen/palette.h"
 #include "screen/palette_expansion.h"
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

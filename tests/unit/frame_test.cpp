@@ -5,7 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

@@ -1,7 +1,8 @@
 // Ending the run from outside: the interrupt key's prompt and pause, and an immediate quit,
 // in each phase of the presentation.
 
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

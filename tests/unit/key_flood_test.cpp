@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "screen/key_queue.h"
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

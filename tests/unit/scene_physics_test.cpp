@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

@@ -1,7 +1,8 @@
 // The animation loop's wiring: what each frame shows, and keys pending when a scene starts.
 
 #include "presentation/frame.h"
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "screen/rounding.h"
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

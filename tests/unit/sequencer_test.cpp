@@ -5,7 +5,8 @@
 #include <map>
 
 #include "presentation/text_screens.h"
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {

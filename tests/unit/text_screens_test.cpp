@@ -9,7 +9,8 @@
 #include <map>
 #include <string>
 
-#include "support.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {
