@@ -6,17 +6,11 @@
 #include "screen/host.h"
 #include "screen/key_press.h"
 #include "screen/key_queue.h"
+#include "screen/line_clip.h"
 #include "screen/raster.h"
+#include "screen/viewport.h"
 
 namespace pendulums {
-
-struct Viewport {
-  int left = 0;
-  int top = 0;
-  int right = Raster::width - 1;
-  int bottom = Raster::height - 1;
-  bool set = false;
-};
 
 // World corners arrive in single precision and are kept in double, as are the scales.
 struct WorldWindow {
@@ -33,12 +27,17 @@ struct PointF {
 // The 640 x 350 sixteen-colour display: viewport, world window, primitives, text cells and the
 // key poll. Once the run has to end (interrupt answered, window closed, signal), the screen marks
 // itself ended: every operation then does nothing and pollKey answers a key that ends any wait.
+// An interrupt is answered at the next operation, whichever it is, so that any call, a drawing
+// one too, may hold the caller in the break prompt until a key is pressed.
 class Screen {
  public:
   static constexpr int textRows = 25;
   static constexpr int textColumns = 80;
   static constexpr int cellWidth = 8;
   static constexpr int cellHeight = 14;
+  // The break prompt's pause before it waits for its key, in refreshes (1/60 s each on a display):
+  // half a second, in which presses are thrown away, so that the prompt is seen before a key
+  // already being typed can answer it.
   static constexpr int breakPauseRefreshes = 30;
 
   explicit Screen(Host& host);
@@ -71,21 +70,35 @@ class Screen {
   static constexpr KeyPress endKey() { return KeyPress::character('\x1b'); }
 
  private:
-  // Every operation begins here; false means the run has ended and the operation does nothing.
-  bool live();
+  // The run's events and its end (screen_events.cpp).
+  // Every operation begins here. With an interrupt pending it first runs the whole break prompt,
+  // which blocks until a key is pressed and then ends the run; false means the run has ended and
+  // the operation does nothing.
+  bool runGoesOnAfterAnyBreakPrompt();
   void pump();
-  void answerInterrupt();
+  void runBreakPrompt();
   void endRun();
-  void putGlyph(int row, int column, unsigned char c);
+
+  // The mode, the viewport and the world window (screen.cpp).
+  static bool validColour(int colour) { return colour >= 0 && colour <= 15; }
   void fillRect(int left, int top, int right, int bottom, std::uint8_t colour);
-  void plot(long long x, long long y, std::uint8_t colour);
   bool toPixel(PointF p, double& px, double& py) const;
 
+  // Lines (screen_lines.cpp, their clipping in line_clip.cpp).
+  void drawSegment(const PixelSegment& segment, std::uint8_t colour);
+
+  // Circles (screen_circle.cpp).
+  void plot(long long x, long long y, std::uint8_t colour);
+
+  // The flood fill (screen_fill.cpp).
   // A run of filled pixels in row y; dir is the step from the row it was found from (0 for the
   // seed's run), parentLeft..parentRight that row's run.
   struct Span {
     std::int16_t y, left, right, dir, parentLeft, parentRight;
   };
+
+  // Text cells (screen_text.cpp).
+  void putGlyph(int row, int column, unsigned char c);
 
   Host& host_;
   Raster raster_{};

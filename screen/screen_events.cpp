@@ -1,0 +1,74 @@
+#include "screen/screen.h"
+
+namespace pendulums {
+
+bool Screen::runGoesOnAfterAnyBreakPrompt() {
+  if (ended_) return false;
+  if (interruptPending_) runBreakPrompt();
+  return !ended_;
+}
+
+void Screen::pump() {
+  switch (host_.pumpEvents(keys_)) {
+    case HostRequest::quit:
+      endRun();
+      break;
+    case HostRequest::interrupt:
+      interruptPending_ = true;
+      break;
+    case HostRequest::none:
+      break;
+  }
+}
+
+void Screen::endRun() {
+  if (ended_) return;
+  ended_ = true;
+  host_.handBack();
+}
+
+void Screen::runBreakPrompt() {
+  interruptPending_ = false;
+  keys_.clear();
+  if (modeOn_) {
+    static const char* const lines[] = {"*Break*", "Hit any key to return to system"};
+    // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
+    int row = textRows - 1;
+    for (const char* line : lines) {
+      for (int column = 1; *line != 0 && column <= textColumns; ++line, ++column) {
+        textColour_ = 15;
+        putGlyph(row, column, static_cast<unsigned char>(*line));
+      }
+      ++row;
+    }
+  }
+  for (int i = 0; i < breakPauseRefreshes && !ended_; ++i) {
+    host_.refresh(raster_);
+    pump();
+  }
+  keys_.clear();
+  while (!ended_) {
+    host_.refresh(raster_);
+    pump();
+    // A second interrupt answers the prompt as a key would.
+    if (interruptPending_ || !keys_.empty()) break;
+  }
+  interruptPending_ = false;
+  keys_.clear();
+  endRun();
+}
+
+KeyPress Screen::pollKey() {
+  if (!runGoesOnAfterAnyBreakPrompt()) return endKey();
+  host_.refresh(raster_);
+  pump();
+  if (!runGoesOnAfterAnyBreakPrompt()) return endKey();
+  return keys_.pop();
+}
+
+void Screen::shutdown() {
+  if (!runGoesOnAfterAnyBreakPrompt()) return;
+  endRun();
+}
+
+}  // namespace pendulums

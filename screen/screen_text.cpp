@@ -1,0 +1,47 @@
+#include <algorithm>
+
+#include "screen/font.h"
+#include "screen/screen.h"
+
+namespace pendulums {
+
+void Screen::setTextColor(int colour) {
+  if (!runGoesOnAfterAnyBreakPrompt() || !validColour(colour)) return;
+  textColour_ = colour;
+}
+
+void Screen::locate(int row, int column) {
+  if (!runGoesOnAfterAnyBreakPrompt()) return;
+  cursorRow_ = std::clamp(row, 1, textRows);
+  cursorColumn_ = std::clamp(column, 1, textColumns);
+}
+
+void Screen::putGlyph(int row, int column, unsigned char ch) {
+  if (row < 1 || row > textRows || column < 1 || column > textColumns) return;
+  if (ch < kFontFirst || ch > kFontLast) return;
+  const std::uint8_t* glyph = kFontGlyphs[ch - kFontFirst];
+  const int x0 = cellWidth * (column - 1), y0 = cellHeight * (row - 1);
+  const auto colour = static_cast<std::uint8_t>(textColour_);
+  for (int dy = 0; dy < cellHeight; ++dy) {
+    for (int dx = 0; dx < cellWidth; ++dx) {
+      if (glyph[dy] & (0x80u >> dx)) raster_.set(x0 + dx, y0 + dy, colour);
+    }
+  }
+}
+
+void Screen::printLine(const char* text) {
+  if (!runGoesOnAfterAnyBreakPrompt() || !modeOn_ || text == nullptr) return;
+  for (const char* p = text; *p != 0; ++p) {
+    if (cursorColumn_ > textColumns) {
+      cursorColumn_ = 1;
+      ++cursorRow_;
+    }
+    putGlyph(cursorRow_, cursorColumn_, static_cast<unsigned char>(*p));
+    ++cursorColumn_;
+  }
+  cursorColumn_ = 1;
+  // Past the last row nothing is drawn and nothing scrolls; the cursor stops one row below.
+  cursorRow_ = std::min(cursorRow_ + 1, textRows + 1);
+}
+
+}  // namespace pendulums
