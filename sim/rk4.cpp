@@ -26,6 +26,9 @@ void rk4Step(PendulumState& y, Rk4Work& work, const ModelParams& p, double dt) {
     s[i] = y[i] + work.k3[i];
   }
   f = computeDerivative(s, p);
+  // y + (k1 + 2 k2 + 2 k3 + k4) / 6 with k4 = f dt, grouped and ordered as the model writes it:
+  // the trajectories are pinned bit for bit to this order, and any other grouping changes their
+  // last bits.
   for (int i = 0; i < n; ++i) {
     y[i] = (((2 * work.k2[i] + work.k1[i]) + 2 * work.k3[i]) + f[i] * dt) / 6 + y[i];
   }
