@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "presentation/scene_table.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 
@@ -92,7 +93,10 @@ TEST(Frame, Scene0GeometryIsClippedAtTheTop) {
   // Joints at (0.99957, 2.97080), (1.09941, 3.96580) and (2.06297, 4.23330) from a pivot at
   // height 3: pixels (413, 34), (423, -48) and (523, -71).
   auto p = std::make_unique<Prepared>();
-  drawFrame(p->screen, angles(1.6, 0.1, 1.3), 0, pivot(0, 0, 3), kBobColours);
+  const Scene& scene0 = sceneTable[0];
+  const Triple& tilt = *scene0.angles;
+  drawFrame(p->screen, angles(tilt[0], tilt[1], tilt[2]), 0, pivot(scene0.a, scene0.w, *scene0.y0),
+            kBobColours);
   const Raster& r = p->screen.raster();
   EXPECT_TRUE(surroundIntact(r));
 

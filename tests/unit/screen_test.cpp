@@ -2,7 +2,6 @@
 // the flood fill, line clipping and the text cells.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,18 +111,30 @@ TEST(StartUp, LeavesTheFramedViewportOnLightBlue) {
   EXPECT_EQ(std::make_pair(vp.right, vp.bottom), std::make_pair(570, 312));
 }
 
-TEST(StartUp, WindowCornersHoldTheirStoredBits) {
+TEST(StartUp, WindowCornersAreTheDecimalsCutTowardsZero) {
   auto p = std::make_unique<Prepared>();
   const WorldWindow& w = p->screen.worldWindow();
   ASSERT_TRUE(w.set);
-  auto bits = [](double v) { return std::bit_cast<std::uint32_t>(static_cast<float>(v)); };
-  EXPECT_EQ(bits(w.x1), 0xC02147AEu);
-  EXPECT_EQ(bits(w.y1), 0xBEB851EBu);
-  EXPECT_EQ(bits(w.x2), 0x402147AEu);
-  EXPECT_EQ(bits(w.y2), 0x404F5C28u);
-  // Held in double exactly as the single-precision values.
-  EXPECT_EQ(w.x1, -2.5199999809265137);
-  EXPECT_EQ(w.y2, 3.239999771118164);
+  struct Corner {
+    const char* name;
+    double held;
+    float stored;
+    double decimal;
+  };
+  for (const Corner& c :
+       {Corner{"left", w.x1, worldLeft, -2.52}, Corner{"bottom", w.y1, worldBottom, -0.36},
+        Corner{"right", w.x2, worldRight, 2.52}, Corner{"top", w.y2, worldTop, 3.24}}) {
+    SCOPED_TRACE(c.name);
+    // Held in double exactly as the single-precision value.
+    EXPECT_EQ(c.held, static_cast<double>(c.stored));
+    // No larger in magnitude than the decimal, and the next float away from zero is larger.
+    EXPECT_LE(std::fabs(static_cast<double>(c.stored)), std::fabs(c.decimal));
+    const float away = std::nextafter(c.stored, c.stored < 0 ? -1e9f : 1e9f);
+    EXPECT_GT(std::fabs(static_cast<double>(away)), std::fabs(c.decimal));
+  }
+  // Bottom and top are the corners where cutting and rounding to nearest part.
+  EXPECT_NE(worldBottom, -0.36f);
+  EXPECT_NE(worldTop, 3.24f);
   EXPECT_NEAR(w.scaleX, 103.1746, 1e-4);
   EXPECT_NEAR(w.scaleY, 83.3333, 1e-4);
 }

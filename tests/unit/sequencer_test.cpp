@@ -4,14 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "presentation/scene_table.h"
 #include "presentation/text_screens.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {
-
-using Triple = std::array<double, 3>;
 
 struct PhaseMark {
   Phase phase;
@@ -64,22 +63,22 @@ TEST(Sequencer, WalksTheTenScenesOnScriptedKeys) {
 
 struct Start {
   Triple angles, velocities;
-  double a, w, dt, y0;
+  double a, w, c, dt, y0;
 };
 
-// What each scene starts from once its row is stored on top of the resets of the scene before.
-const Start kStarts[10] = {
-    {{1.6, 0.1, 1.3}, {0, 0, 0}, 0, 0, 0.01, 3},
-    {{0, 0, 0}, {0, 0, 0}, 0, 0, 0.01, 0},
-    {{0, 0, 0}, {0.002, -0.004, 0.002}, 0, 70, 0.01, 0},
-    {{0, 0, 0}, {1, -2, 1}, 0.04, 70, 0.01, 0},
-    {{0, 0, 0}, {1, -2, 1}, 0.04, 70, 0.0007, 0},
-    {{0, 0, 0}, {2, -4, 2}, 0.04, 70, 0.01, 0},
-    {{0, 0, 0}, {0.2, 0.5, 0.8}, 0.04, 70, 0.01, 0},
-    {{0, 0, 0}, {0.22, 0.55, 0.88}, 0.04, 70, 0.01, 0},
-    {{0.06, -0.1, 0.04}, {0, 0, 0}, 0.06, 40, 0.01, 0},
-    {{0.06, -0.1, 0.04}, {0, 0, 0}, 0.06, 40, 0.0007, 0},
-};
+// What scene k starts from once its row is stored on top of the resets of the scene before:
+// angles back to upright, velocities from start-up's zeros for scene 0 (its row stores none), y0
+// back to 0 after scene 0.
+Start startOf(int k) {
+  const Scene& row = sceneTable[static_cast<std::size_t>(k)];
+  return {row.angles.value_or(Triple{}),
+          row.velocities.value_or(Triple{}),
+          row.a,
+          row.w,
+          row.c,
+          row.dt,
+          row.y0.value_or(0)};
+}
 
 // The run state as each phase begins, by phase and index.
 std::map<std::pair<Phase, int>, RunState> snapshots(ScriptedRun& run) {
@@ -97,7 +96,7 @@ void expectStart(const RunState& r, const Start& s) {
   EXPECT_EQ(r.state[PendulumState::time], 0.0);
   EXPECT_EQ(r.params.a, s.a);
   EXPECT_EQ(r.params.w, s.w);
-  EXPECT_EQ(r.params.c, 0.2);
+  EXPECT_EQ(r.params.c, s.c);
   EXPECT_EQ(r.dt, s.dt);
   EXPECT_EQ(r.params.y0, s.y0);
   EXPECT_EQ(r.params.m1OverM23, 0.5);
@@ -117,7 +116,7 @@ TEST(Sequencer, EachAnimationStartsFromItsRowAndTheResets) {
     const RunState& r = at.at({Phase::animation, k});
     EXPECT_EQ(r.sceneNumber, double(k));
     EXPECT_EQ(r.drawTime, 0.0);
-    expectStart(r, kStarts[k]);
+    expectStart(r, startOf(k));
   }
 }
 
@@ -131,7 +130,7 @@ TEST(Sequencer, ScenesZeroAndOneStoreTheirRowBeforeThePanelTheOthersAfter) {
 
   for (int k : {0, 1}) {
     SCOPED_TRACE("panel " + std::to_string(k));
-    expectStart(at.at({Phase::panel, k}), kStarts[k]);
+    expectStart(at.at({Phase::panel, k}), startOf(k));
   }
   for (int k = 2; k < 10; ++k) {
     SCOPED_TRACE("panel " + std::to_string(k));
@@ -196,14 +195,15 @@ TEST(Sequencer, SpeedKeysChangeTheStepForTheRestOfTheSceneOnly) {
     for (double d : perFrame) v.insert(v.end(), 3, d);
     return v;
   };
-  EXPECT_EQ(steps[3], frames({0.01, 0.02, 0.04}));
-  const double d = 0.0007;
+  const double d3 = sceneTable[3].dt;
+  EXPECT_EQ(steps[3], frames({d3, 2 * d3, 4 * d3}));
+  const double d = sceneTable[4].dt;
   // Two quick presses of "h" act on two successive frames; "h" then "k" restores d exactly.
   EXPECT_EQ(steps[4], frames({d, d, 2 * d, 4 * d, 2 * d, d}));
   EXPECT_TRUE(clocksAgree);
   // Nothing of scene 3's doubling reaches scene 4, nor of scene 4's anything reaches scene 5.
-  EXPECT_EQ(at.at({Phase::animation, 4}).dt, 0.0007);
-  EXPECT_EQ(at.at({Phase::animation, 5}).dt, 0.01);
+  EXPECT_EQ(at.at({Phase::animation, 4}).dt, d);
+  EXPECT_EQ(at.at({Phase::animation, 5}).dt, sceneTable[5].dt);
 }
 
 TEST(Sequencer, EveryKeyButTheSpeedKeysEndsTheSceneAfterItsFrame) {
