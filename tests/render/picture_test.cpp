@@ -6,6 +6,7 @@
 
 #include "screen/palette.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/pictures.h"
 #include "tools/export/gif_writer.h"
 
 namespace pendulums {
@@ -56,18 +57,14 @@ TEST(Png, ReadsBackAsTheRasterWithIndexEqualToColourNumber) {
     EXPECT_EQ(png.palette, palette());
     ASSERT_EQ(png.width, c.width);
     ASSERT_EQ(png.height, c.height);
-    int wrong = 0;
+    std::vector<std::uint8_t> expected;
     for (int y = 0; y < c.height; ++y) {
       // Stretched row y shows raster row floor(y * 350 / 480).
       const int row = c.layout.stretch ? y * 350 / 480 : y / c.layout.scale;
-      for (int x = 0; x < c.width; ++x) {
-        if (png.pixels[static_cast<std::size_t>(y) * c.width + x] !=
-            raster.at(x / c.layout.scale, row)) {
-          ++wrong;
-        }
-      }
+      for (int x = 0; x < c.width; ++x) expected.push_back(raster.at(x / c.layout.scale, row));
     }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(test::samePicture(test::view(png.pixels, png.width, png.height),
+                                  test::view(expected, c.width, c.height)));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.png"});
   }
 }
@@ -118,7 +115,11 @@ class GifWriterTest : public testing::Test {
     for (std::size_t i = 0; i < rasters.size(); ++i) {
       const test::GifFrame* frame = movie.at(t);
       ASSERT_NE(frame, nullptr) << "source " << i << " at " << t << " cs";
-      EXPECT_TRUE(frame->canvas == layOut(rasters[i], PictureLayout{true, 1})) << "source " << i;
+      const PictureLayout stretched{true, 1};
+      EXPECT_TRUE(test::samePicture(
+          test::view(frame->canvas, movie.width, movie.height),
+          test::view(layOut(rasters[i], stretched), stretched.width(), stretched.height())))
+          << "source " << i;
       t += delays[i];
     }
     EXPECT_EQ(movie.at(t), nullptr);
