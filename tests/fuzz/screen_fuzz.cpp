@@ -2,6 +2,7 @@
 // for points and radii, any ints for the viewport, text cursor and colours, and a host whose
 // pumps bring keys, interrupts and quits. After each operation: only 0..15 in the raster, and
 // outside the viewport only setViewport's fill and frame, text and the break prompt change.
+// Each line's ends are also given to the clipper alone, which then never keeps a pixel outside.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,9 +16,12 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hosts/headless/headless_host.h"
+#include "screen/line_clip.h"
+#include "screen/rounding.h"
 #include "screen/screen.h"
 
 namespace pendulums {
@@ -111,6 +115,36 @@ void check(const Raster& before, const Raster& after, const Viewport& vp, const 
   }
 }
 
+// The clipper alone, given the line's ends as pixel coordinates, as they are and with either axis
+// blown up to the edge of the double range: what it keeps lies inside the viewport, and an end that
+// was inside is kept where it rounds to.
+void checkClip(PointF from, PointF to, const Viewport& vp) {
+  if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) ||
+      !std::isfinite(to.y)) {
+    return;
+  }
+  auto inside = [&](double x, double y) {
+    return x >= vp.left && x <= vp.right && y >= vp.top && y <= vp.bottom;
+  };
+  for (int blowUp = 0; blowUp < 4; ++blowUp) {
+    const double sx = blowUp & 1 ? 5e269 : 1.0, sy = blowUp & 2 ? 5e269 : 1.0;
+    const double x0 = from.x * sx, y0 = from.y * sy, x1 = to.x * sx, y1 = to.y * sy;
+    const std::optional<PixelSegment> kept = clipToViewport(x0, y0, x1, y1, vp);
+    const bool ends[2] = {inside(x0, y0), inside(x1, y1)};
+    if (!kept) {
+      if (ends[0] || ends[1]) fail("clip dropped a segment with an end inside", 0, 0);
+      continue;
+    }
+    if (!inside(double(kept->x0), double(kept->y0)) || !inside(double(kept->x1), double(kept->y1)))
+      fail("clip kept an end outside the viewport", static_cast<int>(kept->x0),
+           static_cast<int>(kept->y0));
+    if (ends[0] && (kept->x0 != roundHalfEven(x0) || kept->y0 != roundHalfEven(y0)))
+      fail("clip moved the first end", static_cast<int>(kept->x0), static_cast<int>(kept->y0));
+    if (ends[1] && (kept->x1 != roundHalfEven(x1) || kept->y1 != roundHalfEven(y1)))
+      fail("clip moved the second end", static_cast<int>(kept->x1), static_cast<int>(kept->y1));
+  }
+}
+
 }  // namespace
 }  // namespace pendulums
 
@@ -135,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 1: {
         const PointF from = anyPoint(in), to = anyPoint(in);
         screen->drawLine(from, to, anyColour(in));
+        checkClip(from, to, screen->viewport());
         break;
       }
       case 2: {
