@@ -16,7 +16,8 @@ struct PixelSegment {
 // converted to an integer; then its ends are rounded, halves to even, and held to the viewport.
 // An end already inside is only rounded. Nothing when no part of the segment is inside, and for
 // ends so far apart that their difference is not finite, which no mapped point can give.
-// The ends must be finite.
+// The ends must be finite; on a segment longer than about 1e15 the ends found on the bounds are
+// only as close as a double can tell a point along it.
 std::optional<PixelSegment> clipToViewport(double x0, double y0, double x1, double y1,
                                            const Viewport& viewport);
 
