@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "screen/palette.h"
+#include "tools/export/palette_colours.h"
 #include "tools/export/picture.h"
 
 namespace pendulums {
@@ -49,14 +49,8 @@ bool GifWriter::open(const std::string& path, std::string& error) {
   // Delays and the loop block need the 89a format.
   EGifSetGifVersion(gif_, true);
 
-  GifColorType colours[16];
-  for (int i = 0; i < 16; ++i) {
-    const std::uint32_t rgb = kPalette[static_cast<std::size_t>(i)];
-    colours[i].Red = static_cast<GifByteType>(rgb >> 16);
-    colours[i].Green = static_cast<GifByteType>(rgb >> 8);
-    colours[i].Blue = static_cast<GifByteType>(rgb);
-  }
-  ColorMapObject* map = GifMakeMapObject(16, colours);
+  const std::array<GifColorType, 16> colours = paletteColours<GifColorType>();
+  ColorMapObject* map = GifMakeMapObject(16, colours.data());
   if (map == nullptr) return failed("no memory for the palette", error);
   const int described = EGifPutScreenDesc(gif_, width, height, 4, 0, map);
   GifFreeMapObject(map);  // the screen description keeps its own copy

@@ -34,9 +34,6 @@ class GifWriter {
   // Drops the file; also what happens to one never finished.
   void discard();
 
-  // Frames written or waiting to be, after merging unchanged ones.
-  long long storedFrames() const { return stored_ + (pending_ ? 1 : 0); }
-
  private:
   struct Rect {
     int left = 0, top = 0, width = 0, height = 0;

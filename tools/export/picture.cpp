@@ -4,8 +4,8 @@
 
 #include <csetjmp>
 
-#include "screen/palette.h"
-#include "tools/files/atomic_file.h"
+#include "tools/export/palette_colours.h"
+#include "tools/files/output_file.h"
 
 namespace pendulums {
 
@@ -83,13 +83,7 @@ bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<st
     rows[static_cast<std::size_t>(y)] = row;
   }
 
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    const std::uint32_t rgb = kPalette[static_cast<std::size_t>(i)];
-    palette[i].red = static_cast<png_byte>(rgb >> 16);
-    palette[i].green = static_cast<png_byte>(rgb >> 8);
-    palette[i].blue = static_cast<png_byte>(rgb);
-  }
+  const std::array<png_color, 16> palette = paletteColours<png_color>();
 
   std::string pngError;
   png_structp png =
@@ -102,7 +96,7 @@ bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<st
   }
   bytes.clear();
   bytes.reserve(packed.size() / 4 + 1024);
-  const bool ok = encodeRows(png, info, width, height, palette, rows.data(), &bytes);
+  const bool ok = encodeRows(png, info, width, height, palette.data(), rows.data(), &bytes);
   png_destroy_write_struct(&png, &info);
   if (!ok) {
     error = "PNG encoder: " + (pngError.empty() ? std::string("failed") : pngError);

@@ -94,4 +94,12 @@ void OutputFile::discard() {
   file_ = nullptr;
 }
 
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         std::string& error) {
+  OutputFile file;
+  if (!file.open(path, error)) return false;
+  file.write(data, size);
+  return file.commit(error);
+}
+
 }  // namespace pendulums

@@ -35,4 +35,8 @@ class OutputFile {
   int writeErrno_ = 0;
 };
 
+// The same for bytes that are all at hand: the whole file or nothing.
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         std::string& error);
+
 }  // namespace pendulums

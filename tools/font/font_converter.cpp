@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/files/atomic_file.h"
+#include "tools/files/output_file.h"
 #include "tools/font/psf_font.h"
 
 int main(int argc, char** argv) {

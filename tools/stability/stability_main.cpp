@@ -15,7 +15,7 @@
 #include "hosts/headless/headless_host.h"
 #include "presentation/scene_table.h"
 #include "tools/export/picture.h"
-#include "tools/files/atomic_file.h"
+#include "tools/files/output_file.h"
 #include "tools/stability/chart.h"
 #include "tools/stability/floquet.h"
 #include "tools/stability/stability_map.h"
