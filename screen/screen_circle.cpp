@@ -63,7 +63,7 @@ void Screen::drawCircle(PointF centre, float radius, int colour) {
     }
   };
   // Every offset of the walk is at most y across and aspect(y) down, so a circle whose box is
-  // inside the viewport needs no clipping: the usual case of a bob.
+  // inside the viewport needs no clipping, as small circles mostly are.
   if (xc - y >= viewport_.left && xc + y <= viewport_.right && yc - aspect(y) >= viewport_.top &&
       yc + aspect(y) <= viewport_.bottom) {
     std::uint8_t* centrePixel = &raster_.pixels[static_cast<std::size_t>(yc * Raster::width + xc)];

@@ -1,11 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 
 #include "hosts/headless/headless_host.h"
 #include "presentation/sequencer.h"
 #include "tests/render/render_test_support.h"
 #include "tools/export/picture.h"
+
+extern char** environ;
 
 namespace pendulums {
 namespace {
@@ -102,6 +110,42 @@ TEST(RendererOutputs, OutputInAMissingFolderFailsBeforeRunningAndLeavesNothing) 
     EXPECT_NE(r.err.find(missing), std::string::npos);
   }
   EXPECT_TRUE(folder.entries().empty());
+}
+
+// A run far longer than the test, stopped part way: each stop signal ends it with 128 + the
+// signal, one line, and neither the GIF nor its temporary left behind.
+TEST(RendererOutputs, StopSignalEndsTheRunAndLeavesNothing) {
+  const char* fromEnvironment = std::getenv("PENDULUMS_RENDER");
+  const std::string program =
+      fromEnvironment != nullptr && *fromEnvironment != 0 ? fromEnvironment : PENDULUMS_RENDER_PATH;
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal);
+    TempFolder folder, capture;
+    const std::string gif = folder.file("p.gif"), errPath = capture.file("err");
+    std::vector<std::string> args = {program,     "--presentation", "--frames",
+                                     "100000000", "--gif",          gif};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0) << program;
+    usleep(500000);  // well into the first scene
+    kill(pid, signal);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "killed instead of stopping";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    const std::string err = test::readFile(errPath);
+    EXPECT_TRUE(oneLine(err)) << err;
+    EXPECT_TRUE(folder.entries().empty());
+  }
 }
 
 // Each screen as the program shows it while it waits: the same rasters that an in-process run

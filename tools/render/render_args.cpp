@@ -3,24 +3,43 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/common/whole_number.h"
+
 namespace pendulums {
 
 namespace {
 
-bool parseWhole(const std::string& text, long long low, long long high, long long& value) {
-  if (text.empty() || text.size() > 18) return false;
-  long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
+// Which options have appeared so far; the outputs and --stretch show it by their own values.
+struct Given {
+  bool screen = false, scene = false, presentation = false, frames = false, keys = false;
+};
+
+// The error is one line whatever the user typed: control characters in an echoed argument are
+// shown as '?'.
+bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
+  args.error = name + ": " + why;
+  for (char& c : args.error) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
-  if (v < low || v > high) return false;
-  value = v;
+  return false;
+}
+
+bool once(bool& given, RenderArgs& args, const std::string& name) {
+  if (given) return fail(args, name, "given twice");
+  given = true;
   return true;
 }
 
+std::string framesRange() {
+  return "a whole number from 1 to " + std::to_string(RenderArgs::maxFrames);
+}
+
+bool readFrame(const std::string& text, long long& frame) {
+  return parseWholeNumber(text, 1LL, RenderArgs::maxFrames, frame);
+}
+
 // KEY@F[,KEY@F...]; the key is one printable character, so ',' and '@' are keys like any other.
-bool parseKeys(const std::string& text, std::vector<RenderArgs::KeyAt>& keys, std::string& why) {
+bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys, std::string& why) {
   std::size_t i = 0;
   while (true) {
     if (i >= text.size()) {
@@ -39,8 +58,8 @@ bool parseKeys(const std::string& text, std::vector<RenderArgs::KeyAt>& keys, st
     std::size_t end = text.find(',', i + 2);
     if (end == std::string::npos) end = text.size();
     long long frame = 0;
-    if (!parseWhole(text.substr(i + 2, end - (i + 2)), 1, RenderArgs::maxFrames, frame)) {
-      why = "a frame must be a whole number from 1 to " + std::to_string(RenderArgs::maxFrames);
+    if (!readFrame(text.substr(i + 2, end - (i + 2)), frame)) {
+      why = "a frame must be " + framesRange();
       return false;
     }
     keys.push_back(RenderArgs::KeyAt{key, frame});
@@ -59,14 +78,136 @@ bool parseKeys(const std::string& text, std::vector<RenderArgs::KeyAt>& keys, st
   return true;
 }
 
-// The error is one line whatever the user typed: control characters in an echoed argument are
-// shown as '?'.
-RenderArgs fail(RenderArgs args, const std::string& name, const std::string& why) {
-  args.error = name + ": " + why;
-  for (char& c : args.error) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+bool takesValue(const std::string& name) {
+  return name == "--screen" || name == "--scene" || name == "--frames" || name == "--keys" ||
+         name == "--png" || name == "--trajectory" || name == "--gif";
+}
+
+bool isFlag(const std::string& name) {
+  return name == "--stretch" || name == "--presentation";
+}
+
+bool readOutput(const std::string& name, const std::string& value, RenderArgs& args) {
+  std::string& target = name == "--png" ? args.png : (name == "--gif" ? args.gif : args.trajectory);
+  if (!target.empty()) return fail(args, name, "given twice");
+  if (value.empty()) return fail(args, name, "needs a file name");
+  if (value == "-" && name != "--trajectory") {
+    return fail(args, name, "standard output is only for --trajectory");
   }
-  return args;
+  target = value;
+  return true;
+}
+
+bool readValue(const std::string& name, const std::string& value, RenderArgs& args, Given& given) {
+  if (name == "--screen") {
+    if (!once(given.screen, args, name)) return false;
+    if (!parseScreenName(value, args.screen, args.screenIndex)) {
+      return fail(args, name,
+                  "'" + value + "' is not startup, title, panel-0..panel-9 or closing-1..3");
+    }
+  } else if (name == "--scene") {
+    if (!once(given.scene, args, name)) return false;
+    if (!parseWholeNumber(value, 0, 9, args.scene)) {
+      return fail(args, name, "'" + value + "' is not 0 to 9");
+    }
+  } else if (name == "--frames") {
+    if (!once(given.frames, args, name)) return false;
+    if (!readFrame(value, args.frames)) {
+      return fail(args, name, "'" + value + "' is not " + framesRange());
+    }
+  } else if (name == "--keys") {
+    if (!once(given.keys, args, name)) return false;
+    std::string why;
+    if (!parseKeyList(value, args.keys, why)) return fail(args, name, "'" + value + "': " + why);
+  } else {
+    return readOutput(name, value, args);
+  }
+  return true;
+}
+
+bool readFlag(const std::string& name, RenderArgs& args, Given& given) {
+  return name == "--stretch" ? once(args.stretch, args, name)
+                             : once(given.presentation, args, name);
+}
+
+// The option at argv[i], and its value, which i then moves past.
+bool readOption(int argc, const char* const* argv, int& i, RenderArgs& args, Given& given) {
+  const std::string name = argv[i] != nullptr ? argv[i] : "";
+  if (isFlag(name)) return readFlag(name, args, given);
+  if (!takesValue(name)) {
+    return fail(args, name.empty() ? std::string("''") : name, "unknown argument (see --help)");
+  }
+  if (i + 1 >= argc || argv[i + 1] == nullptr) return fail(args, name, "needs a value");
+  return readValue(name, argv[++i], args, given);
+}
+
+bool checkScreen(RenderArgs& args, const Given& given) {
+  args.mode = RenderArgs::Mode::screen;
+  if (given.frames) return fail(args, "--frames", "only with --scene or --presentation");
+  if (given.keys) return fail(args, "--keys", "only with --scene");
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
+  if (!args.gif.empty()) return fail(args, "--gif", "only with --scene or --presentation");
+  if (args.png.empty()) return fail(args, "--screen", "needs --png FILE");
+  return true;
+}
+
+bool checkScene(RenderArgs& args, const Given& given) {
+  args.mode = RenderArgs::Mode::scene;
+  if (!given.frames) return fail(args, "--scene", "needs --frames N");
+  if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
+    return fail(args, "--scene", "needs an output: --png, --trajectory or --gif");
+  }
+  if (!args.keys.empty() && args.keys.back().frame > args.frames) {
+    return fail(args, "--keys",
+                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
+                    std::to_string(args.frames));
+  }
+  return true;
+}
+
+bool checkPresentation(RenderArgs& args, const Given& given) {
+  args.mode = RenderArgs::Mode::presentation;
+  if (!given.frames) args.frames = RenderArgs::defaultPresentationFrames;
+  if (given.keys) return fail(args, "--keys", "only with --scene");
+  if (!args.png.empty()) return fail(args, "--png", "only with --screen or --scene");
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
+  if (args.gif.empty()) return fail(args, "--presentation", "needs --gif FILE");
+  return true;
+}
+
+// Exactly one mode, and only the options that mode uses.
+bool checkMode(RenderArgs& args, const Given& given) {
+  const int modes = (given.screen ? 1 : 0) + (given.scene ? 1 : 0) + (given.presentation ? 1 : 0);
+  if (modes == 0) {
+    return fail(args, "no mode", "give --screen, --scene or --presentation (see --help)");
+  }
+  if (modes > 1) {
+    return fail(args, given.presentation ? "--presentation" : "--scene",
+                "only one of --screen, --scene and --presentation");
+  }
+  if (given.screen) return checkScreen(args, given);
+  if (given.scene) return checkScene(args, given);
+  return checkPresentation(args, given);
+}
+
+bool checkOutputsDiffer(RenderArgs& args) {
+  const std::string* outputs[] = {&args.png, &args.gif, &args.trajectory};
+  const char* names[] = {"--png", "--gif", "--trajectory"};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b) {
+      if (!outputs[a]->empty() && *outputs[a] == *outputs[b]) {
+        return fail(args, names[b], "same file as " + std::string(names[a]));
+      }
+    }
+  }
+  return true;
+}
+
+bool asksForHelp(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != nullptr && std::strcmp(argv[i], "--help") == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -93,120 +234,20 @@ bool parseScreenName(const std::string& name, RenderArgs::ScreenKind& kind, int&
 
 RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   RenderArgs args;
-  bool framesGiven = false, keysGiven = false, screenGiven = false, sceneGiven = false;
-  bool presentationGiven = false;
-
+  if (asksForHelp(argc, argv)) {
+    args.mode = RenderArgs::Mode::help;
+    return args;
+  }
+  Given given;
   for (int i = 1; i < argc; ++i) {
-    if (argv[i] != nullptr && std::strcmp(argv[i], "--help") == 0) {
-      args.mode = RenderArgs::Mode::help;
-      return args;
-    }
+    if (!readOption(argc, argv, i, args, given)) return args;
   }
-
-  for (int i = 1; i < argc; ++i) {
-    const std::string name = argv[i] != nullptr ? argv[i] : "";
-    const bool takesValue = name == "--screen" || name == "--scene" || name == "--frames" ||
-                            name == "--keys" || name == "--png" || name == "--trajectory" ||
-                            name == "--gif";
-    const bool isFlag = name == "--stretch" || name == "--presentation";
-    if (!takesValue && !isFlag) {
-      return fail(args, name.empty() ? std::string("''") : name, "unknown argument (see --help)");
-    }
-    std::string value;
-    if (takesValue) {
-      if (i + 1 >= argc || argv[i + 1] == nullptr) return fail(args, name, "needs a value");
-      value = argv[++i];
-    }
-
-    if (name == "--screen") {
-      if (screenGiven) return fail(args, name, "given twice");
-      screenGiven = true;
-      if (!parseScreenName(value, args.screen, args.screenIndex)) {
-        return fail(args, name,
-                    "'" + value + "' is not startup, title, panel-0..panel-9 or closing-1..3");
-      }
-    } else if (name == "--scene") {
-      if (sceneGiven) return fail(args, name, "given twice");
-      sceneGiven = true;
-      long long k = 0;
-      if (!parseWhole(value, 0, 9, k)) return fail(args, name, "'" + value + "' is not 0 to 9");
-      args.scene = static_cast<int>(k);
-    } else if (name == "--frames") {
-      if (framesGiven) return fail(args, name, "given twice");
-      framesGiven = true;
-      if (!parseWhole(value, 1, RenderArgs::maxFrames, args.frames)) {
-        return fail(args, name,
-                    "'" + value + "' is not a whole number from 1 to " +
-                        std::to_string(RenderArgs::maxFrames));
-      }
-    } else if (name == "--keys") {
-      if (keysGiven) return fail(args, name, "given twice");
-      keysGiven = true;
-      std::string why;
-      if (!parseKeys(value, args.keys, why)) return fail(args, name, "'" + value + "': " + why);
-    } else if (name == "--png" || name == "--gif" || name == "--trajectory") {
-      std::string& target =
-          name == "--png" ? args.png : (name == "--gif" ? args.gif : args.trajectory);
-      if (!target.empty()) return fail(args, name, "given twice");
-      if (value.empty()) return fail(args, name, "needs a file name");
-      if (value == "-" && name != "--trajectory") {
-        return fail(args, name, "standard output is only for --trajectory");
-      }
-      target = value;
-    } else if (name == "--stretch") {
-      if (args.stretch) return fail(args, name, "given twice");
-      args.stretch = true;
-    } else if (name == "--presentation") {
-      if (presentationGiven) return fail(args, name, "given twice");
-      presentationGiven = true;
-    }
+  if (!checkMode(args, given)) return args;
+  if (args.stretch && args.png.empty()) {
+    fail(args, "--stretch", "only with --png");
+    return args;
   }
-
-  const int modes = (screenGiven ? 1 : 0) + (sceneGiven ? 1 : 0) + (presentationGiven ? 1 : 0);
-  if (modes == 0)
-    return fail(args, "no mode", "give --screen, --scene or --presentation (see --help)");
-  if (modes > 1) {
-    return fail(args, presentationGiven ? "--presentation" : "--scene",
-                "only one of --screen, --scene and --presentation");
-  }
-
-  if (screenGiven) {
-    args.mode = RenderArgs::Mode::screen;
-    if (framesGiven) return fail(args, "--frames", "only with --scene or --presentation");
-    if (keysGiven) return fail(args, "--keys", "only with --scene");
-    if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-    if (!args.gif.empty()) return fail(args, "--gif", "only with --scene or --presentation");
-    if (args.png.empty()) return fail(args, "--screen", "needs --png FILE");
-  } else if (sceneGiven) {
-    args.mode = RenderArgs::Mode::scene;
-    if (!framesGiven) return fail(args, "--scene", "needs --frames N");
-    if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
-      return fail(args, "--scene", "needs an output: --png, --trajectory or --gif");
-    }
-    if (!args.keys.empty() && args.keys.back().frame > args.frames) {
-      return fail(args, "--keys",
-                  "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
-                      std::to_string(args.frames));
-    }
-  } else {
-    args.mode = RenderArgs::Mode::presentation;
-    if (!framesGiven) args.frames = RenderArgs::defaultPresentationFrames;
-    if (keysGiven) return fail(args, "--keys", "only with --scene");
-    if (!args.png.empty()) return fail(args, "--png", "only with --screen or --scene");
-    if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-    if (args.gif.empty()) return fail(args, "--presentation", "needs --gif FILE");
-  }
-  if (args.stretch && args.png.empty()) return fail(args, "--stretch", "only with --png");
-
-  const std::string* outputs[] = {&args.png, &args.gif, &args.trajectory};
-  const char* names[] = {"--png", "--gif", "--trajectory"};
-  for (int a = 0; a < 3; ++a) {
-    for (int b = a + 1; b < 3; ++b) {
-      if (!outputs[a]->empty() && *outputs[a] == *outputs[b]) {
-        return fail(args, names[b], "same file as " + std::string(names[a]));
-      }
-    }
-  }
+  checkOutputsDiffer(args);
   return args;
 }
 

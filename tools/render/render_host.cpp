@@ -1,0 +1,67 @@
+#include "tools/render/render_host.h"
+
+#include <cstdio>
+
+#include "tools/common/stop_signals.h"
+
+namespace pendulums {
+
+namespace {
+
+constexpr const char* kTool = "pendulums-render";
+
+int report(const std::string& error) {
+  std::fprintf(stderr, "%s: %s\n", kTool, error.c_str());
+  return 1;
+}
+
+}  // namespace
+
+RenderHost::RenderHost(const RenderArgs& args)
+    : args_(args), script_(args), recorder_(args), progress_(kTool, script_.expectedFrames()) {}
+
+bool RenderHost::openOutputs(std::string& error) {
+  if (!recorder_.open(error)) return false;
+  return args_.trajectory.empty() || trajectory_.open(args_.trajectory, error);
+}
+
+int RenderHost::finish() {
+  progress_.finish();
+  if (stopSignal() != 0) return reportStopped(kTool);
+  if (recorder_.failed()) return report(recorder_.error());
+  if (!script_.complete()) return report("the run ended before the requested picture");
+  std::string error;
+  if (!recorder_.finish(error)) return report(error);
+  if (trajectory_.isOpen() && !trajectory_.commit(error)) return report(error);
+  return 0;
+}
+
+void RenderHost::onRefresh(const Raster& raster) {
+  const RenderScript::Refresh r = script_.refresh();
+  if (recorder_.failed()) return;
+  if (r.record) {
+    recorder_.addFrame(raster, r.frame);
+    progress_.update(r.frame);
+  }
+  if (r.capture) recorder_.capture(raster);
+}
+
+HostRequest RenderHost::pumpEvents(KeyQueue& keys) {
+  if (script_.done() || recorder_.failed() || stopSignal() != 0) return HostRequest::quit;
+  const char key = script_.keyForPoll();
+  if (key != 0) keys.push(KeyPress::character(key));
+  return HostRequest::none;
+}
+
+void RenderHost::phaseBegins(const RunState& run) {
+  const RenderScript::PhaseStart start = script_.phaseBegins(run.phase, run.phaseIndex);
+  if (start.capture && screen_ != nullptr) recorder_.capture(screen_->raster());
+  if (start.firstRow) trajectory_.writeRow(run, 0);
+}
+
+void RenderHost::afterStep(const RunState& run) {
+  long long step = 0;
+  if (script_.rowAfterStep(step)) trajectory_.writeRow(run, step);
+}
+
+}  // namespace pendulums

@@ -1,0 +1,43 @@
+#include "tools/render/render_recorder.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/export/picture.h"
+
+namespace pendulums {
+
+namespace {
+
+constexpr int kGifDelay = 2;   // centiseconds: the shortest delay browsers honour
+constexpr int kDropEvery = 6;  // 60 polls a second shown as 50 frames of 2 cs
+
+}  // namespace
+
+bool RenderRecorder::open(std::string& error) {
+  if (!args_.png.empty() && !png_.open(args_.png, error)) return false;
+  if (!args_.gif.empty() && !gif_.open(args_.gif, error)) return false;
+  return true;
+}
+
+void RenderRecorder::addFrame(const Raster& raster, long long frame) {
+  if (args_.gif.empty() || frame % kDropEvery == 0) return;
+  std::string error;
+  if (!gif_.addFrame(raster, kGifDelay, error)) error_ = error;
+}
+
+void RenderRecorder::capture(const Raster& raster) {
+  if (!args_.png.empty()) picture_ = std::make_unique<Raster>(raster);
+}
+
+bool RenderRecorder::finish(std::string& error) {
+  if (png_.isOpen()) {
+    std::vector<std::uint8_t> bytes;
+    if (!encodePng(*picture_, PictureLayout{args_.stretch, 1}, bytes, error)) return false;
+    png_.write(bytes.data(), bytes.size());
+    if (!png_.commit(error)) return false;
+  }
+  return args_.gif.empty() || gif_.finish(error);
+}
+
+}  // namespace pendulums
