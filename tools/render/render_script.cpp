@@ -4,6 +4,7 @@ namespace pendulums {
 
 namespace {
 
+constexpr long long kHold = 240;  // polls a text screen is held in the presentation, 4 s
 constexpr int kTextScreens = 14;  // title, ten panels, three closing screens
 
 }  // namespace
@@ -11,7 +12,7 @@ constexpr int kTextScreens = 14;  // title, ten panels, three closing screens
 long long RenderScript::expectedFrames() const {
   if (args_.mode == RenderArgs::Mode::scene) return args_.frames;
   if (args_.mode == RenderArgs::Mode::presentation) {
-    return kTextScreens * holdPolls + 10 * args_.frames;
+    return kTextScreens * kHold + 10 * args_.frames;
   }
   return 0;
 }
@@ -52,7 +53,7 @@ RenderScript::Refresh RenderScript::refresh() {
 
 char RenderScript::keyForPoll() const {
   const bool press = args_.mode == RenderArgs::Mode::presentation
-                         ? pollInPhase_ == (phase_ == Phase::animation ? args_.frames : holdPolls)
+                         ? pollInPhase_ == (phase_ == Phase::animation ? args_.frames : kHold)
                          : !inTargetScene() || keyAfter(pollInPhase_) != 0;
   if (!press) return 0;
   return inTargetScene() ? keyAfter(pollInPhase_) : ' ';

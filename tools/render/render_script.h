@@ -9,13 +9,19 @@ namespace pendulums {
 // request and the phases of the run alone; it touches no raster and no file.
 class RenderScript {
  public:
-  static constexpr long long holdPolls = 240;  // a text screen is held 4 s in the presentation
-
   // What to do with the raster of one refresh.
   struct Refresh {
     bool record = false;   // a frame of the recording, numbered frame
     long long frame = 0;   // counted from 1 in the scene, or over the whole presentation
     bool capture = false;  // the picture requested; the run is complete
+  };
+
+  // What to do as a phase begins.
+  struct PhaseStart {
+    // The start-up screen is the picture: taken as the title phase begins, before the title
+    // is printed.
+    bool capture = false;
+    bool firstRow = false;  // the trajectory's row 0, the state before the first step
   };
 
   explicit RenderScript(const RenderArgs& args) : args_(args) {}
@@ -26,19 +32,13 @@ class RenderScript {
   Refresh refresh();
   // The key that answers this poll, or 0 for none.
   char keyForPoll() const;
-  // What to do as a phase begins.
-  struct PhaseStart {
-    // The start-up screen is the picture: taken as the title phase begins, before the title
-    // is printed.
-    bool capture = false;
-    bool firstRow = false;  // the trajectory's row 0, the state before the first step
-  };
-
   PhaseStart phaseBegins(Phase phase, int index);
   // Whether this step belongs in the trajectory, and as which row.
   bool rowAfterStep(long long& step);
 
+  // Nothing more is wanted from the run: the host may end it.
   bool done() const { return done_; }
+  // What was asked for has been seen whole.
   bool complete() const { return complete_; }
 
  private:
