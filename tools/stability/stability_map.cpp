@@ -10,7 +10,7 @@
 namespace pendulums {
 
 StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params, int threads,
-                                 std::atomic<std::size_t>* done) {
+                                 std::atomic<std::size_t>* done, const std::atomic<int>* stop) {
   StabilityMap map;
   map.grid = grid;
   map.params = params;
@@ -19,8 +19,9 @@ StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params,
 
   // Rows are handed out one at a time, so a slow row never holds the others up.
   std::atomic<int> nextRow{0};
+  auto stopped = [&] { return stop != nullptr && stop->load() != 0; };
   auto work = [&] {
-    for (int i = nextRow.fetch_add(1); i < grid.na; i = nextRow.fetch_add(1)) {
+    for (int i = nextRow.fetch_add(1); i < grid.na && !stopped(); i = nextRow.fetch_add(1)) {
       ModelParams p = params;
       p.a = grid.a(i);
       for (int j = 0; j < grid.nw; ++j) {

@@ -34,9 +34,11 @@ struct StabilityMap {
 };
 
 // Spreads the rows over the given number of threads (at least one). done, when given, counts
-// finished points so that another thread can show progress.
+// finished points so that another thread can show progress. stop, when given and no longer 0,
+// leaves the rows not yet begun undone: the map is then incomplete.
 StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params, int threads,
-                                 std::atomic<std::size_t>* done = nullptr);
+                                 std::atomic<std::size_t>* done = nullptr,
+                                 const std::atomic<int>* stop = nullptr);
 
 // The map's text form: a header, then a,w,maxModulus,stable per point.
 std::string stabilityCsv(const StabilityMap& map);

@@ -1,0 +1,116 @@
+#include "tools/stability/stability_args.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "tools/common/whole_number.h"
+
+namespace pendulums {
+
+namespace {
+
+constexpr int kMaxGridSide = 5000;
+constexpr long kMaxPoints = 4'000'000;
+constexpr double kMaxA = 10, kMaxW = 10000, kMaxC = 100;
+
+bool fail(StabilityArgs& args, const std::string& message) {
+  args.error = message;
+  return false;
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+bool parseRange(const std::string& name, const std::string& value, double limit, double& lo,
+                double& hi, StabilityArgs& args) {
+  const auto colon = value.find(':');
+  if (colon == std::string::npos || !parseDouble(value.substr(0, colon), lo) ||
+      !parseDouble(value.substr(colon + 1), hi) || !(lo >= 0) || !(lo < hi) || hi > limit) {
+    return fail(args, name + ": '" + value + "' is not MIN:MAX with 0 <= MIN < MAX <= " +
+                          std::to_string(static_cast<int>(limit)));
+  }
+  return true;
+}
+
+bool parseGrid(const std::string& value, StabilityArgs& args) {
+  const auto x = value.find('x');
+  if (x == std::string::npos ||
+      !parseWholeNumber(std::string_view(value).substr(0, x), 2, kMaxGridSide, args.grid.na) ||
+      !parseWholeNumber(std::string_view(value).substr(x + 1), 2, kMaxGridSide, args.grid.nw)) {
+    return fail(args, "--grid: '" + value + "' is not NAxNW with whole numbers from 2 to " +
+                          std::to_string(kMaxGridSide));
+  }
+  if (static_cast<long>(args.grid.na) * args.grid.nw > kMaxPoints) {
+    return fail(args,
+                "--grid: '" + value + "' has more than " + std::to_string(kMaxPoints) + " points");
+  }
+  return true;
+}
+
+bool readValue(const std::string& name, const std::string& value, StabilityArgs& args) {
+  if (name == "--a") return parseRange(name, value, kMaxA, args.grid.aMin, args.grid.aMax, args);
+  if (name == "--w") return parseRange(name, value, kMaxW, args.grid.wMin, args.grid.wMax, args);
+  if (name == "--grid") return parseGrid(value, args);
+  if (name == "--c") {
+    if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > kMaxC) {
+      return fail(args, "--c: '" + value + "' is not a damping from 0 to " +
+                            std::to_string(static_cast<int>(kMaxC)));
+    }
+    return true;
+  }
+  if (name == "--scale") {
+    if (!parseWholeNumber(value, 1, 8, args.layout.scale)) {
+      return fail(args, "--scale: '" + value + "' is not a whole number from 1 to 8");
+    }
+    return true;
+  }
+  if (value.empty()) return fail(args, name + ": the file name is empty");
+  (name == "--png" ? args.png : args.csv) = value;
+  return true;
+}
+
+bool takesValue(const std::string& name) {
+  return name == "--a" || name == "--w" || name == "--grid" || name == "--c" || name == "--png" ||
+         name == "--scale" || name == "--csv";
+}
+
+}  // namespace
+
+StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
+  StabilityArgs args;
+  for (int k = 1; k < argc; ++k) {
+    const std::string name = argv[k];
+    if (name == "--help" || name == "-h") {
+      args.help = true;
+      return args;
+    }
+    if (!takesValue(name)) {
+      fail(args, "unknown argument '" + name + "' (see --help)");
+      return args;
+    }
+    if (k + 1 >= argc) {
+      fail(args, name + ": a value must follow");
+      return args;
+    }
+    if (!readValue(name, argv[++k], args)) return args;
+  }
+  return args;
+}
+
+const char* stabilityUsage() {
+  return "usage: pendulums-stability [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW] [--c C]\n"
+         "                           [--png FILE] [--scale N] [--csv FILE]\n"
+         "  --a MIN:MAX   vibration amplitudes, rod lengths (default 0:0.1)\n"
+         "  --w MIN:MAX   vibration angular frequencies (default 10:150)\n"
+         "  --grid NAxNW  points along a and along w (default 281x561, one per chart pixel)\n"
+         "  --c C         damping (default 0.2)\n"
+         "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
+         "  --scale N     repeat the chart's rows and columns N times (1 to 8)\n"
+         "  --csv FILE    one row per point: a,w,maxModulus,stable\n";
+}
+
+}  // namespace pendulums
