@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
                     row + 1 < glyphs[c].size() ? ", " : "");
       out += line;
     }
+    // Only the label differs: the row holds the font's own backslash, whose stroke runs from top
+    // left to bottom right. No backslash goes into the generated line comments, where one that
+    // ended a line would splice the next line into the comment.
     std::snprintf(line, sizeof line, "},  // '%c'\n",
                   static_cast<char>(c + 32) == '\\' ? '/' : static_cast<char>(c + 32));
     out += line;
