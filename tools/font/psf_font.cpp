@@ -1,6 +1,9 @@
 #include "tools/font/psf_font.h"
 
+#include <string_view>
 #include <vector>
+
+#include "screen/utf8.h"
 
 namespace pendulums {
 
@@ -16,20 +19,10 @@ std::uint32_t le32(const std::uint8_t* p) {
 
 // Decodes one UTF-8 sequence of the PSF2 table; returns false on a malformed one.
 bool nextUtf8(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& cp) {
-  std::uint8_t b = *p;
-  int extra = b < 0x80             ? 0
-              : (b & 0xE0) == 0xC0 ? 1
-              : (b & 0xF0) == 0xE0 ? 2
-              : (b & 0xF8) == 0xF0 ? 3
-                                   : -1;
-  if (extra < 0 || end - p < extra + 1) return false;
-  cp = extra == 0 ? b : b & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return false;
-    cp = cp << 6 | (p[i] & 0x3F);
-  }
-  p += extra + 1;
-  return true;
+  std::string_view rest(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
+  cp = nextCodePoint(rest);
+  p = end - rest.size();
+  return cp != kNotACodePoint;
 }
 
 }  // namespace
