@@ -16,24 +16,35 @@ namespace pendulums {
 
 namespace {
 
+template <PixelOrder order>
 constexpr std::uint32_t opaque(int colour) {
-  return 0xFF000000u | kPalette[static_cast<std::size_t>(colour & 15)];
+  const std::uint32_t rgb = kPalette[static_cast<std::size_t>(colour & 15)];
+  if constexpr (order == PixelOrder::argb) {
+    return 0xFF000000u | rgb;
+  } else if constexpr (std::endian::native == std::endian::little) {
+    return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+  } else {
+    return rgb << 8 | 0xFF;
+  }
 }
 
 // Every pair of neighbouring colour numbers, indexed by (first | second << 4), as the two pixels
 // they become in memory order: one table load and one store give two pixels.
+template <PixelOrder order>
 constexpr std::array<std::uint64_t, 256> makePairs() {
   std::array<std::uint64_t, 256> pairs{};
   for (int i = 0; i < 256; ++i) {
     pairs[static_cast<std::size_t>(i)] =
-        std::uint64_t{opaque(i & 15)} | std::uint64_t{opaque(i >> 4)} << 32;
+        std::uint64_t{opaque<order>(i & 15)} | std::uint64_t{opaque<order>(i >> 4)} << 32;
   }
   return pairs;
 }
-constexpr std::array<std::uint64_t, 256> kPairs = makePairs();
+template <PixelOrder order>
+constexpr std::array<std::uint64_t, 256> kPairs = makePairs<order>();
 
 static_assert(Raster::width % 16 == 0);
 
+template <PixelOrder order>
 void expandRow(const std::uint8_t* src, std::uint32_t* row) {
   if constexpr (std::endian::native == std::endian::little) {
     for (int x = 0; x < Raster::width; x += 4) {
@@ -41,49 +52,50 @@ void expandRow(const std::uint8_t* src, std::uint32_t* row) {
       std::memcpy(&four, src + x, sizeof four);
       const std::size_t first = (four & 0x0F) | ((four >> 4) & 0xF0);
       const std::size_t second = ((four >> 16) & 0x0F) | ((four >> 20) & 0xF0);
-      std::memcpy(row + x, &kPairs[first], sizeof(std::uint64_t));
-      std::memcpy(row + x + 2, &kPairs[second], sizeof(std::uint64_t));
+      std::memcpy(row + x, &kPairs<order>[first], sizeof(std::uint64_t));
+      std::memcpy(row + x + 2, &kPairs<order>[second], sizeof(std::uint64_t));
     }
   } else {
-    for (int x = 0; x < Raster::width; ++x) row[x] = opaque(src[x]);
+    for (int x = 0; x < Raster::width; ++x) row[x] = opaque<order>(src[x]);
   }
 }
 
 #ifdef PENDULUMS_PRESENT_SSSE3
 // Sixteen pixels at a time: each colour channel is a 16-entry byte table, looked up for sixteen
-// colour numbers by one shuffle, and the channels are interleaved into 0xAARRGGBB.
+// colour numbers by one shuffle, and the channels are interleaved in memory order (B, G, R, A for
+// 0xAARRGGBB, R, G, B, A for the canvas).
+template <PixelOrder order>
 __attribute__((target("ssse3"))) void expandRowSsse3(const std::uint8_t* src, std::uint32_t* row) {
-  alignas(16) std::uint8_t blue[16], green[16], red[16];
+  alignas(16) std::uint8_t byte0[16], byte1[16], byte2[16];
   for (int i = 0; i < 16; ++i) {
-    const std::uint32_t p = opaque(i);
-    blue[i] = static_cast<std::uint8_t>(p);
-    green[i] = static_cast<std::uint8_t>(p >> 8);
-    red[i] = static_cast<std::uint8_t>(p >> 16);
+    const std::uint32_t p = opaque<order>(i);
+    byte0[i] = static_cast<std::uint8_t>(p);
+    byte1[i] = static_cast<std::uint8_t>(p >> 8);
+    byte2[i] = static_cast<std::uint8_t>(p >> 16);
   }
-  const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(blue));
-  const __m128i g = _mm_load_si128(reinterpret_cast<const __m128i*>(green));
-  const __m128i r = _mm_load_si128(reinterpret_cast<const __m128i*>(red));
+  const __m128i c0 = _mm_load_si128(reinterpret_cast<const __m128i*>(byte0));
+  const __m128i c1 = _mm_load_si128(reinterpret_cast<const __m128i*>(byte1));
+  const __m128i c2 = _mm_load_si128(reinterpret_cast<const __m128i*>(byte2));
   const __m128i alpha = _mm_set1_epi8(static_cast<char>(0xFF));
   const __m128i low = _mm_set1_epi8(0x0F);
   for (int x = 0; x < Raster::width; x += 16) {
     const __m128i index =
         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), low);
-    const __m128i bb = _mm_shuffle_epi8(b, index), gg = _mm_shuffle_epi8(g, index),
-                  rr = _mm_shuffle_epi8(r, index);
-    const __m128i bgLow = _mm_unpacklo_epi8(bb, gg), bgHigh = _mm_unpackhi_epi8(bb, gg);
-    const __m128i raLow = _mm_unpacklo_epi8(rr, alpha), raHigh = _mm_unpackhi_epi8(rr, alpha);
+    const __m128i b0 = _mm_shuffle_epi8(c0, index), b1 = _mm_shuffle_epi8(c1, index),
+                  b2 = _mm_shuffle_epi8(c2, index);
+    const __m128i lowPairs = _mm_unpacklo_epi8(b0, b1), highPairs = _mm_unpackhi_epi8(b0, b1);
+    const __m128i lowAlpha = _mm_unpacklo_epi8(b2, alpha), highAlpha = _mm_unpackhi_epi8(b2, alpha);
     auto* out = reinterpret_cast<__m128i*>(row + x);
-    _mm_storeu_si128(out + 0, _mm_unpacklo_epi16(bgLow, raLow));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(bgLow, raLow));
-    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
-    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
+    _mm_storeu_si128(out + 0, _mm_unpacklo_epi16(lowPairs, lowAlpha));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(lowPairs, lowAlpha));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(highPairs, highAlpha));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(highPairs, highAlpha));
   }
 }
 #endif
 
-}  // namespace
-
-void expandRaster(const Raster& raster, std::uint32_t* out, int pitch) {
+template <PixelOrder order>
+void expand(const Raster& raster, std::uint32_t* out, int pitch) {
   const std::uint8_t* src = raster.pixels.data();
 #ifdef PENDULUMS_PRESENT_SSSE3
   const bool ssse3 = __builtin_cpu_supports("ssse3");
@@ -94,19 +106,38 @@ void expandRaster(const Raster& raster, std::uint32_t* out, int pitch) {
     std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
 #ifdef PENDULUMS_PRESENT_SSSE3
     if (ssse3) {
-      expandRowSsse3(src, row);
+      expandRowSsse3<order>(src, row);
       continue;
     }
 #endif
     (void)ssse3;
-    expandRow(src, row);
+    expandRow<order>(src, row);
   }
 }
 
-void expandRasterPortable(const Raster& raster, std::uint32_t* out, int pitch) {
+template <PixelOrder order>
+void expandPortable(const Raster& raster, std::uint32_t* out, int pitch) {
   const std::uint8_t* src = raster.pixels.data();
   for (int y = 0; y < Raster::height; ++y, src += Raster::width) {
-    expandRow(src, out + static_cast<std::ptrdiff_t>(y) * pitch);
+    expandRow<order>(src, out + static_cast<std::ptrdiff_t>(y) * pitch);
+  }
+}
+
+}  // namespace
+
+void expandRasterAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch) {
+  if (order == PixelOrder::argb) {
+    expand<PixelOrder::argb>(raster, out, pitch);
+  } else {
+    expand<PixelOrder::rgbaBytes>(raster, out, pitch);
+  }
+}
+
+void expandRasterPortableAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch) {
+  if (order == PixelOrder::argb) {
+    expandPortable<PixelOrder::argb>(raster, out, pitch);
+  } else {
+    expandPortable<PixelOrder::rgbaBytes>(raster, out, pitch);
   }
 }
 

@@ -6,12 +6,26 @@
 
 namespace pendulums {
 
-// Expands the colour numbers through the palette into 0xAARRGGBB pixels, opaque; `pitch` is the
-// output row length in pixels.
-void expandRaster(const Raster& raster, std::uint32_t* out, int pitch);
+// How a 32-bit pixel lies in memory.
+enum class PixelOrder : std::uint8_t {
+  argb,       // 0xAARRGGBB as a native 32-bit value: the desktop window's textures
+  rgbaBytes,  // the bytes R, G, B, A in that order: the canvas's ImageData
+};
 
-// The same without processor-specific instructions: what expandRaster does where they are
+// Expands the colour numbers through the palette into opaque pixels of the given order; `pitch`
+// is the output row length in pixels.
+void expandRasterAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch);
+
+// The same without processor-specific instructions: what expandRasterAs does where they are
 // missing, kept callable so that both can be checked.
-void expandRasterPortable(const Raster& raster, std::uint32_t* out, int pitch);
+void expandRasterPortableAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch);
+
+// The desktop's order, 0xAARRGGBB.
+inline void expandRaster(const Raster& raster, std::uint32_t* out, int pitch) {
+  expandRasterAs(PixelOrder::argb, raster, out, pitch);
+}
+inline void expandRasterPortable(const Raster& raster, std::uint32_t* out, int pitch) {
+  expandRasterPortableAs(PixelOrder::argb, raster, out, pitch);
+}
 
 }  // namespace pendulums
