@@ -44,19 +44,24 @@ deps-test:
 deps-bench:
 	scripts/install-deps bench
 
-# The demonstration in a web page: build-web/ holds index.html, pendulums.js and pendulums.wasm.
-# The desktop configure step generates the font table that the page is built with.
+# The demonstration in a web page: build-web/ holds index.html, the page's scripts and
+# pendulums.wasm. The same tree is configured for wasm32-wasi there (cmake/wasm32-wasi.cmake),
+# with the font table that the desktop build generates.
 WEB_BUILD := build-web
 web: deps-web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target pendulums_presentation
-	hosts/browser/build.sh $(WEB_BUILD) $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_screen
+	cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-wasi.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_FONT_TABLE=$(CURDIR)/$(BUILD)/generated/font_vga14.cpp
+	cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The page in headless Chromium, compared with the desktop's renderer.
-web-test: web
-	cmake --build $(BUILD) -j $(JOBS) --target pendulums_presentation pendulums-render
+# The page in headless Chromium, compared with the desktop's renderer and with the twin program
+# built both ways (a test program: the desktop build needs its tests on).
+web-test: deps-test web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums-twin pendulums-render
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
-	node --test tests/web/page.test.mjs
+	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test tests/web/page.test.mjs
 
 deps-web:
 	scripts/install-deps web

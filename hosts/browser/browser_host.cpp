@@ -1,17 +1,19 @@
-// The browser host: the core built for wasm32-wasi, driven by web/pendulums.js.
+// The browser host: the core built for wasm32-wasi, driven by pendulums.js.
 //
 // The core's loop blocks in Screen::pollKey; after wasm-opt --asyncify the one import that
 // suspends, pendulums.present, unwinds the stack back to JavaScript, which resumes it at the next
-// refresh that is due. Keys reach the program through an inbox in linear memory that JavaScript
-// fills while the program is suspended; nothing else here runs concurrently.
+// refresh that is due. The page hands each keydown to pendulums_key while the program is
+// suspended, and the presses wait in an inbox until the next pump; nothing else here runs
+// concurrently.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "hosts/browser/page_keys.h"
 #include "presentation/run_state.h"
 #include "presentation/sequencer.h"
 #include "screen/host.h"
-#include "screen/palette.h"
+#include "screen/palette_expansion.h"
 #include "screen/screen.h"
 
 #define PENDULUMS_IMPORT(name) __attribute__((import_module("pendulums"), import_name(name)))
@@ -27,17 +29,6 @@ PENDULUMS_IMPORT("phase") void pendulumsPhase(int phase, int index);
 namespace pendulums {
 namespace {
 
-// Filled by JavaScript, emptied here. Both counters only grow (modulo 2^32), so written - read is
-// the number waiting; JavaScript drops a press when that reaches the capacity, as a keyboard
-// buffer would.
-struct KeyInbox {
-  static constexpr std::uint32_t capacity = 32;  // a power of two: the counters wrap cleanly
-  std::uint32_t written = 0;
-  std::uint32_t read = 0;
-  std::uint32_t request = 0;            // 0 none, 1 interrupt, 2 quit; cleared when read
-  std::uint8_t keys[capacity][2] = {};  // {c, 0} a character; {0, code} a key without one
-};
-
 // The layout binaryen's asyncify expects: where the saved stack grows from, where it must stop.
 struct AsyncifyData {
   std::uint32_t next = 0;
@@ -45,45 +36,25 @@ struct AsyncifyData {
   std::uint8_t stack[64 * 1024] = {};
 };
 
-KeyInbox inbox;
 AsyncifyData asyncifyData;
 std::uint32_t rgba[Raster::width * Raster::height];
-
-constexpr std::uint32_t opaqueRgba(std::uint32_t rrggbb) {
-  // ImageData is bytes R, G, B, A; linear memory is little-endian.
-  return 0xFF000000u | ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
-}
+PageKeys pageKeys;
+// Where the page writes a keydown's code and key, one after the other, for pendulums_key.
+char keyText[128];
+bool presentationEnded = false;
 
 class BrowserHost final : public Host {
  public:
-  BrowserHost() {
-    for (std::size_t i = 0; i < 16; ++i) lookup_[i] = opaqueRgba(kPalette[i]);
-  }
-
   void refresh(const Raster& raster) override {
-    const std::uint8_t* src = raster.pixels.data();
-    for (std::size_t i = 0; i < raster.pixels.size(); ++i) rgba[i] = lookup_[src[i] & 15];
+    expandRasterAs(PixelOrder::rgbaBytes, raster, rgba, Raster::width);
     pendulumsPresent(rgba);
   }
 
   HostRequest pumpEvents(KeyQueue& keys) override {
-    while (inbox.written != inbox.read) {
-      const std::uint8_t* entry = inbox.keys[inbox.read % KeyInbox::capacity];
-      keys.push(entry[0] != 0 ? KeyPress::character(static_cast<char>(entry[0]))
-                              : KeyPress::extended(entry[1]));
-      ++inbox.read;
-    }
-    const std::uint32_t request = inbox.request;
-    inbox.request = 0;
-    if (request == 1) return HostRequest::interrupt;
-    if (request == 2) return HostRequest::quit;
-    return HostRequest::none;
+    return pageKeys.drain(keys) ? HostRequest::interrupt : HostRequest::none;
   }
 
   void handBack() override { pendulumsHandBack(); }
-
- private:
-  std::uint32_t lookup_[16] = {};
 };
 
 class PhaseReporter final : public RunObserver {
@@ -103,12 +74,35 @@ const RunState* liveRun = nullptr;
 }  // namespace
 }  // namespace pendulums
 
-PENDULUMS_EXPORT("pendulums_inbox") pendulums::KeyInbox* pendulumsInbox() {
-  return &pendulums::inbox;
+PENDULUMS_EXPORT("pendulums_key_text") char* pendulumsKeyText() {
+  return pendulums::keyText;
 }
 
-PENDULUMS_EXPORT("pendulums_inbox_capacity") std::uint32_t pendulumsInboxCapacity() {
-  return pendulums::KeyInbox::capacity;
+PENDULUMS_EXPORT("pendulums_key_text_size") std::uint32_t pendulumsKeyTextSize() {
+  return sizeof pendulums::keyText;
+}
+
+// One keydown: its code and key are the first codeLength and the next keyLength bytes of the key
+// text. Returns the answer of page_keys.h: whether the page keeps the event, whether it switches
+// full screen, and what the key meant.
+PENDULUMS_EXPORT("pendulums_key")
+int pendulumsKey(int codeLength, int keyLength, int ctrl, int alt, int altGraph, int meta,
+                 int repeat, int composing) {
+  constexpr int size = sizeof pendulums::keyText;
+  if (codeLength < 0 || keyLength < 0 || codeLength > size || keyLength > size - codeLength) {
+    return 0;
+  }
+  pendulums::PageKeyDown event;
+  event.code = std::string_view(pendulums::keyText, static_cast<std::size_t>(codeLength));
+  event.key =
+      std::string_view(pendulums::keyText + codeLength, static_cast<std::size_t>(keyLength));
+  event.ctrl = ctrl != 0;
+  event.alt = alt != 0;
+  event.altGraph = altGraph != 0;
+  event.meta = meta != 0;
+  event.repeat = repeat != 0;
+  event.composing = composing != 0;
+  return pendulums::pageKeys.keyDown(event, !pendulums::presentationEnded);
 }
 
 PENDULUMS_EXPORT("pendulums_asyncify_data") pendulums::AsyncifyData* pendulumsAsyncifyData() {
@@ -132,4 +126,5 @@ PENDULUMS_EXPORT("pendulums_run") void pendulumsRun() {
   pendulums::liveRun = &pendulums::sequencer.runState();
   pendulums::sequencer.run();
   pendulums::liveRun = nullptr;
+  pendulums::presentationEnded = true;
 }

@@ -1,13 +1,11 @@
 #include "hosts/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 
-#include "screen/palette_expansion.h"
+#include "hosts/sdl/sdl_start.h"
 
 namespace pendulums {
 
@@ -17,98 +15,7 @@ constexpr const char* kTitle = "The Upturned Tower of Pendulums";
 constexpr int kWindowedWidth = 960;
 constexpr int kWindowedHeight = 720;
 
-// Set by SIGINT and SIGTERM; the next pump turns it into the end of the run.
-volatile std::sig_atomic_t gStopRequested = 0;
-
-extern "C" void requestStop(int) {
-  gStopRequested = 1;
-}
-
-void installStopHandlers() {
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
-
-// SDL falls back to drivers that show nothing when no display answers; running there would
-// look like success to whoever started the program.
-bool showsNothing(const char* driver) {
-  for (const char* name : {"offscreen", "dummy", "evdev"}) {
-    if (SDL_strcasecmp(driver, name) == 0) return true;
-  }
-  return false;
-}
-
-// Starts SDL's video on the first driver that reaches a display, unless the user named one.
-bool startVideo(std::string& error) {
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (asked != nullptr && *asked != 0) {
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-    error = SDL_GetError();
-    return false;
-  }
-  error.clear();
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const char* driver = SDL_GetVideoDriver(i);
-    if (driver == nullptr || showsNothing(driver)) continue;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-    if (!error.empty()) error += "; ";
-    error += driver;
-    error += ": ";
-    error += SDL_GetError();
-  }
-  if (error.empty()) error = "SDL has no video driver for a display";
-  return false;
-}
-
 }  // namespace
-
-PixelRect letterbox(int outputWidth, int outputHeight) {
-  if (outputWidth <= 0 || outputHeight <= 0) return {};
-  const long long ow = outputWidth, oh = outputHeight;
-  PixelRect r;
-  if (ow * 3 > oh * 4) {
-    r.h = outputHeight;
-    r.w = static_cast<int>((oh * 4 + 1) / 3);
-  } else {
-    r.w = outputWidth;
-    r.h = static_cast<int>((ow * 3 + 2) / 4);
-  }
-  r.w = std::min(r.w, outputWidth);
-  r.h = std::min(r.h, outputHeight);
-  r.x = (outputWidth - r.w) / 2;
-  r.y = (outputHeight - r.h) / 2;
-  return r;
-}
-
-UpscaleSize upscaleFor(const PixelRect& area, int maxSide) {
-  auto multiple = [maxSide](int want, int side) {
-    int m = std::max(1, (want + side - 1) / side);
-    return std::max(1, std::min(m, maxSide / side));
-  };
-  return UpscaleSize{Raster::width * multiple(area.w, Raster::width),
-                     Raster::height * multiple(area.h, Raster::height)};
-}
-
-std::uint64_t FramePacer::shown(std::uint64_t now) {
-  if (!started_) {
-    started_ = true;
-    start_ = now;
-    count_ = 0;
-  } else {
-    ++count_;
-    const std::uint64_t period = ticksPerSecond_ / rate_;
-    if (now > due(count_) + period) {
-      start_ = now;
-      count_ = 0;
-      ++restarts_;
-    }
-  }
-  return due(count_ + 1);
-}
 
 SdlHost::SdlHost() : pacer_(1, refreshRate) {}
 
@@ -121,18 +28,29 @@ bool SdlHost::open(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Switching to another window leaves the picture where it is rather than minimising it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  auto fail = [&](const char* what) {
-    error = what;
-    error += SDL_GetError();
-    handBack();
-    return false;
-  };
   sdlStarted_ = true;  // a failed start still wants its SDL_Quit
-  if (!startVideo(error)) {
+  if (!startVideo(error) || !openWindow(error)) {
     handBack();
     return false;
   }
+  readRendererLimits();
+  if (!createTextures()) {
+    error = std::string("no texture: ") + SDL_GetError();
+    handBack();
+    return false;
+  }
+  readKeyboardOnly();
+  shownRaster_ = std::make_unique<Raster>();
+  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), refreshRate);
+  redraw_ = true;
+  return true;
+}
 
+bool SdlHost::openWindow(std::string& error) {
+  auto fail = [&](const char* what) {
+    error = std::string(what) + SDL_GetError();
+    return false;
+  };
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return fail("no desktop mode: ");
   desktopWidth_ = desktop.w;
@@ -153,6 +71,10 @@ bool SdlHost::open(std::string& error) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return fail("no renderer: ");
   SDL_ShowWindow(window_);
+  return true;
+}
+
+void SdlHost::readRendererLimits() {
   SDL_RendererInfo info;
   maxTextureSide_ = 16384;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -163,79 +85,15 @@ bool SdlHost::open(std::string& error) {
     }
   }
   targetsSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-  if (!createTextures()) return fail("no texture: ");
+}
 
-  // Only the keyboard is read.
+void SdlHost::readKeyboardOnly() {
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
                       SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
     SDL_EventState(type, SDL_IGNORE);
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-
-  shownRaster_ = std::make_unique<Raster>();
-  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), refreshRate);
-  redraw_ = true;
-  return true;
-}
-
-bool SdlHost::createTextures() {
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               Raster::width, Raster::height);
-  if (texture_ == nullptr) return false;
-  SDL_SetTextureScaleMode(texture_, targetsSupported_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return true;
-}
-
-void SdlHost::destroyTextures() {
-  if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  upscaled_ = texture_ = nullptr;
-  upscaledSize_ = {};
-}
-
-void SdlHost::present(const Raster& raster) {
-  if (texture_ == nullptr && !createTextures()) return;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  expandRaster(raster, static_cast<std::uint32_t*>(pixels), pitch / 4);
-  SDL_UnlockTexture(texture_);
-
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  const PixelRect area = letterbox(ow, oh);
-
-  SDL_Texture* source = texture_;
-  if (targetsSupported_ && area.w > 0 && area.h > 0) {
-    const UpscaleSize size = upscaleFor(area, maxTextureSide_);
-    if (upscaled_ == nullptr || size.w != upscaledSize_.w || size.h != upscaledSize_.h) {
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-      upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    size.w, size.h);
-      upscaledSize_ = size;
-      if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
-    }
-    if (upscaled_ != nullptr && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      source = upscaled_;
-    } else {
-      // Without render targets the raster goes straight to the window, linearly: softer, and
-      // rows of slightly uneven height, but the right picture.
-      targetsSupported_ = false;
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-      upscaled_ = nullptr;
-      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    }
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (area.w > 0 && area.h > 0) {
-    const SDL_Rect dst{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(renderer_, source, nullptr, &dst);
-  }
-  SDL_RenderPresent(renderer_);
 }
 
 void SdlHost::refresh(const Raster& raster) {
@@ -279,52 +137,6 @@ void SdlHost::toggleFullScreen() {
     SDL_ShowCursor(SDL_DISABLE);
   }
   redraw_ = true;
-}
-
-HostRequest SdlHost::pumpEvents(KeyQueue& keys) {
-  if (window_ == nullptr) return HostRequest::none;
-  HostRequest request = HostRequest::none;
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
-    switch (e.type) {
-      case SDL_QUIT:
-        request = HostRequest::quit;
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) request = HostRequest::quit;
-        redraw_ = true;
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-        redraw_ = true;
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        destroyTextures();
-        redraw_ = true;
-        break;
-      case SDL_KEYDOWN:
-      case SDL_TEXTINPUT: {
-        const KeyEvent event = e.type == SDL_TEXTINPUT
-                                   ? KeyEvent::typed(e.text.text)
-                                   : KeyEvent::down(e.key.keysym.scancode, e.key.keysym.sym,
-                                                    e.key.keysym.mod, e.key.repeat != 0);
-        switch (translator_.feed(event, keys)) {
-          case HostShortcut::toggleFullScreen:
-            toggleFullScreen();
-            break;
-          case HostShortcut::interrupt:
-            if (request == HostRequest::none) request = HostRequest::interrupt;
-            break;
-          case HostShortcut::none:
-            break;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  if (gStopRequested != 0) request = HostRequest::quit;
-  return request;
 }
 
 void SdlHost::handBack() {

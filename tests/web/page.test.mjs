@@ -1,6 +1,7 @@
 // The web page in headless Chromium, and the core built for wasm32 under node's WASI, each
-// compared with the desktop build. Run from the repository root after `make web build`:
-//   node --test tests/web/page.test.mjs
+// compared with the desktop build. `make web-test` builds what it needs and runs it; by hand,
+// from the repository root (the build folders default to build/ and build-web/):
+//   PENDULUMS_DESKTOP_BUILD=build PENDULUMS_WEB_BUILD=build-web node --test tests/web/page.test.mjs
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -14,9 +15,10 @@ import { chromium } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
-const webDir = path.join(root, "build-web");
-const objDir = path.join(root, "build-web-obj");
-const desktop = path.join(root, "build");
+const webDir = path.resolve(root, process.env.PENDULUMS_WEB_BUILD || "build-web");
+const desktop = path.resolve(root, process.env.PENDULUMS_DESKTOP_BUILD || "build");
+// Figures and screenshots, beside the web build's own twin.
+const outDir = path.join(webDir, "tests", "web");
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "pendulums-web-"));
 const WIDTH = 640, HEIGHT = 350;
 const PALETTE = [
@@ -37,19 +39,13 @@ function run(command, args, options = {}) {
   return result.stdout;
 }
 
-function buildTwins() {
-  const flags = ["-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror", "-ffp-contract=off",
-    "-fno-fast-math", "-I", root];
-  const native = path.join(work, "twin");
-  run("c++", [...flags, path.join(here, "twin.cpp"), ...["presentation/libpendulums_presentation.a", "sim/libpendulums_sim.a",
-      "screen/libpendulums_screen.a"].map((lib) => path.join(desktop, lib)),
-    "-o", native]);
-  const coreObjects = fs.readdirSync(objDir)
-    .filter((f) => f.endsWith(".o") && !f.startsWith("hosts_"))
-    .map((f) => path.join(objDir, f));
-  const wasm = path.join(work, "twin.wasm");
-  run(process.env.WASM_CXX || "clang++-14", ["--target=wasm32-wasi", "-fno-exceptions", ...flags,
-    path.join(here, "twin.cpp"), ...coreObjects, "-o", wasm]);
+// The twin program of twin.cpp, as CMake built it in each build.
+function findTwins() {
+  const native = path.join(desktop, "pendulums-twin");
+  const wasm = path.join(webDir, "pendulums-twin.wasm");
+  for (const file of [native, wasm]) {
+    assert.ok(fs.existsSync(file), `${file} is missing: run \`make web-test\``);
+  }
   return { native, wasm };
 }
 
@@ -187,7 +183,7 @@ const reference = {};  // screen name -> colour numbers from the native build
 
 before(() => {
   assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
-  twins = buildTwins();
+  twins = findTwins();
   const dir = path.join(work, "native");
   fs.mkdirSync(dir);
   run(twins.native, ["screens", dir]);
@@ -229,9 +225,22 @@ describe("the core built for wasm32, under node's WASI", () => {
 
 // ---- the page in Chromium -------------------------------------------------------------------
 
+// The bits of pendulums_key's answer (hosts/browser/page_keys.h).
+const KEY = { handled: 1, fullScreen: 2, interrupt: 4, press: 8, dropped: 16 };
+
+// What a keydown meant, from pendulums_key's answer: a press, the break, full screen or nothing.
+function keyMeaning(answer) {
+  if (answer & KEY.press) return { press: [(answer >>> 16) & 255, (answer >>> 24) & 255] };
+  if (answer & KEY.interrupt) return { interrupt: true };
+  if (answer & KEY.fullScreen) return { shortcut: "fullscreen" };
+  return null;
+}
+
+// The presentation waits for a key 24 times: the title, ten panels, ten scenes, three closings.
+const WAITS = 24;
+
 describe("the page in headless Chromium", () => {
-  let server, browser, page, origin;
-  const pageErrors = [];
+  let server, browser, origin;
 
   before(async () => {
     server = await serve(webDir);
@@ -244,8 +253,7 @@ describe("the page in headless Chromium", () => {
     figures.chromium = browser.version();
     const pkg = JSON.parse(fs.readFileSync(path.join(here, "node_modules/playwright-core/package.json")));
     figures.playwrightCore = pkg.version;
-    page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-    page.on("pageerror", (error) => pageErrors.push(error.message));
+    fs.mkdirSync(outDir, { recursive: true });
   });
 
   after(async () => {
@@ -254,56 +262,91 @@ describe("the page in headless Chromium", () => {
     const wasm = fs.readFileSync(path.join(webDir, "pendulums.wasm"));
     figures.wasmBytes = wasm.length;
     figures.wasmGzipBytes = zlib.gzipSync(wasm, { level: 9 }).length;
-    const file = path.join(objDir, "web-figures.json");
+    const file = path.join(outDir, "web-figures.json");
     fs.writeFileSync(file, `${JSON.stringify(figures, null, 2)}\n`);
     console.log(`# figures (also in ${path.relative(root, file)}):\n${JSON.stringify(figures, null, 2)}`);
   });
 
-  const phase = () => page.evaluate(() => window.pendulums.phase());
-  const waitPhase = (name, index = 0) => page.waitForFunction(
-    ([n, i]) => { const p = window.pendulums.phase(); return p.phase === n && p.index === i; },
-    [name, index], { timeout: 10000 });
-  const raster = async () =>
-    colourNumbers(Buffer.from(await page.evaluate(() => window.pendulums.raster()), "base64"));
-  const refreshes = () => page.evaluate(() => window.pendulums.stats().refreshes);
-  const waitRefreshes = async (n) => {
-    const target = (await refreshes()) + n;
-    await page.waitForFunction((m) => window.pendulums.stats().refreshes >= m, target);
-  };
-  const press = (key) => page.keyboard.press(key);
-  const seenOnPage = {};  // screen name -> the page's raster, for the renderer's comparison
-  const check = async (name, what) => {
-    const actual = await raster();
-    seenOnPage[name] = actual;
-    assertSameRaster(actual, reference[name], what);
-  };
+  // A fresh page for one test, loaded, with what it is asked most often; closed after the test.
+  async function openPage(t, options = {}) {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    t.after(() => page.close());
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    if (options.initScript) await page.addInitScript(options.initScript);
+    await page.goto(origin);
+    const p = {
+      page,
+      errors,
+      press: (key) => page.keyboard.press(key),
+      waitPhase: (name, index = 0) => page.waitForFunction(
+        ([n, i]) => { const s = window.pendulums?.phase(); return s?.phase === n && s.index === i; },
+        [name, index], { timeout: 10000 }),
+      raster: async () =>
+        colourNumbers(Buffer.from(await page.evaluate(() => window.pendulums.raster()), "base64")),
+      stats: () => page.evaluate(() => window.pendulums.stats()),
+      waitRefreshes: async (n) => {
+        const target = (await p.stats()).refreshes + n;
+        await page.waitForFunction((m) => window.pendulums.stats().refreshes >= m, target);
+      },
+      waitEnded: () => page.waitForFunction(() => window.pendulums.ended(), null, { timeout: 10000 }),
+      // Presses within one task, before the program polls once: they wait in the inbox.
+      typeAhead: (count) => page.evaluate((n) => {
+        for (let i = 0; i < n; ++i) {
+          window.dispatchEvent(new KeyboardEvent("keydown", { key: "x", code: "KeyX", cancelable: true }));
+        }
+      }, count),
+    };
+    return p;
+  }
+
+  // Walks the presentation to its end by keys, one key per wait, and calls visit(name) at each
+  // screen (title, panel-K, animation-K, closing-N) once it is shown.
+  async function walk(p, visit) {
+    await p.waitPhase("title");
+    await p.waitRefreshes(2);
+    await visit("title");
+    for (let k = 0; k < 10; ++k) {
+      await p.press("x");
+      await p.waitPhase("panel", k);
+      await visit(`panel-${k}`);
+      await p.press("Enter");
+      await p.waitPhase("animation", k);
+      await visit(`animation-${k}`);
+    }
+    for (let n = 1; n <= 3; ++n) {
+      await p.press(n === 1 ? "ArrowDown" : "F1");
+      await p.waitPhase("closing", n);
+      await visit(`closing-${n}`);
+    }
+    await p.press("Escape");
+    await p.waitEnded();
+  }
 
   test("the presentation, walked by keys to its end, shows the desktop's rasters", async (t) => {
-    await page.goto(origin);
-    await waitPhase("title");
-    await waitRefreshes(2);
-    figures.navigationToTitleMs = await page.evaluate(() => window.pendulums.stats().titleAt);
-    await check("title", "title");
-    await page.screenshot({ path: path.join(objDir, "screenshot-title.png") });
-
-    for (let k = 0; k < 10; ++k) {
-      await press("x");
-      await waitPhase("panel", k);
-      await check(`panel-${k}`, `panel ${k}`);
-      await press("Enter");
-      await waitPhase("animation", k);
-      if (k === 1) {
+    const p = await openPage(t);
+    const check = async (name, what) => assertSameRaster(await p.raster(), reference[name], what);
+    await walk(p, async (screen) => {
+      if (screen === "title") {
+        figures.navigationToTitleMs = (await p.stats()).titleAt;
+        await check("title", "title");
+        await p.page.screenshot({ path: path.join(outDir, "screenshot-title.png") });
+      } else if (screen.startsWith("panel-")) {
+        await check(screen, screen.replace("-", " "));
+      } else if (screen.startsWith("closing-")) {
+        await check(screen, `closing screen ${screen.slice(-1)}`);
+      } else if (screen === "animation-1") {
         // Exactly upright and at rest: every frame is the same picture.
-        await waitRefreshes(5);
+        await p.waitRefreshes(5);
         await check("scene-1", "scene 1");
-        await waitRefreshes(30);
-        assertSameRaster(await raster(), reference["scene-1"], "scene 1, 30 frames on");
-      }
-      if (k === 3) {
-        const stats0 = await page.evaluate(() => window.pendulums.stats());
-        await page.waitForTimeout(3000);
-        const stats1 = await page.evaluate(() => window.pendulums.stats());
-        const times = stats1.presents.filter((p) => p > stats0.presents.at(-1));
+        await p.waitRefreshes(30);
+        await check("scene-1", "scene 1, 30 frames on");
+      } else if (screen === "animation-3") {
+        const stats0 = await p.stats();
+        // Three seconds of refreshes at 60 a second.
+        await p.waitRefreshes(180);
+        const stats1 = await p.stats();
+        const times = stats1.presents.filter((v) => v > stats0.presents.at(-1));
         const intervals = times.slice(1).map((v, i) => v - times[i]);
         const s = summary(intervals);
         figures.refreshRateHz = +(1000 / s.mean).toFixed(2);
@@ -314,35 +357,36 @@ describe("the page in headless Chromium", () => {
           `${s.sd.toFixed(2)} ms; WebAssembly ${wasm.mean.toFixed(3)} ms per frame`);
         // The vibrated pivot holds it up: after three seconds the rods are still near upright.
         for (let i = 0; i < 3; ++i) {
-          const angle = await page.evaluate((j) => window.pendulums.state(j), i);
+          const angle = await p.page.evaluate((j) => window.pendulums.state(j), i);
           assert.ok(Math.abs(angle) < 0.5, `scene 3: angle ${i + 1} is ${angle}`);
         }
-        await page.screenshot({ path: path.join(objDir, "screenshot-scene-3.png") });
+        await p.page.screenshot({ path: path.join(outDir, "screenshot-scene-3.png") });
       }
-    }
-    for (let n = 1; n <= 3; ++n) {
-      await press(n === 1 ? "ArrowDown" : "F1");
-      await waitPhase("closing", n);
-      await check(`closing-${n}`, `closing screen ${n}`);
-    }
-    await press("Escape");
-    await page.waitForFunction(() => window.pendulums.ended());
-    assert.equal(await page.isVisible("#ended"), true, "the page says the presentation has ended");
-    assert.match(await page.textContent("#ended"), /has ended/);
-    assert.deepEqual(pageErrors, []);
+    });
+    assert.equal(await p.page.isVisible("#ended"), true, "the page says the presentation has ended");
+    assert.match(await p.page.textContent("#ended"), /has ended/);
+    assert.deepEqual(p.errors, []);
   });
 
-  test("keys are read as on the desktop", async () => {
-    // After the end no instance runs, so the presses go nowhere; the page's translation of each
-    // real keydown is recorded.
-    assert.equal(await page.evaluate(() => window.pendulums.ended()), true);
-    await page.evaluate(() => {
+  test("keys are read as on the desktop", async (t) => {
+    // After the end the translation still answers each real keydown, and the presses go nowhere.
+    const p = await openPage(t);
+    await p.waitPhase("title");
+    await p.typeAhead(WAITS);
+    await p.waitEnded();
+    await p.page.evaluate(() => {
       document.activeElement?.blur();  // so that Enter and Space do not press "Start again"
       window.seen = [];
-      window.addEventListener("keydown", (e) =>
-        window.seen.push({ key: e.key, meaning: window.pendulums.translateKey(e) }));
+      window.addEventListener("keydown", (e) => window.seen.push(
+        { key: e.key, answer: window.pendulums.lastKeyAnswer(), kept: e.defaultPrevented }));
     });
     const modifiers = new Set(["Shift", "Control", "Alt", "Meta"]);
+    // Events no keyboard of the test's layout sends, as a layout or a system that has them would.
+    const synthetic = {
+      "é": { key: "é" }, "€": { key: "€" },
+      "Clear (keypad 5, Num Lock off)": { key: "Clear", code: "Numpad5" },
+      "a while an input method composes": { key: "a", code: "KeyA", isComposing: true },
+    };
     const table = [
       ["h", [104, 0]], ["Shift+H", [72, 0]], ["1", [49, 0]], ["Space", [32, 0]],
       ["Enter", [13, 0]], ["Escape", [27, 0]], ["Backspace", [8, 0]],
@@ -354,37 +398,59 @@ describe("the page in headless Chromium", () => {
       ["Alt+KeyM", [0, 50]], ["Alt+Digit1", [0, 120]], ["Alt+Comma", [0, 51]],
       ["Control+BracketLeft", [27, 0]], ["Control+Enter", [13, 0]], ["é", [130, 0]], ["~", [126, 0]],
       ["€", null], ["Control+KeyC", "interrupt"], ["Control+Pause", "interrupt"], ["Tab", [9, 0]],
+      ["Meta+KeyA", null], ["Clear (keypad 5, Num Lock off)", [0, 76]],
+      ["a while an input method composes", null], ["Alt+Enter", "fullscreen"],
     ];
     for (const [key, expected] of table) {
-      await page.evaluate(() => { window.seen = []; });
-      if (/^[^\x00-\x7f]$/u.test(key)) {
-        // Not on the test keyboard's layout: the event a layout that has it would send.
-        await page.evaluate((k) => window.dispatchEvent(new KeyboardEvent("keydown", { key: k })), key);
+      await p.page.evaluate(() => { window.seen = []; });
+      if (key in synthetic) {
+        await p.page.evaluate((init) => window.dispatchEvent(new KeyboardEvent("keydown", init)),
+          synthetic[key]);
       } else {
-        await press(key);
+        await p.press(key);
       }
-      const seen = await page.evaluate(() => window.seen);
+      const seen = await p.page.evaluate(() => window.seen);
       const own = seen.filter((e) => !modifiers.has(e.key));
       assert.equal(own.length, 1, `${key}: ${JSON.stringify(seen)}`);
       const meaning = expected === "interrupt" ? { interrupt: true }
-        : expected === null ? null : { press: expected };
-      assert.deepEqual(own[0].meaning, meaning, `key ${key}`);
+        : expected === "fullscreen" ? { shortcut: "fullscreen" }
+          : expected === null ? null : { press: expected };
+      assert.deepEqual(keyMeaning(own[0].answer), meaning, `key ${key}`);
+      // With nothing running only the page's own shortcut is kept from the browser.
+      assert.equal(own[0].kept, expected === "fullscreen", `${key}: kept from the browser`);
       for (const e of seen.filter((x) => modifiers.has(x.key))) {
-        assert.equal(e.meaning, null, `${key}: the modifier ${e.key} alone means nothing`);
+        assert.equal(keyMeaning(e.answer), null, `${key}: the modifier ${e.key} alone means nothing`);
       }
     }
-    assert.equal(await page.evaluate(() => window.pendulums.ended()), true);
+    assert.equal(await p.page.evaluate(() => window.pendulums.ended()), true);
   });
 
-  test("starting again runs a fresh presentation; Ctrl+C interrupts it", async () => {
-    await page.click("#again");
-    await waitPhase("title");
-    await waitRefreshes(2);
-    assertSameRaster(await raster(), reference.title, "title after starting again");
-    await press("Control+KeyC");
+  test("while it runs the page keeps the keys it reads, and leaves the system's to the browser",
+    async (t) => {
+      const p = await openPage(t);
+      await p.waitPhase("title");
+      const kept = (init) => p.page.evaluate((i) =>
+        !window.dispatchEvent(new KeyboardEvent("keydown", { cancelable: true, ...i })), init);
+      assert.equal(await kept({ key: "Shift", code: "ShiftLeft", shiftKey: true }), false, "Shift");
+      assert.equal(await kept({ key: "a", code: "KeyA", metaKey: true }), false, "Meta+A");
+      assert.equal(await kept({ key: "F13", code: "F13" }), false, "a key without a code");
+      assert.equal(await kept({ key: "x", code: "KeyX" }), true, "x");
+      await p.waitPhase("panel", 0);
+    });
+
+  test("starting again runs a fresh presentation; Ctrl+C interrupts it", async (t) => {
+    const p = await openPage(t);
+    await p.waitPhase("title");
+    await p.typeAhead(WAITS);
+    await p.waitEnded();
+    await p.page.click("#again");
+    await p.waitPhase("title");
+    await p.waitRefreshes(2);
+    assertSameRaster(await p.raster(), reference.title, "title after starting again");
+    await p.press("Control+KeyC");
     // The break prompt changes nothing but text rows 24 and 25.
-    await waitRefreshes(3);
-    const prompt = await raster();
+    await p.waitRefreshes(3);
+    const prompt = await p.raster();
     let changed = 0, outside = 0;
     for (let i = 0; i < prompt.length; ++i) {
       if (prompt[i] !== reference.title[i]) {
@@ -395,27 +461,26 @@ describe("the page in headless Chromium", () => {
     }
     assert.ok(changed > 0, "the break prompt is shown");
     assert.equal(outside, 0, "the prompt is drawn only in text rows 24 and 25");
-    await waitRefreshes(40);
-    await press("x");
-    await page.waitForFunction(() => window.pendulums.ended());
-    assert.equal(await page.isVisible("#ended"), true);
+    // Past the prompt's pause of 30 refreshes, which drops the keys pressed during it.
+    await p.waitRefreshes(40);
+    await p.press("x");
+    await p.waitEnded();
+    assert.equal(await p.page.isVisible("#ended"), true);
+    assert.deepEqual(p.errors, []);
   });
 
-  test("keys typed ahead are kept in order up to the inbox's size, the rest dropped", async () => {
-    await page.click("#again");
-    await waitPhase("title");
-    // Forty presses within one task, before the program polls once: 32 fit, 8 are dropped.
-    await page.evaluate(() => {
-      for (let i = 0; i < 40; ++i) {
-        window.dispatchEvent(new KeyboardEvent("keydown", { key: "x", code: "KeyX", cancelable: true }));
-      }
-    });
-    assert.equal(await page.evaluate(() => window.pendulums.stats().dropped), 8);
-    // The presentation has 24 waits: the 32 pressed ahead carry it to the end at once.
-    await page.waitForFunction(() => window.pendulums.ended(), null, { timeout: 10000 });
+  test("keys typed ahead are kept in order up to the inbox's size, the rest dropped", async (t) => {
+    const p = await openPage(t);
+    await p.waitPhase("title");
+    // Forty presses before the program polls once: 32 fit, 8 are dropped.
+    await p.typeAhead(40);
+    assert.equal((await p.stats()).dropped, 8);
+    // The 32 pressed ahead carry the presentation's 24 waits to the end at once.
+    await p.waitEnded();
   });
 
-  test("the canvas keeps 4:3, centred, when the window changes shape", async () => {
+  test("the canvas keeps 4:3, centred, when the window changes shape", async (t) => {
+    const { page } = await openPage(t);
     for (const [width, height] of [[1000, 500], [500, 900]]) {
       await page.setViewportSize({ width, height });
       await page.waitForFunction(([w, h]) => window.innerWidth === w && window.innerHeight === h,
@@ -436,25 +501,25 @@ describe("the page in headless Chromium", () => {
   // On a clock of the test's own: animation frames and performance.now() are replaced, so the
   // count of refreshes for a given run of display frames is exact, whatever the machine's speed.
   test("paces 60 refreshes a second on 120 Hz and 60 Hz displays, without a burst after a pause",
-    async () => {
-      const paced = await browser.newPage();
-      await paced.addInitScript(() => {
-        let now = 0;
-        let waiting = [];
-        Object.defineProperty(performance, "now", { value: () => now });
-        window.requestAnimationFrame = (callback) => waiting.push(callback);
-        window.displayFrames = (count, interval, jitter = 0) => {
-          for (let i = 0; i < count; ++i) {
-            now += interval + (i % 2 === 0 ? jitter : -jitter);
-            const due = waiting;
-            waiting = [];
-            for (const callback of due) callback(now);
-          }
-          return window.pendulums.stats().refreshes;
-        };
-        window.pause = (ms) => { now += ms; };
+    async (t) => {
+      const { page: paced } = await openPage(t, {
+        initScript: () => {
+          let now = 0;
+          let waiting = [];
+          Object.defineProperty(performance, "now", { value: () => now });
+          window.requestAnimationFrame = (callback) => waiting.push(callback);
+          window.displayFrames = (count, interval, jitter = 0) => {
+            for (let i = 0; i < count; ++i) {
+              now += interval + (i % 2 === 0 ? jitter : -jitter);
+              const due = waiting;
+              waiting = [];
+              for (const callback of due) callback(now);
+            }
+            return window.pendulums.stats().refreshes;
+          };
+          window.pause = (ms) => { now += ms; };
+        },
       });
-      await paced.goto(origin);
       // Loaded and waiting for its first display frame.
       await paced.waitForFunction(() => window.pendulums?.phase().phase === "starting");
       const count = (n, interval, jitter) =>
@@ -471,18 +536,27 @@ describe("the page in headless Chromium", () => {
       const beforeBurst = await count(0, 0, 0);
       const after = (await count(120, 1000 / 120, 0)) - beforeBurst;
       assert.ok(after >= 60 && after <= 61, `one second after the pause gave ${after}`);
-      await paced.close();
     });
 
   test("matches the desktop renderer's pictures", async (t) => {
     const render = path.join(desktop, "pendulums-render");
     if (!fs.existsSync(render)) {
-      t.skip("build/pendulums-render is not built");
+      t.skip(`${render} is not built`);
       return;
     }
     const cases = [["title", ["--screen", "title"]], ["panel-3", ["--screen", "panel-3"]],
       ["scene-1", ["--scene", "1", "--frames", "5"]], ["closing-1", ["--screen", "closing-1"]],
       ["closing-2", ["--screen", "closing-2"]], ["closing-3", ["--screen", "closing-3"]]];
+    const p = await openPage(t);
+    const seenOnPage = {};
+    await walk(p, async (screen) => {
+      if (screen === "animation-1") {
+        await p.waitRefreshes(5);
+        seenOnPage["scene-1"] = await p.raster();
+      } else if (cases.some(([name]) => name === screen)) {
+        seenOnPage[screen] = await p.raster();
+      }
+    });
     for (const [name, args] of cases) {
       const png = path.join(work, `render-${name}.png`);
       execFileSync(render, [...args, "--png", png]);

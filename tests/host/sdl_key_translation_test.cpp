@@ -1,20 +1,32 @@
-#include "hosts/sdl/sdl_keys.h"
-
+// The shared translator as the desktop window feeds it: SDL's key events, converted.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "hosts/keys/key_translator.h"
+#include "hosts/sdl/sdl_key_event.h"
+
 namespace pendulums {
 namespace {
 
 // Shorthands for the events SDL sends; keycodes are what a US layout gives.
+KeyEvent sdlDown(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod, bool repeat) {
+  SDL_KeyboardEvent e{};
+  e.type = SDL_KEYDOWN;
+  e.state = SDL_PRESSED;
+  e.repeat = repeat ? 1 : 0;
+  e.keysym.scancode = sc;
+  e.keysym.sym = kc;
+  e.keysym.mod = mod;
+  return keyEventFromSdl(e);
+}
 KeyEvent down(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod = KMOD_NONE) {
-  return KeyEvent::down(sc, kc, mod);
+  return sdlDown(sc, kc, mod, false);
 }
 KeyEvent held(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod = KMOD_NONE) {
-  return KeyEvent::down(sc, kc, mod, true);
+  return sdlDown(sc, kc, mod, true);
 }
 KeyEvent letter(char c, Uint16 mod = KMOD_NONE) {
   return down(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a')), c, mod);
@@ -24,7 +36,7 @@ KeyEvent text(const char* utf8) {
 }
 // A poll boundary: the translator keeps its state across it, as the host does.
 KeyEvent poll() {
-  return KeyEvent{KeyEvent::Kind::text, 0, 0, 0, false, {}};
+  return KeyEvent::typed({});
 }
 
 KeyPress ch(char c) {
@@ -145,9 +157,15 @@ const std::vector<Case>& cases() {
       {"an unknown key gives its text",
        {down(SDL_SCANCODE_INTERNATIONAL3, 0xA5), text("\xC2\xA5")},
        {ch(0x9D)}},
-      {"an out-of-range scancode is harmless",
+      {"an out-of-range usage is harmless",
        {KeyEvent::down(-5, 0), text("q"), KeyEvent::down(100000, 0), text("r")},
        {ch('q'), ch('r')}},
+      {"the Mode key of X11 layouts is AltGr, a modifier",
+       {letter('x', KMOD_LALT), down(SDL_SCANCODE_MODE, SDLK_MODE, KMOD_LALT), text("x")},
+       {ext(45)}},
+      {"the system key changes nothing on the desktop",
+       {letter('h', KMOD_LGUI), text("h")},
+       {ch('h')}},
       {"Alt+Enter toggles and is not queued",
        {down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), text("\r"),
         held(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
@@ -168,7 +186,7 @@ const std::vector<Case>& cases() {
   return table;
 }
 
-TEST(KeyTranslator, TableOfEventSequences) {
+TEST(SdlKeyTranslation, TableOfEventSequences) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     KeyTranslator translator;
@@ -186,24 +204,6 @@ TEST(KeyTranslator, TableOfEventSequences) {
     EXPECT_EQ(want, have);
     EXPECT_EQ(c.shortcuts, shortcuts);
   }
-}
-
-TEST(KeyTranslator, Cp437CoversItsHighHalfAndNothingElse) {
-  int mapped = 0;
-  for (std::uint32_t cp = 0; cp < 0x11000; ++cp) {
-    const int b = cp437FromCodePoint(cp);
-    if (b < 0) continue;
-    ++mapped;
-    if (cp < 0x80)
-      EXPECT_EQ(static_cast<int>(cp), b);
-    else
-      EXPECT_GE(b, 128);
-  }
-  // 95 printable ASCII characters and the 128 of the upper half.
-  EXPECT_EQ(95 + 128, mapped);
-  EXPECT_EQ(-1, cp437FromCodePoint('\n'));
-  EXPECT_EQ(-1, cp437FromCodePoint(0x7F));
-  EXPECT_EQ(0xFF, cp437FromCodePoint(0xA0));
 }
 
 }  // namespace

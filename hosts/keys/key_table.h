@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace pendulums {
+
+// What a key gives by itself.
+enum class KeyKind : std::uint8_t {
+  character,  // its character comes as text; with Alt, 0 and `pcCode`
+  control,    // no text comes: `pcCode` is the character itself
+  extended,   // no character: 0 and `pcCode`
+  keypad,     // a character with Num Lock on, else 0 and `pcCode`
+  breakKey,   // Scroll Lock and Pause: nothing alone, the break with Ctrl
+  modifier,   // Shift, Ctrl, Alt, the system keys, Caps Lock, Num Lock: nothing
+};
+
+// One key. Keys are named by their USB HID usage on the keyboard page: SDL's scancodes are those
+// numbers, and the browser's KeyboardEvent.code names the same keys.
+struct KeyRow {
+  int usage;
+  std::string_view domCode;
+  KeyKind kind;
+  std::uint8_t pcCode = 0;  // the classic PC scan code, or the character of a control key
+};
+
+inline constexpr int kUsageA = 0x04;  // A to Z follow in order
+inline constexpr int kUsageZ = 0x1D;
+inline constexpr int kUsagePause = 0x48;
+
+// The row of a key, or nullptr for a key the program has no row for.
+const KeyRow* keyRowForUsage(int usage);
+const KeyRow* keyRowForDomCode(std::string_view domCode);
+
+}  // namespace pendulums

@@ -1,0 +1,95 @@
+#include "hosts/keys/key_translator.h"
+
+#include "hosts/keys/key_table.h"
+#include "screen/code_page_437.h"
+#include "screen/utf8.h"
+
+namespace pendulums {
+
+namespace {
+
+// The letter the key types in the current layout, else the letter at its place on the keyboard
+// (a layout without Latin letters still has Ctrl+C), else 0.
+char letterOf(const KeyEvent& e) {
+  const std::uint32_t c = e.character;
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c);
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  if (e.usage >= kUsageA && e.usage <= kUsageZ) return static_cast<char>('a' + (e.usage - kUsageA));
+  return 0;
+}
+
+bool isEnter(const KeyRow* row) {
+  return row != nullptr && row->kind == KeyKind::control && row->pcCode == '\r';
+}
+
+}  // namespace
+
+HostShortcut KeyTranslator::feed(const KeyEvent& event, KeyQueue& keys) {
+  if (event.kind == KeyEvent::Kind::text) {
+    if (!dropText_) text(event.text, keys);
+    return HostShortcut::none;
+  }
+  return keyDown(event, keys);
+}
+
+HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
+  const KeyRow* row = keyRowForUsage(e.usage);
+  // A modifier pressed between Alt+X and its late text must not let that text through.
+  if (row != nullptr && row->kind == KeyKind::modifier) return HostShortcut::none;
+
+  // AltGr arrives as Mode on X11 and as Ctrl+Alt on Windows: either way the text is the key.
+  const KeyModifiers& m = e.modifiers;
+  const bool altGr = m.altGr || (m.ctrl && m.alt);
+  const bool ctrl = !altGr && m.ctrl;
+  const bool alt = !altGr && m.alt;
+
+  dropText_ = true;
+  if (ctrl && ((row != nullptr && row->kind == KeyKind::breakKey) || letterOf(e) == 'c')) {
+    // Held down, the shortcut acts once: a second interrupt would answer the break prompt.
+    return m.repeat ? HostShortcut::none : HostShortcut::interrupt;
+  }
+  if (alt && isEnter(row)) return m.repeat ? HostShortcut::none : HostShortcut::toggleFullScreen;
+
+  KeyKind kind = row == nullptr ? KeyKind::character : row->kind;
+  if (kind == KeyKind::keypad) kind = m.numLock ? KeyKind::character : KeyKind::extended;
+  switch (kind) {
+    case KeyKind::control:
+      keys.push(KeyPress::character(static_cast<char>(row->pcCode)));
+      break;
+    case KeyKind::extended:
+      keys.push(KeyPress::extended(row->pcCode));
+      break;
+    case KeyKind::character:
+      if (m.meta) break;  // the system's own shortcuts
+      if (ctrl) {
+        if (const char letter = letterOf(e)) {
+          keys.push(KeyPress::character(static_cast<char>(letter - 'a' + 1)));
+        } else if (e.character == '[' || e.character == '\\' || e.character == ']') {
+          keys.push(KeyPress::character(static_cast<char>(e.character - '[' + 27)));
+        }
+      } else if (alt) {
+        if (const char letter = letterOf(e)) {
+          keys.push(KeyPress::extended(keyRowForUsage(kUsageA + (letter - 'a'))->pcCode));
+        } else if (row != nullptr) {
+          keys.push(KeyPress::extended(row->pcCode));
+        }
+      } else {
+        dropText_ = false;
+      }
+      break;
+    case KeyKind::keypad:
+    case KeyKind::breakKey:
+    case KeyKind::modifier:
+      break;
+  }
+  return HostShortcut::none;
+}
+
+void KeyTranslator::text(std::string_view utf8, KeyQueue& keys) const {
+  while (!utf8.empty()) {
+    const int byte = cp437FromCodePoint(nextCodePoint(utf8));
+    if (byte >= 0) keys.push(KeyPress::character(static_cast<char>(byte)));
+  }
+}
+
+}  // namespace pendulums

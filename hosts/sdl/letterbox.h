@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pendulums {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The largest 4:3 area that fits the output, centred; the rest is the black border.
+PixelRect letterbox(int outputWidth, int outputHeight);
+
+// The size of the nearest-neighbour copy of the raster: whole multiples of 640 and 350, each the
+// least that covers the area, so that the final linear step only ever shrinks. Each multiple is
+// capped so that the copy fits `maxSide` (and is never below 1).
+struct UpscaleSize {
+  int w = 0, h = 0;
+};
+UpscaleSize upscaleFor(const PixelRect& area, int maxSide);
+
+}  // namespace pendulums

@@ -1,0 +1,63 @@
+#include "hosts/sdl/sdl_start.h"
+
+#include <SDL.h>
+#include <signal.h>
+
+#include <csignal>
+
+namespace pendulums {
+
+namespace {
+
+volatile std::sig_atomic_t gStopRequested = 0;
+
+extern "C" void requestStop(int) {
+  gStopRequested = 1;
+}
+
+// SDL falls back to drivers that show nothing when no display answers; running there would
+// look like success to whoever started the program.
+bool showsNothing(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void installStopHandlers() {
+  struct sigaction action {};
+  action.sa_handler = requestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool stopRequested() {
+  return gStopRequested != 0;
+}
+
+bool startVideo(std::string& error) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked != nullptr && *asked != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+  }
+  error.clear();
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || showsNothing(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    if (!error.empty()) error += "; ";
+    error += driver;
+    error += ": ";
+    error += SDL_GetError();
+  }
+  if (error.empty()) error = "SDL has no video driver for a display";
+  return false;
+}
+
+}  // namespace pendulums

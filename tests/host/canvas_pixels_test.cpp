@@ -1,0 +1,51 @@
+// The canvas's byte order, which the page's raster comes in; both ways of expanding must give it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "screen/palette.h"
+#include "screen/palette_expansion.h"
+
+namespace pendulums {
+namespace {
+
+TEST(CanvasPixels, EveryPixelIsItsColourAsRedGreenBlueOpaque) {
+  auto raster = std::make_unique<Raster>();
+  // Every colour beside every other, and stray high bits that only the low four must decide.
+  for (std::size_t i = 0; i < raster->pixels.size(); ++i) {
+    raster->pixels[i] = static_cast<std::uint8_t>((i * 7 + i / 16) % 16 | (i % 3 == 0 ? 0x30 : 0));
+  }
+  constexpr int pitch = Raster::width + 5;
+  const struct {
+    const char* name;
+    void (*expand)(PixelOrder, const Raster&, std::uint32_t*, int);
+  } ways[] = {{"expandRasterAs", expandRasterAs},
+              {"expandRasterPortableAs", expandRasterPortableAs}};
+  for (const auto& way : ways) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * Raster::height, 0x12345678u);
+    way.expand(PixelOrder::rgbaBytes, *raster, out.data(), pitch);
+    int wrong = 0;
+    for (int y = 0; y < Raster::height; ++y) {
+      for (int x = 0; x < pitch; ++x) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, &out[static_cast<std::size_t>(y * pitch + x)], 4);
+        if (x >= Raster::width) {
+          wrong += out[static_cast<std::size_t>(y * pitch + x)] != 0x12345678u;
+          continue;
+        }
+        const std::uint32_t rgb = kPalette[raster->at(x, y) & 15];
+        const std::uint8_t want[4] = {static_cast<std::uint8_t>(rgb >> 16),
+                                      static_cast<std::uint8_t>(rgb >> 8),
+                                      static_cast<std::uint8_t>(rgb), 0xFF};
+        wrong += std::memcmp(bytes, want, 4) != 0;
+      }
+    }
+    EXPECT_EQ(0, wrong) << way.name;
+  }
+}
+
+}  // namespace
+}  // namespace pendulums
