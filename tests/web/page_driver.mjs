@@ -1,0 +1,73 @@
+// Driving the page in Chromium: a fresh page per test with its waits, the walk through the
+// presentation, and the meaning of pendulums_key's answer.
+import { colourNumbers } from "./support.mjs";
+
+// The bits of pendulums_key's answer (hosts/browser/page_keys.h).
+export const KEY = { handled: 1, fullScreen: 2, interrupt: 4, press: 8, dropped: 16 };
+
+// What a keydown meant, from pendulums_key's answer: a press, the break, full screen or nothing.
+export function keyMeaning(answer) {
+  if (answer & KEY.press) return { press: [(answer >>> 16) & 255, (answer >>> 24) & 255] };
+  if (answer & KEY.interrupt) return { interrupt: true };
+  if (answer & KEY.fullScreen) return { shortcut: "fullscreen" };
+  return null;
+}
+
+// The presentation waits for a key 24 times: the title, ten panels, ten scenes, three closings.
+export const WAITS = 24;
+
+// A fresh page for one test, loaded, with what it is asked most often; closed after the test.
+export async function openPage(browser, origin, t, options = {}) {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  t.after(() => page.close());
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  if (options.initScript) await page.addInitScript(options.initScript);
+  await page.goto(origin);
+  const p = {
+    page,
+    errors,
+    press: (key) => page.keyboard.press(key),
+    waitPhase: (name, index = 0) => page.waitForFunction(
+      ([n, i]) => { const s = window.pendulums?.phase(); return s?.phase === n && s.index === i; },
+      [name, index], { timeout: 10000 }),
+    raster: async () =>
+      colourNumbers(Buffer.from(await page.evaluate(() => window.pendulums.raster()), "base64")),
+    stats: () => page.evaluate(() => window.pendulums.stats()),
+    waitRefreshes: async (n) => {
+      const target = (await p.stats()).refreshes + n;
+      await page.waitForFunction((m) => window.pendulums.stats().refreshes >= m, target);
+    },
+    waitEnded: () => page.waitForFunction(() => window.pendulums.ended(), null, { timeout: 10000 }),
+    // Presses within one task, before the program polls once: they wait in the inbox.
+    typeAhead: (count) => page.evaluate((n) => {
+      for (let i = 0; i < n; ++i) {
+        window.dispatchEvent(new KeyboardEvent("keydown", { key: "x", code: "KeyX", cancelable: true }));
+      }
+    }, count),
+  };
+  return p;
+}
+
+// Walks the presentation to its end by keys, one key per wait, and calls visit(name) at each
+// screen (title, panel-K, animation-K, closing-N) once it is shown.
+export async function walk(p, visit) {
+  await p.waitPhase("title");
+  await p.waitRefreshes(2);
+  await visit("title");
+  for (let k = 0; k < 10; ++k) {
+    await p.press("x");
+    await p.waitPhase("panel", k);
+    await visit(`panel-${k}`);
+    await p.press("Enter");
+    await p.waitPhase("animation", k);
+    await visit(`animation-${k}`);
+  }
+  for (let n = 1; n <= 3; ++n) {
+    await p.press(n === 1 ? "ArrowDown" : "F1");
+    await p.waitPhase("closing", n);
+    await visit(`closing-${n}`);
+  }
+  await p.press("Escape");
+  await p.waitEnded();
+}
