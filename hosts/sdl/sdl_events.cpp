@@ -4,6 +4,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/sdl_key_event.h"
 #include "hosts/sdl/sdl_start.h"
+#include "hosts/signals/stop_signals.h"
 
 namespace pendulums {
 
@@ -47,7 +48,7 @@ HostRequest SdlHost::pumpEvents(KeyQueue& keys) {
         break;
     }
   }
-  if (stopRequested()) request = HostRequest::quit;
+  if (stopSignal() != 0) request = HostRequest::quit;
   return request;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hosts/sdl/sdl_start.h"
+#include "hosts/signals/stop_signals.h"
 
 namespace pendulums {
 
@@ -24,7 +25,9 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::open(std::string& error) {
-  installStopHandlers();
+  // A stop signal ends the run at the next pump of events instead of killing the process, so
+  // that the display is handed back.
+  catchStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Switching to another window leaves the picture where it is rather than minimising it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -1,19 +1,10 @@
 #include "hosts/sdl/sdl_start.h"
 
 #include <SDL.h>
-#include <signal.h>
-
-#include <csignal>
 
 namespace pendulums {
 
 namespace {
-
-volatile std::sig_atomic_t gStopRequested = 0;
-
-extern "C" void requestStop(int) {
-  gStopRequested = 1;
-}
 
 // SDL falls back to drivers that show nothing when no display answers; running there would
 // look like success to whoever started the program.
@@ -25,18 +16,6 @@ bool showsNothing(const char* driver) {
 }
 
 }  // namespace
-
-void installStopHandlers() {
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
-
-bool stopRequested() {
-  return gStopRequested != 0;
-}
 
 bool startVideo(std::string& error) {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);

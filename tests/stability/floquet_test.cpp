@@ -6,9 +6,12 @@
 #include <numbers>
 
 #include "sim/derivative.h"
+#include "tests/support/params.h"
 
 namespace pendulums {
 namespace {
+
+using test::vibration;
 
 ModelParams withMasses(double m1, double m2, double m3) {
   ModelParams p;
@@ -16,14 +19,6 @@ ModelParams withMasses(double m1, double m2, double m3) {
   p.m2 = m2;
   p.m3 = m3;
   deriveMassRatios(p);
-  return p;
-}
-
-ModelParams at(double a, double w, double c = 0.2) {
-  ModelParams p;
-  p.a = a;
-  p.w = w;
-  p.c = c;
   return p;
 }
 
@@ -68,8 +63,8 @@ TEST(NormalModes, UnitMassesAndTheClassicalBand) {
 // Classical Runge-Kutta is fourth order: doubling the steps cuts the error about sixteenfold,
 // and the default step count is already converged to far better than any boundary needs.
 TEST(Floquet, ConvergesWithStepsPerPeriod) {
-  for (const ModelParams& p :
-       {at(0.04, 70), at(0.01, 70), at(0.09, 70), at(0.1, 150), at(0.06, 10)}) {
+  for (const ModelParams& p : {vibration(0.04, 70), vibration(0.01, 70), vibration(0.09, 70),
+                               vibration(0.1, 150), vibration(0.06, 10)}) {
     const int n = floquetStepsPerPeriod(p);
     const double fine = computeFloquet(p, 16 * n).maxModulus;
     const double e1 = std::fabs(computeFloquet(p, n / 4).maxModulus - fine);
@@ -92,7 +87,7 @@ TEST(Floquet, StableMultipliersLieOnTheDampedCircle) {
   };
   for (const Case& k : {Case{0.04, 70, 0.2}, Case{0.06, 40, 0.2}, Case{0.02, 130, 0.2},
                         Case{0.05, 100, 0.5}, Case{0.03, 80, 0}}) {
-    const FloquetResult r = computeFloquet(at(k.a, k.w, k.c));
+    const FloquetResult r = computeFloquet(vibration(k.a, k.w, k.c));
     const double expected = std::exp(-k.c * std::numbers::pi / k.w);
     SCOPED_TRACE(testing::Message() << "a " << k.a << " w " << k.w << " c " << k.c);
     EXPECT_TRUE(r.stable);
@@ -101,11 +96,11 @@ TEST(Floquet, StableMultipliersLieOnTheDampedCircle) {
       EXPECT_NEAR(std::ldexp(std::abs(mu), r.scaleExponent), expected, 1e-7);
     }
   }
-  EXPECT_NEAR(computeFloquet(at(0.04, 70)).maxModulus, 0.991064, 5e-7);
+  EXPECT_NEAR(computeFloquet(vibration(0.04, 70)).maxModulus, 0.991064, 5e-7);
 }
 
 TEST(Floquet, StillPivotIsUnstable) {
-  const FloquetResult noAmplitude = computeFloquet(at(0, 70));
+  const FloquetResult noAmplitude = computeFloquet(vibration(0, 70));
   EXPECT_FALSE(noAmplitude.stable);
   // Over one period the fastest growing mode of the still pivot gains exp(omegaMax * 2 pi / w).
   const double omegaMax = normalModeFrequencies(ModelParams{})[2];
@@ -113,41 +108,41 @@ TEST(Floquet, StillPivotIsUnstable) {
   const double rate = -c / 2 + std::sqrt(c * c / 4 + omegaMax * omegaMax);
   EXPECT_NEAR(noAmplitude.maxModulus, std::exp(rate * 2 * std::numbers::pi / 70), 1e-9);
 
-  const FloquetResult noFrequency = computeFloquet(at(0.04, 0));
+  const FloquetResult noFrequency = computeFloquet(vibration(0.04, 0));
   EXPECT_FALSE(noFrequency.stable);
   EXPECT_TRUE(std::isinf(noFrequency.maxModulus));
 }
 
 // Inputs beyond the tool's ranges still give an answer, never a crash or a false "stable".
 TEST(Floquet, ExtremeInputsStayDefined) {
-  const FloquetResult slow = computeFloquet(at(0.001, 1e-4));
+  const FloquetResult slow = computeFloquet(vibration(0.001, 1e-4));
   EXPECT_FALSE(slow.stable);
   EXPECT_GT(slow.maxModulus, 1e100);
-  const FloquetResult huge = computeFloquet(at(1e6, 1e6));
+  const FloquetResult huge = computeFloquet(vibration(1e6, 1e6));
   EXPECT_FALSE(huge.stable);
-  EXPECT_FALSE(computeFloquet(at(std::nan(""), 70)).stable);
-  EXPECT_FALSE(computeFloquet(at(0.04, INFINITY)).stable);
+  EXPECT_FALSE(computeFloquet(vibration(std::nan(""), 70)).stable);
+  EXPECT_FALSE(computeFloquet(vibration(0.04, INFINITY)).stable);
 }
 
 double lowerEdge(double w) {
   const ClassicalBand band = classicalBand(ModelParams{});
   double lo = 0.5 * band.lowerA(w), hi = 1.5 * band.lowerA(w);
-  EXPECT_FALSE(computeFloquet(at(lo, w)).stable);
-  EXPECT_TRUE(computeFloquet(at(hi, w)).stable);
+  EXPECT_FALSE(computeFloquet(vibration(lo, w)).stable);
+  EXPECT_TRUE(computeFloquet(vibration(hi, w)).stable);
   for (int k = 0; k < 40; ++k) {
     const double mid = (lo + hi) / 2;
-    (computeFloquet(at(mid, w)).stable ? hi : lo) = mid;
+    (computeFloquet(vibration(mid, w)).stable ? hi : lo) = mid;
   }
   return (lo + hi) / 2;
 }
 
 double upperEdge(double w) {
   double lo = 0.05, hi = 0.095;
-  EXPECT_TRUE(computeFloquet(at(lo, w)).stable);
-  EXPECT_FALSE(computeFloquet(at(hi, w)).stable);
+  EXPECT_TRUE(computeFloquet(vibration(lo, w)).stable);
+  EXPECT_FALSE(computeFloquet(vibration(hi, w)).stable);
   for (int k = 0; k < 40; ++k) {
     const double mid = (lo + hi) / 2;
-    (computeFloquet(at(mid, w)).stable ? lo : hi) = mid;
+    (computeFloquet(vibration(mid, w)).stable ? lo : hi) = mid;
   }
   return (lo + hi) / 2;
 }

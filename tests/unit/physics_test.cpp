@@ -7,9 +7,12 @@
 
 #include "sim/derivative.h"
 #include "sim/rk4.h"
+#include "tests/support/params.h"
 
 namespace pendulums {
 namespace {
+
+using test::vibration;
 
 constexpr double pi = std::numbers::pi;
 
@@ -20,17 +23,9 @@ PendulumState makeState(double th1, double th2, double th3, double om1, double o
   return s;
 }
 
-ModelParams params(double a, double w, double c) {
-  ModelParams p;
-  p.a = a;
-  p.w = w;
-  p.c = c;
-  return p;
-}
-
 TEST(Derivative, WorkedExample) {
   const PendulumState f =
-      computeDerivative(makeState(0.1, -0.2, 0.3, 0.5, -1, 2, 0.3), params(0.04, 70, 0.2));
+      computeDerivative(makeState(0.1, -0.2, 0.3, 0.5, -1, 2, 0.3), vibration(0.04, 70, 0.2));
   const double expected[7] = {0.5, -1, 2, -54.521, 105.534, -71.462, 1};
   for (int i = 0; i < 7; ++i) EXPECT_NEAR(f[i], expected[i], 1e-3) << "component " << i + 1;
 }
@@ -42,14 +37,14 @@ TEST(Derivative, UprightAtRestIsExactlyStillForAnyParameters) {
   for (const Case& k : {Case{0, 0, 0.2, 0}, Case{0.04, 70, 0.2, 0.3}, Case{0.06, 40, 0, 123.4},
                         Case{5, 1e3, 7, -2}, Case{0.04, 70, 0.2, 1e9}}) {
     const PendulumState f =
-        computeDerivative(makeState(0, 0, 0, 0, 0, 0, k.t), params(k.a, k.w, k.c));
+        computeDerivative(makeState(0, 0, 0, 0, 0, 0, k.t), vibration(k.a, k.w, k.c));
     const PendulumState expected = makeState(0, 0, 0, 0, 0, 0, 1);
     EXPECT_EQ(f.v, expected.v) << "a=" << k.a << " w=" << k.w << " c=" << k.c << " t=" << k.t;
   }
 }
 
 TEST(Derivative, OnlyDampingActsOnASpinningUprightRod) {
-  const PendulumState f = computeDerivative(makeState(0, 0, 0, 1, 0, 0, 0), params(0, 0, 0.2));
+  const PendulumState f = computeDerivative(makeState(0, 0, 0, 1, 0, 0, 0), vibration(0, 0, 0.2));
   EXPECT_EQ(f[PendulumState::theta1], 1);
   EXPECT_NEAR(f[PendulumState::omega1], -0.2, 1e-15);
   EXPECT_NEAR(f[PendulumState::omega2], 0, 1e-15);
@@ -64,8 +59,8 @@ TEST(Derivative, HorizontalRodsFallFreelyUnderEffectiveGravity) {
   };
   for (const Case& k : {Case{0, 0, 0, 1}, Case{0.04, 70, 0, 197}, Case{0.04, 70, pi / 70, -195},
                         Case{0.04, 70, pi / 140, 1}}) {
-    const PendulumState f =
-        computeDerivative(makeState(pi / 2, pi / 2, pi / 2, 0, 0, 0, k.t), params(k.a, k.w, 0.2));
+    const PendulumState f = computeDerivative(makeState(pi / 2, pi / 2, pi / 2, 0, 0, 0, k.t),
+                                              vibration(k.a, k.w, 0.2));
     EXPECT_NEAR(f[PendulumState::omega1], k.gEff, 1e-9 * std::fabs(k.gEff) + 1e-12) << k.t;
     EXPECT_NEAR(f[PendulumState::omega2], 0, 1e-9 * std::fabs(k.gEff));
     EXPECT_NEAR(f[PendulumState::omega3], 0, 1e-9 * std::fabs(k.gEff));
@@ -74,7 +69,7 @@ TEST(Derivative, HorizontalRodsFallFreelyUnderEffectiveGravity) {
 
 TEST(Derivative, IsPeriodicInEachAngle) {
   const PendulumState base = makeState(0.1, -0.2, 0.3, 0.5, -1, 2, 0.3);
-  const ModelParams p = params(0.04, 70, 0.2);
+  const ModelParams p = vibration(0.04, 70, 0.2);
   const PendulumState f = computeDerivative(base, p);
   for (int i = 0; i < 3; ++i) {
     for (double turns : {1.0, -1.0, 3.0}) {
@@ -90,7 +85,8 @@ TEST(Derivative, IsPeriodicInEachAngle) {
 }
 
 TEST(Rk4, UprightAtRestStaysExactlyUpright) {
-  for (const ModelParams& p : {params(0, 0, 0.2), params(0.04, 70, 0.2), params(0.06, 40, 0.2)}) {
+  for (const ModelParams& p :
+       {vibration(0, 0, 0.2), vibration(0.04, 70, 0.2), vibration(0.06, 40, 0.2)}) {
     PendulumState y;
     Rk4Work work;
     for (int step = 0; step < 3000; ++step) rk4Step(y, work, p, 0.01);
@@ -104,7 +100,7 @@ TEST(Rk4, LeavesTheFourthStageInputAndAdvancesTime) {
   const PendulumState before = y;
   Rk4Work work;
   work.stageState = makeState(9, 9, 9, 9, 9, 9, 9);  // contents at entry must not matter
-  rk4Step(y, work, params(0.04, 70, 0.2), 0.01);
+  rk4Step(y, work, vibration(0.04, 70, 0.2), 0.01);
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(work.stageState[i], before[i] + work.k3[i]) << "component " << i + 1;
   }
@@ -117,7 +113,7 @@ TEST(Rk4, LeavesTheFourthStageInputAndAdvancesTime) {
 // The classical method is of fourth order: halving the step divides the error at a fixed time
 // by about 16. A wrong weight or stage time would drop it to first or second order.
 TEST(Rk4, IsOfFourthOrder) {
-  const ModelParams p = params(0.04, 70, 0.2);
+  const ModelParams p = vibration(0.04, 70, 0.2);
   auto run = [&](double dt, int steps) {
     PendulumState y = makeState(0.1, -0.2, 0.3, 0.5, -1, 2, 0);
     Rk4Work work;

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "tools/common/stop_signals.h"
+#include "hosts/signals/stop_signals.h"
+#include "tools/common/report.h"
 
 namespace pendulums {
 
@@ -11,8 +12,7 @@ namespace {
 constexpr const char* kTool = "pendulums-render";
 
 int report(const std::string& error) {
-  std::fprintf(stderr, "%s: %s\n", kTool, error.c_str());
-  return 1;
+  return reportFailure(kTool, error);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "hosts/signals/stop_signals.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
-#include "tools/common/stop_signals.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
 

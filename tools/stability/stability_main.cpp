@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "hosts/signals/stop_signals.h"
 #include "screen/screen.h"
 #include "tools/common/progress_bar.h"
-#include "tools/common/stop_signals.h"
+#include "tools/common/report.h"
 #include "tools/export/picture.h"
 #include "tools/files/output_file.h"
 #include "tools/stability/chart.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr const char* kTool = "pendulums-stability";
 
 int report(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kTool, message.c_str());
-  return 1;
+  return reportFailure(kTool, message);
 }
 
 // The workers count finished points; this shows the count on the bar, ten times a second, until

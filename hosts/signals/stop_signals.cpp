@@ -1,7 +1,6 @@
-#include "tools/common/stop_signals.h"
+#include "hosts/signals/stop_signals.h"
 
 #include <csignal>
-#include <cstdio>
 
 namespace pendulums {
 
@@ -28,11 +27,6 @@ void catchStopSignals() {
 
 const std::atomic<int>& stopSignal() {
   return gStopSignal;
-}
-
-int reportStopped(const char* tool) {
-  std::fprintf(stderr, "%s: stopped by a signal; nothing written\n", tool);
-  return 128 + gStopSignal.load();
 }
 
 }  // namespace pendulums

@@ -1,0 +1,19 @@
+#include "tools/common/report.h"
+
+#include <cstdio>
+
+#include "hosts/signals/stop_signals.h"
+
+namespace pendulums {
+
+int reportFailure(const char* tool, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", tool, message.c_str());
+  return 1;
+}
+
+int reportStopped(const char* tool) {
+  std::fprintf(stderr, "%s: stopped by a signal; nothing written\n", tool);
+  return 128 + stopSignal().load();
+}
+
+}  // namespace pendulums

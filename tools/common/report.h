@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace pendulums {
+
+// One line on standard error, named for the tool; gives the exit status of a failed write.
+int reportFailure(const char* tool, const std::string& message);
+
+// Says on standard error that nothing was written, and gives the exit status: 128 + the
+// signal's number, as a shell reports a killed command.
+int reportStopped(const char* tool);
+
+}  // namespace pendulums
