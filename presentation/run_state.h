@@ -27,10 +27,12 @@ struct RunState {
   PendulumState state;
   Rk4Work work;
   ModelParams params;
-  double dt = 0.01;        // time step of one Runge-Kutta step
-  int stepsPerFrame = 3;   // Runge-Kutta steps per drawn frame
-  double speedFactor = 1;  // multiplied into dt whenever a scene begins
-  double drawTime = 0;     // drawing clock of the current scene
+  double dt = 0.01;          // simulated time per step of the animation; see stepLength
+  int stepsPerFrame = 3;     // animation steps per drawn frame
+  int speedLevel = 0;        // doublings of dt by the speed keys in this scene, -6 to 6
+  double stepLength = 0.01;  // the Runge-Kutta step taken: dt split so that it is at most 0.01
+  double speedFactor = 1;    // multiplied into dt whenever a scene begins
+  double drawTime = 0;       // drawing clock of the current scene
   std::array<int, 3> bobColour{12, 9, 14};
   double sceneNumber = 0;  // whole values only; tested by exact equality
 
