@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace pendulums {
+
+// What the program was asked to do, read before any window opens.
+struct CommandLine {
+  enum class Action { run, help, version, usageError };
+  Action action = Action::run;
+  int firstScene = -1;  // 0 to 9: start at that scene's panel; -1: at the title
+  bool window = false;  // a window rather than full screen
+  std::string error;    // one line, for usageError
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The text of --help, ending in a newline.
+const char* usageText();
+
+}  // namespace pendulums
