@@ -163,7 +163,8 @@ bool check(Run& run, bool whole) {
   bool ok = run.host.handBacks() == 1;
   if (whole) {
     ok = ok && run.sequencer.runState().sceneNumber == 10 && run.host.scriptUsedUp();
-    for (long s : run.counter.steps) ok = ok && s == 3L * kFramesPerScene;
+    // Three steps a frame, more while "h" has the animation faster than the scenes' own step.
+    for (long s : run.counter.steps) ok = ok && s >= 3L * kFramesPerScene;
   }
   if (!ok) std::printf("%s: the run did not go as scripted\n", run.name);
   return ok;

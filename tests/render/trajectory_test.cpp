@@ -178,7 +178,7 @@ const Pinned kPinned[sceneCount] = {
 
 // The digest of scene 5 with two quick doublings and a halving, ended at frame 60.
 constexpr const char* kKeys = "h@5,h@6,k@40,q@60";
-constexpr std::uint64_t kKeysRun = 0x6997ad8749eb074cu;
+constexpr std::uint64_t kKeysRun = 0xa80ee4fd7c4d1a92u;
 
 std::string hexFloat(double v) {
   char text[40];
@@ -288,18 +288,22 @@ TEST(Trajectory, EveryStepIsThePinnedOne) {
 
 // A key after frame F changes the step from frame F + 1 on, the ending key stops everything at
 // its frame, and until the first key the run is the one without keys.
+// Scene 5 runs at the longest step already, so "h" makes each frame take more steps of that same
+// length: twice as many after one press, four times after two, and "k" halves them again.
 TEST(Trajectory, SpeedKeysChangeTheStepFromTheNextFrame) {
   const std::vector<Row> plain = trajectory(5, 10, "");
   const std::vector<Row> rows = trajectory(5, kFrames, kKeys);
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(3 * 60 + 1));
+  auto stepsIn = [](int frame) { return frame <= 5 ? 3 : frame == 6 ? 6 : frame <= 40 ? 12 : 6; };
+  std::size_t expectedRows = 1;
+  for (int frame = 1; frame <= 60; ++frame)
+    expectedRows += static_cast<std::size_t>(stepsIn(frame));
+  ASSERT_EQ(rows.size(), expectedRows);
   ASSERT_EQ(plain.size(), 31u);
   for (std::size_t n = 0; n <= 15; ++n) EXPECT_EQ(rows[n], plain[n]) << "step " << n;
 
   const double dt = sceneTable[5].dt;
   for (std::size_t n = 1; n < rows.size(); ++n) {
-    const int frame = static_cast<int>((n + 2) / 3);
-    const double step = frame <= 5 ? dt : frame == 6 ? dt * 2 : frame <= 40 ? dt * 2 * 2 : dt * 2;
-    EXPECT_EQ(rows[n][8], rows[n - 1][8] + step) << "drawTime at step " << n;
+    EXPECT_EQ(rows[n][8], rows[n - 1][8] + dt) << "drawTime at step " << n;
     EXPECT_NEAR(rows[n][1], rows[n][8], 1e-12) << "t at step " << n;
   }
   EXPECT_EQ(runDigest(rows), kKeysRun)

@@ -42,7 +42,8 @@ TEST(KeyFlood, QueueKeepsTheFirstPressesInOrderAndDropsTheRest) {
 
 // Ten thousand speed presses arrive in one pump during scene 3's fifth frame, and an "x" in the
 // next pump. The queue holds 64 of them (the "x" waits behind 63), so the scene ends exactly 64
-// frames after the flood, with its step halved (or doubled) 64 times; the presentation goes on.
+// frames after the flood, its speed held at 64 times (or 1/64 of) its own; the presentation goes
+// on.
 TEST(KeyFlood, SceneEndsOnTheFirstKeyAfterAFlood) {
   constexpr int scene = 3, floodFrame = 5;
   for (const char speedKey : {'k', 'h'}) {
@@ -64,15 +65,21 @@ TEST(KeyFlood, SceneEndsOnTheFirstKeyAfterAFlood) {
         run->host.burstAtRefresh = firstFrameRefresh + floodFrame - 1;
       }
     };
+    double lastDrawTime = -1;
     run->watcher.onStep = [&](const RunState& r) {
       if (r.phase != Phase::animation || r.phaseIndex != scene) return;
       dtAtEnd = r.dt;
-      ++frames;
+      // A refresh that follows steps of the scene shows one of its frames.
+      lastDrawTime = r.drawTime;
+    };
+    run->host.onEachRefresh = [&](const Raster&) {
+      if (lastDrawTime >= 0) ++frames;
+      lastDrawTime = -1;
     };
     run->run();
 
-    EXPECT_EQ(frames / 3, floodFrame + static_cast<int>(KeyQueue::capacity)) << speedKey;
-    const double factor = std::ldexp(1.0, speedKey == 'k' ? -64 : 64);
+    EXPECT_EQ(frames, floodFrame + static_cast<int>(KeyQueue::capacity)) << speedKey;
+    const double factor = std::ldexp(1.0, speedKey == 'k' ? -6 : 6);
     EXPECT_EQ(dtAtEnd, 0.01 * factor) << speedKey;
     EXPECT_EQ(run->sequencer.runState().sceneNumber, 10) << speedKey;
     EXPECT_EQ(run->host.handBacks(), 1) << speedKey;

@@ -180,26 +180,32 @@ TEST(Sequencer, SpeedKeysChangeTheStepForTheRestOfTheSceneOnly) {
   double sum = 0;
   run->watcher.onStep = [&](const RunState& r) {
     if (r.phaseIndex != 3 && r.phaseIndex != 4) return;
-    auto& dts = steps[r.phaseIndex];
-    if (dts.empty()) sum = 0;
-    dts.push_back(r.dt);
-    sum += r.dt;
+    auto& lengths = steps[r.phaseIndex];
+    if (lengths.empty()) sum = 0;
+    lengths.push_back(r.stepLength);
+    sum += r.stepLength;
     // drawTime is the plain sum of the steps; the state's own time agrees up to rounding.
     clocksAgree =
         clocksAgree && r.drawTime == sum && std::fabs(r.state[PendulumState::time] - sum) < 1e-12;
   };
   const auto at = snapshots(*run);
 
-  auto frames = [](std::initializer_list<double> perFrame) {
+  // Each frame's steps: `count` Runge-Kutta steps of `length`.
+  struct Frame {
+    double length;
+    int count;
+  };
+  auto frames = [](std::initializer_list<Frame> perFrame) {
     std::vector<double> v;
-    for (double d : perFrame) v.insert(v.end(), 3, d);
+    for (const Frame& f : perFrame) v.insert(v.end(), static_cast<std::size_t>(f.count), f.length);
     return v;
   };
+  // Scene 3 runs at the longest step already: faster means more steps of the same length.
   const double d3 = sceneTable[3].dt;
-  EXPECT_EQ(steps[3], frames({d3, 2 * d3, 4 * d3}));
+  EXPECT_EQ(steps[3], frames({{d3, 3}, {d3, 6}, {d3, 12}}));
   const double d = sceneTable[4].dt;
   // Two quick presses of "h" act on two successive frames; "h" then "k" restores d exactly.
-  EXPECT_EQ(steps[4], frames({d, d, 2 * d, 4 * d, 2 * d, d}));
+  EXPECT_EQ(steps[4], frames({{d, 3}, {d, 3}, {2 * d, 3}, {4 * d, 3}, {2 * d, 3}, {d, 3}}));
   EXPECT_TRUE(clocksAgree);
   // Nothing of scene 3's doubling reaches scene 4, nor of scene 4's anything reaches scene 5.
   EXPECT_EQ(at.at({Phase::animation, 4}).dt, d);
