@@ -26,7 +26,7 @@ void Sequencer::startUp() {
   run_.stepsPerFrame = 3;
   run_.speedFactor = 1;
 
-  showTitleScreen(screen_, run_);
+  if (firstScene_ < 0) showTitleScreen(screen_, run_);
 
   run_.state[PendulumState::theta1] = 0;
   run_.state[PendulumState::theta2] = 0;
@@ -66,8 +66,15 @@ void Sequencer::endScene() {
   run_.sceneNumber = run_.sceneNumber + 1;
 }
 
+// What the scenes before k leave behind: every row from scene 1 on stores its own velocities,
+// parameters and step, so only the ends of the scenes matter.
+void Sequencer::skipScenesBefore(int k) {
+  while (run_.sceneNumber < k) endScene();
+}
+
 void Sequencer::run() {
   startUp();
+  if (firstScene_ > 0 && firstScene_ < sceneCount) skipScenesBefore(firstScene_);
   SceneRunner runner(run_, screen_);
   // An ended screen (interrupt, closed window, signal) stops the walk at the next check.
   while (!screen_.ended() && run_.sceneNumber != sceneCount) {

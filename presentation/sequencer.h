@@ -12,6 +12,9 @@ class Sequencer {
   explicit Sequencer(Screen& screen, RunObserver* observer = nullptr);
 
   void run();
+  // Starts the next run at scene k's panel (0 to 9) rather than at the title, in the state the
+  // presentation has on reaching that panel.
+  void startAtScene(int k) { firstScene_ = k; }
   void startUp();
   void beginScene();
   void endScene();
@@ -20,8 +23,11 @@ class Sequencer {
   RunState& runState() { return run_; }
 
  private:
+  void skipScenesBefore(int k);
+
   Screen& screen_;
   RunState run_;
+  int firstScene_ = -1;  // -1: from the title
 };
 
 }  // namespace pendulums

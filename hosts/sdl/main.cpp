@@ -2,12 +2,30 @@
 #include <memory>
 #include <string>
 
+#include "hosts/sdl/command_line.h"
 #include "hosts/sdl/sdl_host.h"
+#include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
+  switch (line.action) {
+    case pendulums::CommandLine::Action::help:
+      std::fputs(pendulums::usageText(), stdout);
+      return 0;
+    case pendulums::CommandLine::Action::version:
+      std::printf("pendulums %s\n", pendulums::kVersion);
+      return 0;
+    case pendulums::CommandLine::Action::usageError:
+      std::fprintf(stderr, "%s\n", line.error.c_str());
+      return 2;
+    case pendulums::CommandLine::Action::run:
+      break;
+  }
+
   auto host = std::make_unique<pendulums::SdlHost>();
+  if (line.window) host->startInWindow();
   std::string error;
   if (!host->open(error)) {
     std::fprintf(stderr, "pendulums: cannot open the display: %s\n", error.c_str());
@@ -15,6 +33,7 @@ int main() {
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
   auto sequencer = std::make_unique<pendulums::Sequencer>(*screen);
+  if (line.firstScene >= 0) sequencer->startAtScene(line.firstScene);
   sequencer->run();
   return 0;
 }

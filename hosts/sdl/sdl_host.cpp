@@ -66,9 +66,15 @@ bool SdlHost::openWindow(std::string& error) {
   // Created at the desktop's size at its corner: without a window manager nobody else makes a
   // full-screen window cover the screen.
   // Hidden until the renderer exists: an OpenGL renderer replaces the window it is given.
-  window_ =
-      SDL_CreateWindow(kTitle, 0, 0, desktop.w, desktop.h,
-                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (startInWindow_) {
+    window_ =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                         windowedHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  } else {
+    window_ =
+        SDL_CreateWindow(kTitle, 0, 0, desktop.w, desktop.h,
+                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  }
   if (window_ == nullptr) return fail("no window: ");
   // No vsync: the pace is our own, whatever the monitor's rate.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);

@@ -25,6 +25,8 @@ class SdlHost : public Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
+  // Before open: a window of its own rather than the whole screen (Alt+Enter still switches).
+  void startInWindow() { startInWindow_ = true; }
   // Opens the window; on failure returns false and says why in `error`.
   bool open(std::string& error);
 
@@ -52,6 +54,7 @@ class SdlHost : public Host {
   int desktopWidth_ = 0, desktopHeight_ = 0;
   int windowedWidth_ = 0, windowedHeight_ = 0;
   bool sdlStarted_ = false;
+  bool startInWindow_ = false;
 
   KeyTranslator translator_;
   FramePacer pacer_;

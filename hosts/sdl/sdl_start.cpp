@@ -15,6 +15,18 @@ bool showsNothing(const char* driver) {
   return false;
 }
 
+// A driver is tried only where its display is named, so that one with nothing to reach cannot
+// print complaints of its own before ours. Others run only when the user names them.
+bool displayNamedFor(const char* driver) {
+  auto named = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != 0;
+  };
+  if (SDL_strcasecmp(driver, "x11") == 0) return named("DISPLAY");
+  if (SDL_strcasecmp(driver, "wayland") == 0) return named("WAYLAND_DISPLAY");
+  return false;
+}
+
 }  // namespace
 
 bool startVideo(std::string& error) {
@@ -27,7 +39,7 @@ bool startVideo(std::string& error) {
   error.clear();
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* driver = SDL_GetVideoDriver(i);
-    if (driver == nullptr || showsNothing(driver)) continue;
+    if (driver == nullptr || showsNothing(driver) || !displayNamedFor(driver)) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
     if (!error.empty()) error += "; ";
@@ -35,7 +47,11 @@ bool startVideo(std::string& error) {
     error += ": ";
     error += SDL_GetError();
   }
-  if (error.empty()) error = "SDL has no video driver for a display";
+  if (error.empty()) {
+    error =
+        "no display is named: set DISPLAY or WAYLAND_DISPLAY, or a video driver in "
+        "SDL_VIDEODRIVER";
+  }
   return false;
 }
 

@@ -120,6 +120,58 @@ TEST(Sequencer, EachAnimationStartsFromItsRowAndTheResets) {
   }
 }
 
+// A run started at scene k's panel shows that panel as the whole presentation shows it, and its
+// animation starts from the same values; then it goes on to the end as usual.
+TEST(Sequencer, StartingAtASceneMeetsItAsTheWholePresentationDoes) {
+  struct Seen {
+    std::map<int, Raster> panels;  // the picture while each panel waits
+    std::map<int, RunState> starts;
+    std::vector<PhaseMark> phases;
+  };
+  auto watch = [](ScriptedRun& run, Seen& seen) {
+    Phase phase = Phase::starting;
+    int index = 0;
+    run.watcher.onPhase = [&](const RunState& r) {
+      phase = r.phase;
+      index = r.phaseIndex;
+      seen.phases.push_back({r.phase, r.phaseIndex});
+      if (r.phase == Phase::animation) seen.starts[r.phaseIndex] = r;
+    };
+    run.host.onEachRefresh = [&](const Raster& shown) {
+      if (phase == Phase::panel && !seen.panels.contains(index)) seen.panels[index] = shown;
+    };
+    run.run();
+  };
+  std::vector<Item> whole{HeadlessHost::press(' ')};
+  for (int k = 0; k < 10; ++k) appendScene(whole, 4);
+  auto full = std::make_unique<ScriptedRun>(whole);
+  Seen all;
+  watch(*full, all);
+
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE("scene " + std::to_string(k));
+    std::vector<Item> script;
+    for (int j = k; j < 10; ++j) appendScene(script, 4);
+    auto run = std::make_unique<ScriptedRun>(script);
+    run->sequencer.startAtScene(k);
+    Seen from;
+    watch(*run, from);
+    ASSERT_GE(from.phases.size(), 2u);
+    EXPECT_EQ(from.phases[1], (PhaseMark{Phase::panel, k})) << "no title first";
+    EXPECT_EQ(from.phases.back(), (PhaseMark{Phase::ended, 0}));
+    EXPECT_TRUE(samePicture(from.panels.at(k), all.panels.at(k)));
+    const RunState& a = from.starts.at(k);
+    const RunState& b = all.starts.at(k);
+    EXPECT_EQ(a.state.v, b.state.v);
+    EXPECT_EQ(a.dt, b.dt);
+    EXPECT_EQ(a.params.a, b.params.a);
+    EXPECT_EQ(a.params.w, b.params.w);
+    EXPECT_EQ(a.params.c, b.params.c);
+    EXPECT_EQ(a.params.y0, b.params.y0);
+    EXPECT_EQ(run->host.handBacks(), 1);
+  }
+}
+
 TEST(Sequencer, ScenesZeroAndOneStoreTheirRowBeforeThePanelTheOthersAfter) {
   std::vector<Item> script{HeadlessHost::press(' ')};
   for (int k = 0; k < 10; ++k) appendScene(script, 7);
