@@ -11,6 +11,7 @@
 #include "hosts/headless/headless_host.h"
 #include "presentation/sequencer.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/pictures.h"
 #include "tools/export/picture.h"
 
 extern char** environ;
@@ -41,6 +42,25 @@ std::vector<std::uint8_t> stretched(const Raster& r) {
   return layOut(r, PictureLayout{true, 1});
 }
 
+// Output names go to the test's folder, so that anything written would be seen: a word with a
+// dot in it, or the value of --option=value with one.
+std::vector<std::string> inFolder(const std::vector<std::string>& words, const TempFolder& folder) {
+  std::vector<std::string> args;
+  for (const std::string& a : words) {
+    const std::size_t equals = a.starts_with("--") ? a.find('=') : std::string::npos;
+    const std::string value = equals == std::string::npos ? a : a.substr(equals + 1);
+    const bool isFile = value.find('.') != std::string::npos || value == "a";
+    if (!isFile) {
+      args.push_back(a);
+    } else if (equals == std::string::npos) {
+      args.push_back(folder.file(a));
+    } else {
+      args.push_back(a.substr(0, equals + 1) + folder.file(value));
+    }
+  }
+  return args;
+}
+
 TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
   struct Case {
     std::vector<std::string> args;
@@ -49,8 +69,11 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
   const std::vector<Case> cases = {
       {{}, "no mode"},
       {{"--bogus"}, "--bogus"},
+      {{"--bogus=3"}, "--bogus"},
+      {{"-x"}, "-x"},
       {{"--png"}, "--png"},
       {{"--screen", "panel-10", "--png", "x.png"}, "--screen"},
+      {{"--screen=panel-10", "--png=x.png"}, "--screen"},
       {{"--screen", "title"}, "--screen"},
       {{"--screen", "title", "--png", "a.png", "--gif", "b.gif"}, "--gif"},
       {{"--scene", "10", "--frames", "5", "--png", "x.png"}, "--scene"},
@@ -58,27 +81,48 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
       {{"--scene", "3", "--frames", "5"}, "--scene"},
       {{"--scene", "3", "--frames", "0", "--png", "x.png"}, "--frames"},
       {{"--scene", "3", "--frames", "12x", "--png", "x.png"}, "--frames"},
+      {{"--scene", "3", "--frames=", "--png", "x.png"}, "--frames"},
       {{"--scene", "3", "--frames", "5", "--keys", "hh@3", "--png", "x.png"}, "--keys"},
       {{"--scene", "3", "--frames", "5", "--keys", "h@2,k@2", "--png", "x.png"}, "--keys"},
       {{"--scene", "3", "--frames", "5", "--keys", "x@6", "--png", "x.png"}, "--keys"},
-      {{"--scene", "3", "--frames", "5", "--png", "a", "--gif", "a"}, "--gif"},
       {{"--scene", "3", "--frames", "5", "--gif", "g.gif", "--stretch"}, "--stretch"},
       {{"--scene", "3", "--frames", "5", "--png", "-"}, "--png"},
       {{"--scene", "3", "--frames", "5", "--png", "x.png", "--png", "y.png"}, "--png"},
+      {{"--scene", "3", "--scene=4", "--frames", "5", "--png", "x.png"}, "--scene"},
       {{"--presentation"}, "--presentation"},
       {{"--presentation", "--scene", "2", "--gif", "g.gif"}, "--presentation"},
       {{"--presentation", "--gif", "g.gif", "--keys", "h@1"}, "--keys"},
       {{"--scene", "3\nx", "--frames", "5", "--png", "x.png"}, "--scene"},
+      // Each output's name ends in what is written there, in either case.
+      {{"--scene", "3", "--frames", "5", "--png", "x.jpg"}, "--png"},
+      {{"--scene=3", "--frames=5", "--png=x.gif"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--gif", "x.png"}, "--gif"},
+      {{"--scene=3", "--frames=5", "--gif=x.GIF.png"}, "--gif"},
+      {{"--scene", "3", "--frames", "5", "--trajectory", "x.png"}, "--trajectory"},
+      {{"--scene=3", "--frames=5", "--trajectory=x.csv.txt"}, "--trajectory"},
+      {{"--scene", "3", "--frames", "5", "--png", "a"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--png", ".png"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--png="}, "--png"},
+      {{"--screen", "title", "--png", "x.png\n"}, "--png"},
+      // Nothing stands after an option that takes no value, nor anywhere else.
+      {{"--help", "extra"}, "extra"},
+      {{"-h", "extra"}, "extra"},
+      {{"--screen", "title", "--png", "x.png", "--stretch", "extra"}, "extra"},
+      {{"--screen", "title", "--stretch=yes", "--png", "x.png"}, "--stretch"},
+      {{"--presentation=1", "--gif", "g.gif"}, "--presentation"},
+      {{"--scene", "3", "extra", "--frames", "5", "--png", "x.png"}, "extra"},
+      {{"--screen", "title", "--png", "x.png", ""}, "''"},
+      // --scale N: 1 to 8, and only for a picture.
+      {{"--screen", "title", "--png", "x.png", "--scale", "9"}, "--scale"},
+      {{"--screen", "title", "--png", "x.png", "--scale=0"}, "--scale"},
+      {{"--screen", "title", "--png", "x.png", "--scale", "2x"}, "--scale"},
+      {{"--screen", "title", "--png", "x.png", "--scale"}, "--scale"},
+      {{"--scene", "3", "--frames", "5", "--trajectory", "t.csv", "--scale", "2"}, "--scale"},
+      {{"--scene", "3", "--frames", "5", "--trajectory=-", "--scale=2"}, "--scale"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
-    std::vector<std::string> args;
-    for (const std::string& a : c.args) {
-      // Output names go to the test's folder, so that anything written would be seen.
-      const bool isFile = a.find('.') != std::string::npos || a == "a";
-      args.push_back(isFile ? folder.file(a) : a);
-    }
-    const RunResult r = test::runRenderer(args);
+    const RunResult r = test::runRenderer(inFolder(c.args, folder));
     SCOPED_TRACE(testing::Message() << "stderr: " << r.err);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(oneLine(r.err));
@@ -87,20 +131,64 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
   }
   EXPECT_TRUE(folder.entries().empty());
 
-  const RunResult help = test::runRenderer({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--presentation"), std::string::npos);
-  EXPECT_EQ(help.err, "");
+  for (const char* help : {"--help", "-h"}) {
+    const RunResult r = test::runRenderer({"--scene", "3", help});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--presentation"), std::string::npos);
+    EXPECT_NE(r.out.find("--scale N"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// --option=value is --option value, whatever the option; an extension's case does not matter;
+// --scale 1 is --stretch, and --stretch beside --scale changes nothing.
+TEST(RendererArguments, EachSpellingWritesTheSameFiles) {
+  struct Case {
+    std::vector<std::string> spaced, other;
+  };
+  const Case cases[] = {
+      {{"--screen", "panel-2", "--png", "a.png"}, {"--screen=panel-2", "--png=a.PNG"}},
+      {{"--scene", "3", "--frames", "30", "--keys", "h@3,=@9", "--png", "a.png", "--gif", "a.gif",
+        "--trajectory", "a.csv"},
+       {"--scene=3", "--frames=30", "--keys=h@3,=@9", "--png=a.Png", "--gif=a.GIF",
+        "--trajectory=a.CSV"}},
+      {{"--scene", "5", "--frames", "10", "--png", "a.png", "--stretch"},
+       {"--scene", "5", "--frames", "10", "--png", "a.png", "--scale", "1"}},
+      {{"--scene", "5", "--frames", "10", "--png", "a.png", "--scale", "2"},
+       {"--scene", "5", "--frames", "10", "--png", "a.png", "--scale=2", "--stretch"}},
+      {{"--presentation", "--frames", "2", "--gif", "a.gif", "--scale", "1"},
+       {"--presentation", "--frames=2", "--gif=a.gif"}},
+  };
+  for (const Case& c : cases) {
+    TempFolder first, second;
+    const RunResult a = test::runRenderer(inFolder(c.spaced, first));
+    const RunResult b = test::runRenderer(inFolder(c.other, second));
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    std::vector<std::string> names = first.entries(), others = second.entries();
+    ASSERT_EQ(names.size(), others.size());
+    std::sort(names.begin(), names.end());
+    std::sort(others.begin(), others.end());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i] + " against " + others[i]);
+      const std::string bytes = test::readFile(first.file(names[i]));
+      EXPECT_FALSE(bytes.empty());
+      EXPECT_TRUE(bytes == test::readFile(second.file(others[i])));
+    }
+  }
+  const RunResult out = test::runRenderer({"--scene=3", "--frames=2", "--trajectory=-"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_TRUE(out.out.starts_with("step,t,theta1,")) << out.out;
 }
 
 TEST(RendererOutputs, OutputInAMissingFolderFailsBeforeRunningAndLeavesNothing) {
   TempFolder folder;
   const std::string missing = folder.file("missing/out");
   const std::vector<std::vector<std::string>> cases = {
-      {"--screen", "title", "--png", missing},
-      {"--scene", "3", "--frames", "5", "--trajectory", missing},
-      {"--scene", "3", "--frames", "5", "--gif", folder.file("g.gif"), "--png", missing},
-      {"--scene", "3", "--frames", "5", "--png", folder.file("p.png"), "--gif", missing},
+      {"--screen", "title", "--png", missing + ".png"},
+      {"--scene", "3", "--frames", "5", "--trajectory", missing + ".csv"},
+      {"--scene", "3", "--frames", "5", "--gif", folder.file("g.gif"), "--png", missing + ".png"},
+      {"--scene", "3", "--frames", "5", "--png", folder.file("p.png"), "--gif", missing + ".gif"},
   };
   for (const auto& args : cases) {
     const RunResult r = test::runRenderer(args);
@@ -236,6 +324,60 @@ TEST(RendererGif, SceneGifShowsEachKeptFrameStretchedAtItsTime) {
   }
   EXPECT_EQ(movie.at(t), nullptr);
   EXPECT_EQ(t, 2 * (n - n / 6));
+}
+
+// Each pixel of a 640 x 480 picture as a 2 x 2 block.
+std::vector<std::uint8_t> doubled(const std::vector<std::uint8_t>& picture) {
+  std::vector<std::uint8_t> out(picture.size() * 4);
+  if (picture.size() != 640u * 480u) return out;
+  for (std::size_t y = 0; y < 960; ++y) {
+    for (std::size_t x = 0; x < 1280; ++x) out[y * 1280 + x] = picture[(y / 2) * 640 + x / 2];
+  }
+  return out;
+}
+
+TEST(RendererScale, ScaleTwoDoublesEveryPixelOfTheStretchedPngAndGif) {
+  TempFolder folder;
+  auto run = [&](const std::string& name, const std::string& option, const std::string& value) {
+    std::vector<std::string> args = {"--scene",  "8",
+                                     "--frames", "40",
+                                     "--keys",   "h@20",
+                                     "--png",    folder.file(name + ".png"),
+                                     "--gif",    folder.file(name + ".gif"),
+                                     option};
+    if (!value.empty()) args.push_back(value);
+    const RunResult r = test::runRenderer(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+  };
+  run("plain", "--stretch", "");
+  run("twice", "--scale", "2");
+
+  PngPicture plain, twice;
+  std::string error;
+  ASSERT_TRUE(test::readPng(folder.file("plain.png"), plain, error)) << error;
+  ASSERT_TRUE(test::readPng(folder.file("twice.png"), twice, error)) << error;
+  EXPECT_EQ(plain.width, 640);
+  ASSERT_EQ(plain.height, 480);
+  EXPECT_EQ(twice.width, 1280);
+  ASSERT_EQ(twice.height, 960);
+  EXPECT_TRUE(test::samePicture(test::view(twice.pixels, 1280, 960),
+                                test::view(doubled(plain.pixels), 1280, 960)));
+
+  GifMovie plainGif, twiceGif;
+  ASSERT_TRUE(test::readGif(folder.file("plain.gif"), plainGif, error)) << error;
+  ASSERT_TRUE(test::readGif(folder.file("twice.gif"), twiceGif, error)) << error;
+  EXPECT_EQ(plainGif.width, 640);
+  EXPECT_EQ(twiceGif.width, 1280);
+  EXPECT_EQ(twiceGif.height, 960);
+  EXPECT_TRUE(twiceGif.loops);
+  ASSERT_EQ(twiceGif.frames.size(), plainGif.frames.size());
+  EXPECT_GT(plainGif.frames.size(), 1u);
+  for (std::size_t i = 0; i < plainGif.frames.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "GIF frame " << i);
+    EXPECT_EQ(twiceGif.frames[i].start, plainGif.frames[i].start);
+    EXPECT_EQ(twiceGif.frames[i].delay, plainGif.frames[i].delay);
+    EXPECT_TRUE(twiceGif.frames[i].canvas == doubled(plainGif.frames[i].canvas));
+  }
 }
 
 // The whole run with nothing pressed early: title, panels and closing screens held 240 polls,

@@ -36,8 +36,15 @@ bool GifWriter::failed(const char* what, std::string& error) {
   return false;
 }
 
-bool GifWriter::open(const std::string& path, std::string& error) {
+bool GifWriter::open(const std::string& path, std::string& error, int scale) {
   discard();
+  if (scale < 1 || scale > PictureLayout::maxScale) {
+    error = "GIF scale must be 1 to " + std::to_string(PictureLayout::maxScale);
+    return false;
+  }
+  layout_ = PictureLayout{true, scale};
+  width_ = layout_.width();
+  height_ = layout_.height();
   if (!file_.open(path, error)) return false;
   int code = 0;
   gif_ = EGifOpen(&file_, writeToFile, &code);
@@ -52,7 +59,7 @@ bool GifWriter::open(const std::string& path, std::string& error) {
   const std::array<GifColorType, 16> colours = paletteColours<GifColorType>();
   ColorMapObject* map = GifMakeMapObject(16, colours.data());
   if (map == nullptr) return failed("no memory for the palette", error);
-  const int described = EGifPutScreenDesc(gif_, width, height, 4, 0, map);
+  const int described = EGifPutScreenDesc(gif_, width_, height_, 4, 0, map);
   GifFreeMapObject(map);  // the screen description keeps its own copy
   if (described != GIF_OK) return failed("screen description", error);
 
@@ -66,10 +73,10 @@ bool GifWriter::open(const std::string& path, std::string& error) {
     return failed("loop block", error);
   }
 
-  const std::size_t size = static_cast<std::size_t>(width) * height;
+  const std::size_t size = static_cast<std::size_t>(width_) * height_;
   canvas_.assign(size, 0);
   next_.assign(size, 0);
-  scratch_.assign(static_cast<std::size_t>(width), 0);
+  scratch_.assign(static_cast<std::size_t>(width_), 0);
   pending_ = false;
   stored_ = 0;
   return true;
@@ -84,30 +91,25 @@ bool GifWriter::addFrame(const Raster& raster, int delay, std::string& error) {
     error = "GIF frame delay must be 1 to 65535 centiseconds";
     return false;
   }
-  const PictureLayout layout{true, 1};
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* src =
-        &raster.pixels[static_cast<std::size_t>(layout.sourceRow(y)) * Raster::width];
-    std::memcpy(&next_[static_cast<std::size_t>(y) * width], src, width);
-  }
+  layOut(raster, layout_, next_);
 
   if (!pending_ && stored_ == 0) {
     canvas_.swap(next_);
     pending_ = true;
-    pendingRect_ = Rect{0, 0, width, height};
+    pendingRect_ = Rect{0, 0, width_, height_};
     pendingDelay_ = delay;
     return true;
   }
 
   // The rectangle around every pixel that differs from what the viewer shows now.
-  int top = height, bottom = -1, left = width, right = -1;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* a = &next_[static_cast<std::size_t>(y) * width];
-    const std::uint8_t* b = &canvas_[static_cast<std::size_t>(y) * width];
-    if (std::memcmp(a, b, width) == 0) continue;
+  int top = height_, bottom = -1, left = width_, right = -1;
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* a = &next_[static_cast<std::size_t>(y) * width_];
+    const std::uint8_t* b = &canvas_[static_cast<std::size_t>(y) * width_];
+    if (std::memcmp(a, b, width_) == 0) continue;
     int first = 0;
     while (a[first] == b[first]) ++first;
-    int last = width - 1;
+    int last = width_ - 1;
     while (a[last] == b[last]) --last;
     top = std::min(top, y);
     bottom = y;
@@ -155,7 +157,7 @@ bool GifWriter::emitPending(std::string& error) {
   }
   for (int y = r.top; y < r.top + r.height; ++y) {
     // EGifPutLine masks the pixels it is given in place, so it gets a copy.
-    std::memcpy(scratch_.data(), &canvas_[static_cast<std::size_t>(y) * width + r.left],
+    std::memcpy(scratch_.data(), &canvas_[static_cast<std::size_t>(y) * width_ + r.left],
                 static_cast<std::size_t>(r.width));
     if (EGifPutLine(gif_, scratch_.data(), r.width) != GIF_OK) return failed("frame pixels", error);
   }

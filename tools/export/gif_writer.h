@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "screen/raster.h"
+#include "tools/export/picture.h"
 #include "tools/files/output_file.h"
 
 struct GifFileType;
 
 namespace pendulums {
 
-// An animated, looping GIF89a of rasters stretched to 640 x 480 with the 16 colours as its
-// global palette. Each frame stores only the rectangle that changed since the frame before it; a
-// frame that changes nothing lengthens the one before instead. Frames are held back by one, since
-// a frame's delay is only known once the next change arrives. The file is streamed to a
+// An animated, looping GIF89a of rasters stretched to 640 x 480, or scale times that, with the 16
+// colours as its global palette. Each frame stores only the rectangle that changed since the frame
+// before it; a frame that changes nothing lengthens the one before instead. Frames are held back by
+// one, since a frame's delay is only known once the next change arrives. The file is streamed to a
 // temporary and appears at finish, or never.
 class GifWriter {
  public:
-  static constexpr int width = 640;
-  static constexpr int height = 480;
   static constexpr int maxDelay = 65535;  // centiseconds, the field's limit
 
   GifWriter() = default;
@@ -27,7 +26,9 @@ class GifWriter {
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
 
-  bool open(const std::string& path, std::string& error);
+  // scale 1 to PictureLayout::maxScale: each pixel of the stretched picture repeated that many
+  // times across and down.
+  bool open(const std::string& path, std::string& error, int scale = 1);
   // delay in centiseconds, 1 to maxDelay.
   bool addFrame(const Raster& raster, int delay, std::string& error);
   bool finish(std::string& error);
@@ -42,6 +43,8 @@ class GifWriter {
   bool emitPending(std::string& error);
   bool failed(const char* what, std::string& error);
 
+  PictureLayout layout_{true, 1};
+  int width_ = 0, height_ = 0;
   OutputFile file_;
   GifFileType* gif_ = nullptr;
   std::vector<std::uint8_t> canvas_;  // the picture as a viewer shows it after the pending frame

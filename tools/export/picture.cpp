@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstring>
 
 #include "tools/export/palette_colours.h"
 #include "tools/files/output_file.h"
@@ -10,8 +11,6 @@
 namespace pendulums {
 
 namespace {
-
-constexpr int kMaxScale = 16;
 
 void appendBytes(png_structp png, png_bytep data, png_size_t size) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -46,23 +45,40 @@ bool encodeRows(png_structp png, png_infop info, int width, int height, const pn
 
 }  // namespace
 
-std::vector<std::uint8_t> layOut(const Raster& raster, const PictureLayout& layout) {
-  if (layout.scale < 1 || layout.scale > kMaxScale) return {};
-  const int width = layout.width();
-  const int height = layout.height();
-  std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height);
-  std::uint8_t* p = picture.data();
-  for (int y = 0; y < height; ++y) {
-    const int row = layout.sourceRow(y);
-    for (int x = 0; x < width; ++x) *p++ = raster.at(x / layout.scale, row);
+void layOut(const Raster& raster, const PictureLayout& layout, std::vector<std::uint8_t>& picture) {
+  if (layout.scale < 1 || layout.scale > PictureLayout::maxScale) {
+    picture.clear();
+    return;
   }
+  const std::size_t width = static_cast<std::size_t>(layout.width());
+  const int height = layout.height();
+  picture.resize(width * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* out = picture.data() + width * static_cast<std::size_t>(y);
+    const int row = layout.sourceRow(y);
+    // Repeated rows are copies of the one above.
+    if (y > 0 && layout.sourceRow(y - 1) == row) {
+      std::memcpy(out, out - width, width);
+      continue;
+    }
+    const std::uint8_t* src = &raster.pixels[static_cast<std::size_t>(row) * Raster::width];
+    for (int x = 0; x < Raster::width; ++x) {
+      std::memset(out, src[x], static_cast<std::size_t>(layout.scale));
+      out += layout.scale;
+    }
+  }
+}
+
+std::vector<std::uint8_t> layOut(const Raster& raster, const PictureLayout& layout) {
+  std::vector<std::uint8_t> picture;
+  layOut(raster, layout, picture);
   return picture;
 }
 
 bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<std::uint8_t>& bytes,
                std::string& error) {
-  if (layout.scale < 1 || layout.scale > kMaxScale) {
-    error = "picture scale must be 1 to " + std::to_string(kMaxScale);
+  if (layout.scale < 1 || layout.scale > PictureLayout::maxScale) {
+    error = "picture scale must be 1 to " + std::to_string(PictureLayout::maxScale);
     return false;
   }
   const int width = layout.width();

@@ -12,6 +12,8 @@ namespace pendulums {
 // raster row floor(y * 350 / 480), so the discs look round as on the 4:3 screen; scale repeats
 // every row and column that many times.
 struct PictureLayout {
+  static constexpr int maxScale = 16;
+
   bool stretch = false;
   int scale = 1;
 
@@ -23,8 +25,11 @@ struct PictureLayout {
   }
 };
 
-// Colour numbers of the picture, row by row (palette index i is colour number i).
+// Colour numbers of the picture, row by row (palette index i is colour number i); empty for a
+// scale outside 1 to maxScale.
 std::vector<std::uint8_t> layOut(const Raster& raster, const PictureLayout& layout);
+// The same into a buffer kept from picture to picture, so that a recording allocates once.
+void layOut(const Raster& raster, const PictureLayout& layout, std::vector<std::uint8_t>& picture);
 
 // The bytes of a 4-bit indexed PNG with the 16 colours as its palette, for callers that place the
 // file themselves.

@@ -1,33 +1,30 @@
 #include "tools/render/render_args.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
 
 namespace pendulums {
 
 namespace {
 
-// Which options have appeared so far; the outputs and --stretch show it by their own values.
+// Which modes and options have appeared; the outputs and --stretch show it by their own values.
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
 };
 
-// The error is one line whatever the user typed: control characters in an echoed argument are
-// shown as '?'.
-bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
-  args.error = name + ": " + why;
-  for (char& c : args.error) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return false;
+const std::vector<OptionName>& renderOptions() {
+  static const std::vector<OptionName> options = {
+      {"--screen", true},     {"--scene", true}, {"--presentation", false}, {"--frames", true},
+      {"--keys", true},       {"--png", true},   {"--stretch", false},      {"--scale", true},
+      {"--trajectory", true}, {"--gif", true}};
+  return options;
 }
 
-bool once(bool& given, RenderArgs& args, const std::string& name) {
-  if (given) return fail(args, name, "given twice");
-  given = true;
-  return true;
+bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
+  args.error = shownOnOneLine(name + ": " + why);
+  return false;
 }
 
 std::string framesRange() {
@@ -78,67 +75,50 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
   return true;
 }
 
-bool takesValue(const std::string& name) {
-  return name == "--screen" || name == "--scene" || name == "--frames" || name == "--keys" ||
-         name == "--png" || name == "--trajectory" || name == "--gif";
-}
-
-bool isFlag(const std::string& name) {
-  return name == "--stretch" || name == "--presentation";
-}
-
+// Each output's name says what is written there; standard output takes only the CSV.
 bool readOutput(const std::string& name, const std::string& value, RenderArgs& args) {
-  std::string& target = name == "--png" ? args.png : (name == "--gif" ? args.gif : args.trajectory);
-  if (!target.empty()) return fail(args, name, "given twice");
-  if (value.empty()) return fail(args, name, "needs a file name");
   if (value == "-" && name != "--trajectory") {
     return fail(args, name, "standard output is only for --trajectory");
   }
-  target = value;
+  const char* extension = name == "--png" ? ".png" : (name == "--gif" ? ".gif" : ".csv");
+  if (value != "-" && !checkOutputName(name, value, extension, args.error)) return false;
+  (name == "--png" ? args.png : (name == "--gif" ? args.gif : args.trajectory)) = value;
   return true;
 }
 
-bool readValue(const std::string& name, const std::string& value, RenderArgs& args, Given& given) {
+bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
+  const std::string& name = word.name;
+  const std::string& value = word.value;
   if (name == "--screen") {
-    if (!once(given.screen, args, name)) return false;
+    given.screen = true;
     if (!parseScreenName(value, args.screen, args.screenIndex)) {
       return fail(args, name,
                   "'" + value + "' is not startup, title, panel-0..panel-9 or closing-1..3");
     }
   } else if (name == "--scene") {
-    if (!once(given.scene, args, name)) return false;
+    given.scene = true;
     if (!parseWholeNumber(value, 0, 9, args.scene)) {
       return fail(args, name, "'" + value + "' is not 0 to 9");
     }
+  } else if (name == "--presentation") {
+    given.presentation = true;
   } else if (name == "--frames") {
-    if (!once(given.frames, args, name)) return false;
+    given.frames = true;
     if (!readFrame(value, args.frames)) {
       return fail(args, name, "'" + value + "' is not " + framesRange());
     }
   } else if (name == "--keys") {
-    if (!once(given.keys, args, name)) return false;
+    given.keys = true;
     std::string why;
     if (!parseKeyList(value, args.keys, why)) return fail(args, name, "'" + value + "': " + why);
+  } else if (name == "--stretch") {
+    args.stretch = true;
+  } else if (name == "--scale") {
+    return readPictureScale(name, value, args.scale, args.error);
   } else {
     return readOutput(name, value, args);
   }
   return true;
-}
-
-bool readFlag(const std::string& name, RenderArgs& args, Given& given) {
-  return name == "--stretch" ? once(args.stretch, args, name)
-                             : once(given.presentation, args, name);
-}
-
-// The option at argv[i], and its value, which i then moves past.
-bool readOption(int argc, const char* const* argv, int& i, RenderArgs& args, Given& given) {
-  const std::string name = argv[i] != nullptr ? argv[i] : "";
-  if (isFlag(name)) return readFlag(name, args, given);
-  if (!takesValue(name)) {
-    return fail(args, name.empty() ? std::string("''") : name, "unknown argument (see --help)");
-  }
-  if (i + 1 >= argc || argv[i + 1] == nullptr) return fail(args, name, "needs a value");
-  return readValue(name, argv[++i], args, given);
 }
 
 bool checkScreen(RenderArgs& args, const Given& given) {
@@ -190,26 +170,6 @@ bool checkMode(RenderArgs& args, const Given& given) {
   return checkPresentation(args, given);
 }
 
-bool checkOutputsDiffer(RenderArgs& args) {
-  const std::string* outputs[] = {&args.png, &args.gif, &args.trajectory};
-  const char* names[] = {"--png", "--gif", "--trajectory"};
-  for (int a = 0; a < 3; ++a) {
-    for (int b = a + 1; b < 3; ++b) {
-      if (!outputs[a]->empty() && *outputs[a] == *outputs[b]) {
-        return fail(args, names[b], "same file as " + std::string(names[a]));
-      }
-    }
-  }
-  return true;
-}
-
-bool asksForHelp(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i] != nullptr && std::strcmp(argv[i], "--help") == 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool parseScreenName(const std::string& name, RenderArgs::ScreenKind& kind, int& index) {
@@ -234,20 +194,22 @@ bool parseScreenName(const std::string& name, RenderArgs::ScreenKind& kind, int&
 
 RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   RenderArgs args;
-  if (asksForHelp(argc, argv)) {
+  std::vector<OptionWord> words;
+  if (!readOptionWords(argc, argv, renderOptions(), words, args.error)) return args;
+  if (asksForHelp(words)) {
     args.mode = RenderArgs::Mode::help;
     return args;
   }
   Given given;
-  for (int i = 1; i < argc; ++i) {
-    if (!readOption(argc, argv, i, args, given)) return args;
+  for (const OptionWord& word : words) {
+    if (!readOption(word, args, given)) return args;
   }
   if (!checkMode(args, given)) return args;
   if (args.stretch && args.png.empty()) {
     fail(args, "--stretch", "only with --png");
-    return args;
+  } else if (args.scale != 0 && args.png.empty() && args.gif.empty()) {
+    fail(args, "--scale", "only with --png or --gif");
   }
-  checkOutputsDiffer(args);
   return args;
 }
 
@@ -256,11 +218,11 @@ const char* renderUsage() {
          "Runs the presentation headless, exactly as the program runs it, and records it.\n"
          "Each poll of the keyboard counts as one refresh of the window, 1/60 s.\n"
          "\n"
-         "  --screen NAME --png FILE [--stretch]\n"
+         "  --screen NAME --png FILE [--stretch] [--scale N]\n"
          "      the raster while screen NAME waits for its key: startup (before the title\n"
          "      is printed), title, panel-0 .. panel-9, closing-1 .. closing-3\n"
          "  --scene K --frames N [--keys LIST] [--png FILE [--stretch]]\n"
-         "          [--trajectory FILE|-] [--gif FILE]\n"
+         "          [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
          "      N frames of scene K (0-9), started as the presentation starts it\n"
          "      --keys KEY@F,...  the poll after frame F answers KEY (one printable\n"
          "                        character); h and k change the step, any other key ends\n"
@@ -270,12 +232,16 @@ const char* renderUsage() {
          "                        drawTime, one row before the first step and one after\n"
          "                        each Runge-Kutta step (- for standard output)\n"
          "      --gif             frames 1..N, 2 cs each, every sixth left out\n"
-         "  --presentation [--frames N] --gif FILE\n"
+         "  --presentation [--frames N] --gif FILE [--scale N]\n"
          "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
          "      frames (default 600)\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
-         "  --help      this text\n"
+         "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
+         "              pixel repeated N times across and down\n"
+         "  -h, --help  this text\n"
          "\n"
+         "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
+         "name ends in what is written there, .png, .gif or .csv, in either case.\n"
          "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
          "not be written, 2 a bad argument.\n";
 }

@@ -27,6 +27,7 @@ struct RenderArgs {
   std::vector<KeyAt> keys;  // in order of frame, at most one per frame
   std::string png;
   bool stretch = false;
+  int scale = 0;  // 1 to 8: the PNG (stretched) and the GIF at scale x 640 x 480; 0 when not given
   std::string trajectory;  // "-" for standard output
   std::string gif;
   std::string error;

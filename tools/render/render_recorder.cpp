@@ -1,5 +1,6 @@
 #include "tools/render/render_recorder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,11 +13,16 @@ namespace {
 constexpr int kGifDelay = 2;   // centiseconds: the shortest delay browsers honour
 constexpr int kDropEvery = 6;  // 60 polls a second shown as 50 frames of 2 cs
 
+// --scale asks for the stretched picture at that scale; without it the PNG is as --stretch says.
+PictureLayout pngLayout(const RenderArgs& args) {
+  return args.scale != 0 ? PictureLayout{true, args.scale} : PictureLayout{args.stretch, 1};
+}
+
 }  // namespace
 
 bool RenderRecorder::open(std::string& error) {
   if (!args_.png.empty() && !png_.open(args_.png, error)) return false;
-  if (!args_.gif.empty() && !gif_.open(args_.gif, error)) return false;
+  if (!args_.gif.empty() && !gif_.open(args_.gif, error, std::max(args_.scale, 1))) return false;
   return true;
 }
 
@@ -33,7 +39,7 @@ void RenderRecorder::capture(const Raster& raster) {
 bool RenderRecorder::finish(std::string& error) {
   if (png_.isOpen()) {
     std::vector<std::uint8_t> bytes;
-    if (!encodePng(*picture_, PictureLayout{args_.stretch, 1}, bytes, error)) return false;
+    if (!encodePng(*picture_, pngLayout(args_), bytes, error)) return false;
     png_.write(bytes.data(), bytes.size());
     if (!png_.commit(error)) return false;
   }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
 
 namespace pendulums {
@@ -13,8 +15,15 @@ constexpr int kMaxGridSide = 5000;
 constexpr long kMaxPoints = 4'000'000;
 constexpr double kMaxA = 10, kMaxW = 10000, kMaxC = 100;
 
+const std::vector<OptionName>& stabilityOptions() {
+  static const std::vector<OptionName> options = {
+      {"--a", true},   {"--w", true},     {"--grid", true}, {"--c", true},
+      {"--png", true}, {"--scale", true}, {"--csv", true}};
+  return options;
+}
+
 bool fail(StabilityArgs& args, const std::string& message) {
-  args.error = message;
+  args.error = shownOnOneLine(message);
   return false;
 }
 
@@ -62,41 +71,24 @@ bool readValue(const std::string& name, const std::string& value, StabilityArgs&
     }
     return true;
   }
-  if (name == "--scale") {
-    if (!parseWholeNumber(value, 1, 8, args.layout.scale)) {
-      return fail(args, "--scale: '" + value + "' is not a whole number from 1 to 8");
-    }
-    return true;
-  }
-  if (value.empty()) return fail(args, name + ": the file name is empty");
+  if (name == "--scale") return readPictureScale(name, value, args.layout.scale, args.error);
+  if (!checkOutputName(name, value, name == "--png" ? ".png" : ".csv", args.error)) return false;
   (name == "--png" ? args.png : args.csv) = value;
   return true;
-}
-
-bool takesValue(const std::string& name) {
-  return name == "--a" || name == "--w" || name == "--grid" || name == "--c" || name == "--png" ||
-         name == "--scale" || name == "--csv";
 }
 
 }  // namespace
 
 StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
   StabilityArgs args;
-  for (int k = 1; k < argc; ++k) {
-    const std::string name = argv[k];
-    if (name == "--help" || name == "-h") {
-      args.help = true;
-      return args;
-    }
-    if (!takesValue(name)) {
-      fail(args, "unknown argument '" + name + "' (see --help)");
-      return args;
-    }
-    if (k + 1 >= argc) {
-      fail(args, name + ": a value must follow");
-      return args;
-    }
-    if (!readValue(name, argv[++k], args)) return args;
+  std::vector<OptionWord> words;
+  if (!readOptionWords(argc, argv, stabilityOptions(), words, args.error)) return args;
+  if (asksForHelp(words)) {
+    args.help = true;
+    return args;
+  }
+  for (const OptionWord& word : words) {
+    if (!readValue(word.name, word.value, args)) return args;
   }
   return args;
 }
@@ -109,8 +101,11 @@ const char* stabilityUsage() {
          "  --grid NAxNW  points along a and along w (default 281x561, one per chart pixel)\n"
          "  --c C         damping (default 0.2)\n"
          "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
-         "  --scale N     repeat the chart's rows and columns N times (1 to 8)\n"
-         "  --csv FILE    one row per point: a,w,maxModulus,stable\n";
+         "  --scale N     the chart at N x 640 x 480, each pixel repeated N times (1 to 8)\n"
+         "  --csv FILE    one row per point: a,w,maxModulus,stable\n"
+         "  -h, --help    this text\n"
+         "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
+         "name ends in what is written there, .png or .csv, in either case.\n";
 }
 
 }  // namespace pendulums

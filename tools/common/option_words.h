@@ -1,0 +1,137 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/common/whole_number.h"
+
+// How both tools' command lines are written: --name VALUE or --name=VALUE for an option that takes
+// a value, --name alone for one that takes none, -h for --help. Kept in this header so that the
+// argument fuzzer's coverage reaches it with the parser that uses it.
+namespace pendulums {
+
+struct OptionName {
+  std::string_view name;
+  bool takesValue = false;
+};
+
+struct OptionWord {
+  std::string name;   // as listed; "--help" for -h
+  std::string value;  // empty for an option that takes none
+};
+
+// The same text with each control character shown as '?': an echoed argument cannot break the
+// one-line message or reach the terminal.
+inline std::string shownOnOneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return text;
+}
+
+// 'text', for a name or value echoed in a message. Appended piece by piece: GCC 12 misreads
+// "'" + std::string as an overlapping copy.
+inline std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.append(1, '\'').append(text).append(1, '\'');
+  return out;
+}
+
+namespace option_words_detail {
+
+inline const OptionName* find(const std::vector<OptionName>& known, std::string_view name) {
+  for (const OptionName& option : known) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+inline bool refuse(std::string& error, std::string_view word, const std::string& why) {
+  error = shownOnOneLine(std::string(word) + ": " + why);
+  return false;
+}
+
+}  // namespace option_words_detail
+
+// The options of argv[1..] in order, --help always among the known ones. False at the first word
+// that is not a known option, lacks its value, gives a value to an option that takes none, or
+// repeats an option, with a one-line reason naming that word in error.
+inline bool readOptionWords(int argc, const char* const* argv, const std::vector<OptionName>& known,
+                            std::vector<OptionWord>& words, std::string& error) {
+  using option_words_detail::refuse;
+  const char* previousFlag = nullptr;  // the option before, when it takes no value
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i] != nullptr ? argv[i] : "";
+    const std::size_t equals = word.find('=');
+    std::string_view name = word.starts_with("--") ? word.substr(0, equals) : word;
+    if (name == "-h") name = "--help";
+    static const OptionName help{"--help", false};
+    const OptionName* option = name == "--help" ? &help : option_words_detail::find(known, name);
+    if (option == nullptr) {
+      if (word.starts_with("-")) return refuse(error, name, "unknown option (see --help)");
+      const std::string after =
+          previousFlag != nullptr ? std::string("; ") + previousFlag + " takes no value" : "";
+      return refuse(error, quoted(word), "unexpected argument" + after + " (see --help)");
+    }
+    for (const OptionWord& earlier : words) {
+      if (earlier.name == name && option != &help) return refuse(error, name, "given twice");
+    }
+    OptionWord read{std::string(name), {}};
+    const bool inlineValue = name.size() < word.size();
+    if (!option->takesValue) {
+      if (inlineValue) return refuse(error, name, "takes no value (see --help)");
+      previousFlag = argv[i];
+    } else if (inlineValue) {
+      read.value = word.substr(name.size() + 1);
+      previousFlag = nullptr;
+    } else {
+      if (i + 1 >= argc || argv[i + 1] == nullptr) return refuse(error, name, "needs a value");
+      read.value = argv[++i];
+      previousFlag = nullptr;
+    }
+    words.push_back(std::move(read));
+  }
+  return true;
+}
+
+inline bool asksForHelp(const std::vector<OptionWord>& words) {
+  for (const OptionWord& word : words) {
+    if (word.name == "--help") return true;
+  }
+  return false;
+}
+
+// An output's name must end in the extension of what is written there (".png"), in any case, with
+// something before it in the last part of the path; otherwise a one-line reason naming the option.
+inline bool checkOutputName(std::string_view option, std::string_view path,
+                            std::string_view extension, std::string& error) {
+  using option_words_detail::refuse;
+  if (path.empty()) return refuse(error, option, "needs a file name");
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  bool fits = last.size() > extension.size();
+  for (std::size_t k = 0; fits && k < extension.size(); ++k) {
+    const char c = last[last.size() - extension.size() + k];
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    fits = lower == extension[k];
+  }
+  if (fits) return true;
+  return refuse(error, option,
+                quoted(path).append(" is not a file name ending in ").append(extension));
+}
+
+// Both tools draw their pictures at N x 640 x 480, N from 1 to this.
+constexpr int maxPictureScale = 8;
+
+inline bool readPictureScale(std::string_view option, std::string_view value, int& scale,
+                             std::string& error) {
+  if (parseWholeNumber(value, 1, maxPictureScale, scale)) return true;
+  return option_words_detail::refuse(error, option,
+                                     quoted(value)
+                                         .append(" is not a whole number from 1 to ")
+                                         .append(std::to_string(maxPictureScale)));
+}
+
+}  // namespace pendulums
