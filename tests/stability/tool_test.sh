@@ -2,9 +2,9 @@
 # The tool from outside: bad arguments give one line and status 2 and write nothing; an output
 # that cannot be written gives one line and status 1 before any computing; a stop signal leaves
 # nothing behind; a good run writes a 640 x 480 chart (1280 x 960 at scale 2) and one table row
-# per point.
+# per point, the same whether values are written --option VALUE or --option=VALUE.
 set -u
-tool=$1
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 status=0
@@ -15,8 +15,13 @@ check() {
   fi
 }
 
+# Bad values are refused before anything is written; a control character in an echoed argument
+# cannot break the line.
 for args in "--grid 3x" "--grid 1x5" "--grid 3000x3000" "--a 0.1:0" "--a 0:nan" "--w 10" \
-  "--c -1" "--scale 0" "--scale 08x" "--grid 3x-5" "--bogus" "--stretch" "--png" "--csv ''"; do
+  "--c -1" "--scale 0" "--scale 08x" "--grid 3x-5" "--bogus" "--stretch" "--png" "--csv ''" \
+  "--grid 'x
+y'" "--csv '$dir/x
+.png'"; do
   eval "\"$tool\" $args --png \"$dir/bad.png\"" >/dev/null 2>"$dir/err"
   rc=$?
   check "[ $rc -eq 2 ]" "'$args' exit status $rc, expected 2"
@@ -24,6 +29,38 @@ for args in "--grid 3x" "--grid 1x5" "--grid 3000x3000" "--a 0.1:0" "--a 0:nan" 
   check "[ ! -e \"$dir/bad.png\" ]" "'$args' wrote a chart"
   rm -f "$dir/bad.png"
 done
+
+mkdir "$dir/run"
+# Both spellings of a value; each output's name ends in what is written there, in either case;
+# nothing stands after an option that takes no value. Each refusal names the word at fault.
+while IFS='|' read -r args named; do
+  # From inside the folder, so that a name taken as a relative path would be seen there.
+  (cd "$dir/run" && eval "\"$tool\" $args") >/dev/null 2>"$dir/err" </dev/null
+  rc=$?
+  check "[ $rc -eq 2 ]" "'$args' exit status $rc, expected 2"
+  check "[ \$(wc -l <\"$dir/err\") -eq 1 ] && grep -qF -- \"$named\" \"$dir/err\"" \
+    "'$args' did not name $named in one line"
+  check "[ -z \"\$(ls \"$dir/run\")\" ] && [ \$(ls \"$dir\" | wc -l) -eq 2 ]" "'$args' wrote a file"
+  rm -rf "$dir"/x* "$dir"/.png "$dir"/run/*
+done <<EOF
+--grid=3x|--grid
+--scale=9 --png $dir/x.png|--scale
+--c=|--c
+--bogus=1|--bogus
+--grid 3x3 --grid=4x4|--grid: given twice
+--help=1|--help
+--help extra|'extra'
+-h extra|'extra'
+extra|'extra'
+--grid 3x3 extra --png $dir/x.png|'extra'
+--png $dir/x.jpg|--png
+--png=$dir/x.csv|--png
+--csv $dir/x.png|--csv
+--csv=$dir/x.CSV.txt|--csv
+--csv -|--csv
+--png $dir/.png|--png
+--png=|--png
+EOF
 
 "$tool" --grid 5x7 --w 40:70 --a 0.02:0.06 --csv "$dir/map.csv" --png "$dir/map.png" \
   --scale 2 >/dev/null
@@ -33,6 +70,19 @@ check "grep -qx '0.04,70,0.991064185,1' \"$dir/map.csv\"" "scene 3's row"
 # PNG width and height are the big-endian words at bytes 16 to 23.
 size=$(od -An -tu1 -j16 -N8 "$dir/map.png" | tr -s ' ')
 check "[ \"$size\" = ' 0 0 5 0 0 0 3 192' ]" "chart size bytes '$size', expected 1280 x 960"
+"$tool" --grid=5x7 --w=40:70 --a=0.02:0.06 --csv="$dir/map2.CSV" --png="$dir/map2.PNG" \
+  --scale=2 >/dev/null
+check "[ $? -eq 0 ] && cmp -s \"$dir/map.csv\" \"$dir/map2.CSV\" && cmp -s \"$dir/map.png\" \"$dir/map2.PNG\"" \
+  "--option=value and upper-case extensions did not give the same files"
+"$tool" --grid 5x7 --png "$dir/one.png" >/dev/null && "$tool" --grid 5x7 --png "$dir/one1.png" \
+  --scale 1 >/dev/null
+check "cmp -s \"$dir/one.png\" \"$dir/one1.png\"" "--scale 1 is not the default chart"
+rm -f "$dir"/map* "$dir"/one*
+for help in --help -h; do
+  "$tool" --grid 3x3 $help >"$dir/out" 2>"$dir/err"
+  rc=$?
+  check "[ $rc -eq 0 ] && grep -q -- '--scale N' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "$help"
+done
 # A grid that takes minutes to compute: a refusal within seconds shows it came first.
 big="--grid 2000x2000"
 for out in "--png $dir/missing/x.png" "--csv $dir/missing/x.csv" \
