@@ -1,9 +1,11 @@
 // The renderer's argument parser on any argument list (the bytes split at each 0): a run it
-// accepts is one the renderer can carry out, and one it refuses has a reason that names it.
+// accepts is one the renderer can carry out, and one it refuses has a one-line reason naming it.
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,19 @@ namespace {
 [[noreturn]] void fail(const char* what, const pendulums::RenderArgs& args) {
   std::fprintf(stderr, "render args fuzz: %s (error '%s')\n", what, args.error.c_str());
   std::abort();
+}
+
+// Empty (not asked for), or a name ending in the extension in any case.
+bool namedFor(const std::string& path, const char* extension) {
+  if (path.empty()) return true;
+  const std::size_t n = std::strlen(extension);
+  if (path.size() <= n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (std::tolower(static_cast<unsigned char>(path[path.size() - n + k])) != extension[k]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -38,7 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RenderArgs args = pendulums::parseRenderArgs(static_cast<int>(words.size()), argv.data());
   if (!args.ok()) {
     if (args.error.find(": ") == std::string::npos) fail("refusal without a reason", args);
+    for (const char c : args.error) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) fail("refusal not on one line", args);
+    }
     return 0;
+  }
+  if (!namedFor(args.png, ".png") || !namedFor(args.gif, ".gif") ||
+      (args.trajectory != "-" && !namedFor(args.trajectory, ".csv"))) {
+    fail("an output named for another format", args);
+  }
+  if (args.scale < 0 || args.scale > 8) fail("scale out of range", args);
+  if (args.mode != RenderArgs::Mode::help && args.scale != 0 && args.png.empty() &&
+      args.gif.empty()) {
+    fail("scale without a picture", args);
   }
   switch (args.mode) {
     case RenderArgs::Mode::none:
