@@ -7,6 +7,17 @@ namespace pendulums {
 
 namespace {
 
+// A modifier by the layout's word, whatever key it sits on or none (a virtual keyboard's).
+bool namesModifier(std::string_view key) {
+  constexpr std::string_view names[] = {"Shift",  "Control",    "Alt",      "AltGraph", "Meta",
+                                        "OS",     "Super",      "Hyper",    "Fn",       "FnLock",
+                                        "Symbol", "SymbolLock", "CapsLock", "NumLock"};
+  for (const std::string_view name : names) {
+    if (key == name) return true;
+  }
+  return false;
+}
+
 // The key's row: by its code, except where the browser says something better with the key.
 int usageOf(const PageKeyDown& e, bool typesCharacter) {
   // Ctrl+Break, as some systems deliver it, whatever the code.
@@ -21,7 +32,9 @@ int usageOf(const PageKeyDown& e, bool typesCharacter) {
 }  // namespace
 
 int PageKeys::keyDown(const PageKeyDown& e, bool running) {
-  if (e.composing) return 0;  // the input method's keys are its own
+  // The input method's keys are its own; the key that starts it ("Process") is a key like any.
+  if (e.composing || namesModifier(e.key)) return 0;
+  // Any other name (Dead, Unidentified, Process, F13...) is a key that types nothing now.
   std::string_view rest = e.key;
   const std::uint32_t first = nextCodePoint(rest);
   const bool typesCharacter = first != kNotACodePoint && rest.empty();

@@ -11,7 +11,8 @@ enum class KeyKind : std::uint8_t {
   control,    // no text comes: `pcCode` is the character itself
   extended,   // no character: 0 and `pcCode`
   keypad,     // a character with Num Lock on, else 0 and `pcCode`
-  breakKey,   // Scroll Lock and Pause: nothing alone, the break with Ctrl
+  breakKey,   // Pause: the break with Ctrl, alone a key without a code
+  breakLock,  // Scroll Lock: the break with Ctrl, alone a lock that gives nothing
   modifier,   // Shift, Ctrl, Alt, the system keys, Caps Lock, Num Lock: nothing
 };
 
@@ -24,9 +25,20 @@ struct KeyRow {
   std::uint8_t pcCode = 0;  // the classic PC scan code, or the character of a control key
 };
 
+// The second byte for a key that has neither a character nor a PC scan code: no PC key sends it,
+// and it is neither of the speed keys, so it is just "a key".
+inline constexpr std::uint8_t kNoScanCode = 0xFF;
+
 inline constexpr int kUsageA = 0x04;  // A to Z follow in order
 inline constexpr int kUsageZ = 0x1D;
 inline constexpr int kUsagePause = 0x48;
+
+// Whether the key is on the numeric keypad, where a host may name even the keys that type by
+// the key rather than by their character.
+constexpr bool onKeypad(int usage) {
+  return (usage >= 0x54 && usage <= 0x63) || usage == 0x67 || usage == 0x85 || usage == 0x86 ||
+         (usage >= 0xB0 && usage <= 0xDD);
+}
 
 // The row of a key, or nullptr for a key the program has no row for.
 const KeyRow* keyRowForUsage(int usage);

@@ -22,11 +22,30 @@ bool isEnter(const KeyRow* row) {
   return row != nullptr && row->kind == KeyKind::control && row->pcCode == '\r';
 }
 
+// What a key gives where it gives no character.
+KeyPress scanCodeOf(const KeyRow* row) {
+  return KeyPress::extended(row != nullptr && row->pcCode != 0 ? row->pcCode : kNoScanCode);
+}
+
+KeyPress withCtrl(const KeyEvent& e, const KeyRow* row) {
+  if (const char letter = letterOf(e))
+    return KeyPress::character(static_cast<char>(letter - 'a' + 1));
+  if (e.character == '[' || e.character == '\\' || e.character == ']') {
+    return KeyPress::character(static_cast<char>(e.character - '[' + 27));
+  }
+  return scanCodeOf(row);
+}
+
+KeyPress withAlt(const KeyEvent& e, const KeyRow* row) {
+  if (const char letter = letterOf(e)) return scanCodeOf(keyRowForUsage(kUsageA + (letter - 'a')));
+  return scanCodeOf(row);
+}
+
 }  // namespace
 
 HostShortcut KeyTranslator::feed(const KeyEvent& event, KeyQueue& keys) {
   if (event.kind == KeyEvent::Kind::text) {
-    if (!dropText_) text(event.text, keys);
+    text(event.text, keys);
     return HostShortcut::none;
   }
   return keyDown(event, keys);
@@ -37,14 +56,20 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
   // A modifier pressed between Alt+X and its late text must not let that text through.
   if (row != nullptr && row->kind == KeyKind::modifier) return HostShortcut::none;
 
+  // The key before never got its text: it still counts, once.
+  keys.push(waiting_);
+  waiting_ = KeyPress::none();
+  dropText_ = true;
+
   // AltGr arrives as Mode on X11 and as Ctrl+Alt on Windows: either way the text is the key.
   const KeyModifiers& m = e.modifiers;
   const bool altGr = m.altGr || (m.ctrl && m.alt);
   const bool ctrl = !altGr && m.ctrl;
   const bool alt = !altGr && m.alt;
 
-  dropText_ = true;
-  if (ctrl && ((row != nullptr && row->kind == KeyKind::breakKey) || letterOf(e) == 'c')) {
+  const bool breaks =
+      row != nullptr && (row->kind == KeyKind::breakKey || row->kind == KeyKind::breakLock);
+  if (ctrl && (breaks || letterOf(e) == 'c')) {
     // Held down, the shortcut acts once: a second interrupt would answer the break prompt.
     return m.repeat ? HostShortcut::none : HostShortcut::interrupt;
   }
@@ -57,39 +82,46 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
       keys.push(KeyPress::character(static_cast<char>(row->pcCode)));
       break;
     case KeyKind::extended:
-      keys.push(KeyPress::extended(row->pcCode));
+    case KeyKind::breakKey:
+      keys.push(scanCodeOf(row));
       break;
     case KeyKind::character:
       if (m.meta) break;  // the system's own shortcuts
       if (ctrl) {
-        if (const char letter = letterOf(e)) {
-          keys.push(KeyPress::character(static_cast<char>(letter - 'a' + 1)));
-        } else if (e.character == '[' || e.character == '\\' || e.character == ']') {
-          keys.push(KeyPress::character(static_cast<char>(e.character - '[' + 27)));
-        }
+        keys.push(withCtrl(e, row));
       } else if (alt) {
-        if (const char letter = letterOf(e)) {
-          keys.push(KeyPress::extended(keyRowForUsage(kUsageA + (letter - 'a'))->pcCode));
-        } else if (row != nullptr) {
-          keys.push(KeyPress::extended(row->pcCode));
-        }
+        keys.push(withAlt(e, row));
+      } else if (e.character == 0 && !onKeypad(e.usage)) {
+        keys.push(scanCodeOf(row));  // no text will come: a dead key, or none in this layout
       } else {
+        waiting_ = scanCodeOf(row);
         dropText_ = false;
       }
       break;
     case KeyKind::keypad:
-    case KeyKind::breakKey:
+    case KeyKind::breakLock:
     case KeyKind::modifier:
       break;
   }
   return HostShortcut::none;
 }
 
-void KeyTranslator::text(std::string_view utf8, KeyQueue& keys) const {
+void KeyTranslator::text(std::string_view utf8, KeyQueue& keys) {
+  if (utf8.empty()) return;
+  if (dropText_) {
+    dropText_ = false;
+    return;
+  }
+  KeyPress press = waiting_.empty() ? KeyPress::extended(kNoScanCode) : waiting_;
+  waiting_ = KeyPress::none();
   while (!utf8.empty()) {
     const int byte = cp437FromCodePoint(nextCodePoint(utf8));
-    if (byte >= 0) keys.push(KeyPress::character(static_cast<char>(byte)));
+    if (byte >= 0) {
+      press = KeyPress::character(static_cast<char>(byte));
+      break;
+    }
   }
+  keys.push(press);
 }
 
 }  // namespace pendulums

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/key_press.h"
 #include "screen/key_queue.h"
 
 namespace pendulums {
@@ -20,7 +21,8 @@ struct KeyModifiers {
 // One keyboard event in no platform's terms. `usage` names the key by its USB HID usage
 // (keyboard page), which SDL's scancodes and the browser's KeyboardEvent.code both follow.
 // `character` is what the layout makes of the key (SDL's keycode, the browser's key), or 0 when
-// that is no character; only its letter and the brackets matter, for Ctrl and Alt.
+// that is no character. It decides Ctrl's and Alt's letter and the brackets, and whether a key
+// off the keypad will type at all (a dead key has none); the typed character is the text's.
 struct KeyEvent {
   enum class Kind : std::uint8_t { down, text };
   Kind kind = Kind::down;
@@ -38,19 +40,25 @@ struct KeyEvent {
 // Presses the host takes for itself; they never enter the key queue.
 enum class HostShortcut { none, toggleFullScreen, interrupt };
 
-// Turns key-down and text events into exactly one queue entry per key-down. A key with a
-// character is only known for certain once its text arrives (shift, caps lock, the layout and
-// AltGr applied), so such a key-down waits for the text; keys that give no text (Enter, Escape,
-// Backspace, Tab, Ctrl+letter, Alt+letter, keys without a character) are answered at the
-// key-down, and any text that follows is dropped until the next key-down.
+// Turns key-down and text events into exactly one queue entry per key-down that is not a
+// modifier alone or a host shortcut: the key's character where code page 437 has it, else 0 and
+// the key's PC scan code, else 0 and kNoScanCode. A key that types is only known for certain once
+// its text arrives (shift, caps lock, the layout and AltGr applied), so such a key-down waits for
+// it; if the next key-down comes first, the waiting key counts once without its text. Keys that
+// give no text are answered at the key-down: Enter, Escape, Backspace, Tab, Ctrl or Alt with a
+// key, keys without a character, and a key off the keypad that the layout gives no character (a
+// dead key: the character it composes is the text of the key that follows). The next text after
+// such a key is its own and is dropped. A text that no key-down waits for stands for a key the
+// host could not name, and counts as one key.
 class KeyTranslator {
  public:
   HostShortcut feed(const KeyEvent& event, KeyQueue& keys);
 
  private:
   HostShortcut keyDown(const KeyEvent& event, KeyQueue& keys);
-  void text(std::string_view utf8, KeyQueue& keys) const;
+  void text(std::string_view utf8, KeyQueue& keys);
 
+  KeyPress waiting_;  // what the key-down waiting for its text gives if its text has no byte
   bool dropText_ = false;
 };
 

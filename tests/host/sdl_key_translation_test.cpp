@@ -1,68 +1,14 @@
 // The shared translator as the desktop window feeds it: SDL's key events, converted.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "hosts/keys/key_translator.h"
-#include "hosts/sdl/sdl_key_event.h"
+#include "tests/host/sdl_key_cases.h"
 
 namespace pendulums {
 namespace {
 
-// Shorthands for the events SDL sends; keycodes are what a US layout gives.
-KeyEvent sdlDown(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod, bool repeat) {
-  SDL_KeyboardEvent e{};
-  e.type = SDL_KEYDOWN;
-  e.state = SDL_PRESSED;
-  e.repeat = repeat ? 1 : 0;
-  e.keysym.scancode = sc;
-  e.keysym.sym = kc;
-  e.keysym.mod = mod;
-  return keyEventFromSdl(e);
-}
-KeyEvent down(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod = KMOD_NONE) {
-  return sdlDown(sc, kc, mod, false);
-}
-KeyEvent held(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod = KMOD_NONE) {
-  return sdlDown(sc, kc, mod, true);
-}
-KeyEvent letter(char c, Uint16 mod = KMOD_NONE) {
-  return down(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a')), c, mod);
-}
-KeyEvent text(const char* utf8) {
-  return KeyEvent::typed(utf8);
-}
-// A poll boundary: the translator keeps its state across it, as the host does.
-KeyEvent poll() {
-  return KeyEvent::typed({});
-}
-
-KeyPress ch(char c) {
-  return KeyPress::character(c);
-}
-KeyPress ch(int c) {
-  return KeyPress::character(static_cast<char>(c));
-}
-KeyPress ext(int code) {
-  return KeyPress::extended(static_cast<std::uint8_t>(code));
-}
-
-struct Case {
-  const char* name;
-  std::vector<KeyEvent> events;
-  std::vector<KeyPress> expected;
-  std::vector<HostShortcut> shortcuts = {};
-};
-
-std::string show(const KeyPress& k) {
-  if (k.length == 1) return std::to_string(static_cast<unsigned char>(k.chars[0]));
-  if (k.length == 2) return "0," + std::to_string(static_cast<unsigned char>(k.chars[1]));
-  return "-";
-}
-
-constexpr Uint16 kAltGr = KMOD_MODE;
+using namespace sdl_keys;
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
@@ -107,6 +53,10 @@ const std::vector<Case>& cases() {
        {down(SDL_SCANCODE_KP_8, SDLK_KP_8), down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM),
         text("8")},
        {ext(72), ch('8')}},
+      {"the keypad's keys type though SDL names them by the key",
+       {down(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE), text("/"),
+        down(SDL_SCANCODE_KP_EQUALS, SDLK_KP_EQUALS), text("=")},
+       {ch('/'), ch('=')}},
       {"Alt+letter is 0 and its scan code, its text dropped",
        {letter('x', KMOD_LALT), text("x"), letter('a', KMOD_RALT), text("a")},
        {ext(45), ext(30)}},
@@ -119,36 +69,34 @@ const std::vector<Case>& cases() {
       {"Alt+digit gives the BIOS code",
        {down(SDL_SCANCODE_1, '1', KMOD_LALT), text("1")},
        {ext(120)}},
-      {"AltGr gives the character typed",
+      {"AltGr gives the character typed, or the key's code",
        {down(SDL_SCANCODE_Q, 'q', kAltGr), text("@"),
         down(SDL_SCANCODE_E, 'e', KMOD_LCTRL | KMOD_RALT), text("\xE2\x82\xAC"),
         down(SDL_SCANCODE_2, '2', kAltGr), text("\xC2\xB2")},
-       {ch('@'), ch(0xFD)}},
+       {ch('@'), ext(18), ch(0xFD)}},
       {"non-ASCII text gives its code page 437 byte",
        {down(SDL_SCANCODE_SEMICOLON, 0xF6), text("\xC3\xB6"), down(SDL_SCANCODE_E, 'e'),
         text("\xC3\xA9"), down(SDL_SCANCODE_S, 's'), text("\xC3\x9F")},
        {ch(0x94), ch(0x82), ch(0xE1)}},
-      {"a character with no code page 437 byte gives nothing",
+      {"a character with no code page 437 byte gives the key's scan code",
        {down(SDL_SCANCODE_E, 'e'), text("\xE2\x82\xAC"), down(SDL_SCANCODE_A, 'a'),
         text("\xF0\x9F\x98\x80")},
-       {}},
-      {"one entry per code point",
-       {down(SDL_SCANCODE_A, 'a'), text("a\xC3\xA9z")},
-       {ch('a'), ch(0x82), ch('z')}},
-      {"malformed UTF-8 gives nothing and ends",
+       {ext(18), ext(30)}},
+      {"one entry per key-down: the first character code page 437 has",
+       {down(SDL_SCANCODE_A, 'a'), text("a\xC3\xA9z"), down(SDL_SCANCODE_E, 'e'),
+        text("\xE2\x82\xAC\xC3\xA9")},
+       {ch('a'), ch(0x82)}},
+      {"malformed UTF-8 gives the key's code and ends",
        {down(SDL_SCANCODE_A, 'a'), text("\xC3"), down(SDL_SCANCODE_A, 'a'), text("\xFF\x80z"),
         down(SDL_SCANCODE_A, 'a'), text("\xC0\xAF"), down(SDL_SCANCODE_A, 'a'),
         text("\xED\xA0\x80")},
-       {ch('z')}},
-      {"a dead key then its letter gives the composed character",
-       {down(SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE), letter('e'), text("\xC3\xA9")},
-       {ch(0x82)}},
+       {ext(30), ch('z'), ext(30), ext(30)}},
       {"modifiers and locks alone give nothing",
        {down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT), down(SDL_SCANCODE_RCTRL, SDLK_RCTRL),
         down(SDL_SCANCODE_LALT, SDLK_LALT), down(SDL_SCANCODE_RALT, SDLK_MODE),
         down(SDL_SCANCODE_LGUI, SDLK_LGUI), down(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK),
         down(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR),
-        down(SDL_SCANCODE_SCROLLLOCK, SDLK_SCROLLLOCK), down(SDL_SCANCODE_PAUSE, SDLK_PAUSE)},
+        down(SDL_SCANCODE_SCROLLLOCK, SDLK_SCROLLLOCK)},
        {}},
       {"a held key repeats",
        {letter('h'), text("h"), held(SDL_SCANCODE_H, 'h'), text("h"),
@@ -157,9 +105,9 @@ const std::vector<Case>& cases() {
       {"an unknown key gives its text",
        {down(SDL_SCANCODE_INTERNATIONAL3, 0xA5), text("\xC2\xA5")},
        {ch(0x9D)}},
-      {"an out-of-range usage is harmless",
-       {KeyEvent::down(-5, 0), text("q"), KeyEvent::down(100000, 0), text("r")},
-       {ch('q'), ch('r')}},
+      {"an out-of-range usage is a key without a code",
+       {KeyEvent::down(-5, 'q'), text("q"), KeyEvent::down(100000, 0), text("r")},
+       {ch('q'), ext(kNoScanCode)}},
       {"the Mode key of X11 layouts is AltGr, a modifier",
        {letter('x', KMOD_LALT), down(SDL_SCANCODE_MODE, SDLK_MODE, KMOD_LALT), text("x")},
        {ext(45)}},
@@ -181,29 +129,13 @@ const std::vector<Case>& cases() {
         HostShortcut::interrupt}},
       {"AltGr+C is a character, not the interrupt",
        {down(SDL_SCANCODE_C, 'c', KMOD_LCTRL | KMOD_RALT), text("\xC2\xA9")},
-       {}},
+       {ext(46)}},
   };
   return table;
 }
 
 TEST(SdlKeyTranslation, TableOfEventSequences) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    KeyTranslator translator;
-    KeyQueue queue;
-    std::vector<HostShortcut> shortcuts;
-    for (const KeyEvent& e : c.events) {
-      const HostShortcut s = translator.feed(e, queue);
-      if (s != HostShortcut::none) shortcuts.push_back(s);
-    }
-    std::vector<KeyPress> got;
-    while (!queue.empty()) got.push_back(queue.pop());
-    std::string want, have;
-    for (const KeyPress& k : c.expected) want += show(k) + " ";
-    for (const KeyPress& k : got) have += show(k) + " ";
-    EXPECT_EQ(want, have);
-    EXPECT_EQ(c.shortcuts, shortcuts);
-  }
+  expectCases(cases());
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// Every key passes a screen: layouts without Latin letters, characters code page 437 lacks, keys
+// the BIOS never queued or the table does not know, dead keys and keys whose text never comes,
+// each as exactly one entry.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hosts/keys/key_table.h"
+#include "tests/host/sdl_key_cases.h"
+
+namespace pendulums {
+namespace {
+
+using namespace sdl_keys;
+
+constexpr int kScanA = 30, kScanH = 35, kScanK = 37, kScanQuote = 40;
+
+TEST(EveryKey, GivesItsCharacterOrItsCode) {
+  expectCases({
+      // H and K type other letters here; like Shift+H they are "any other key", not speed keys.
+      {"Cyrillic letters",
+       {at('h', 0x440), text("\xD1\x80"), at('k', 0x43B), text("\xD0\xBB"), at('a', 0x444),
+        text("\xD1\x84")},
+       {ext(kScanH), ext(kScanK), ext(kScanA)}},
+      {"Greek letters, where code page 437 has some",
+       {at('h', 0x3B7), text("\xCE\xB7"), at('k', 0x3BA), text("\xCE\xBA"), at('a', 0x3B1),
+        text("\xCE\xB1"), at('m', 0x3BC), text("\xCE\xBC"), at('e', 0x3B5), text("\xCE\xB5")},
+       {ext(kScanH), ext(kScanK), ch(0xE0), ext(50), ch(0xEE)}},
+      {"Hebrew letters",
+       {at('a', 0x5E9), text("\xD7\xA9"), at('h', 0x5D9), text("\xD7\x99"), at('k', 0x5DC),
+        text("\xD7\x9C")},
+       {ext(kScanA), ext(kScanH), ext(kScanK)}},
+      {"AltGr+E, the euro sign", {at('e', 'e', kAltGr), text("\xE2\x82\xAC")}, {ext(18)}},
+      {"Menu and Print Screen",
+       {down(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION),
+        down(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN)},
+       {ext(0x5D), ext(0x37)}},
+      {"F13 to F24",
+       {down(SDL_SCANCODE_F13, SDLK_F13), down(SDL_SCANCODE_F14, SDLK_F14),
+        down(SDL_SCANCODE_F15, SDLK_F15), down(SDL_SCANCODE_F16, SDLK_F16),
+        down(SDL_SCANCODE_F17, SDLK_F17), down(SDL_SCANCODE_F18, SDLK_F18),
+        down(SDL_SCANCODE_F19, SDLK_F19), down(SDL_SCANCODE_F20, SDLK_F20),
+        down(SDL_SCANCODE_F21, SDLK_F21), down(SDL_SCANCODE_F22, SDLK_F22),
+        down(SDL_SCANCODE_F23, SDLK_F23), down(SDL_SCANCODE_F24, SDLK_F24)},
+       {ext(0x64), ext(0x65), ext(0x66), ext(0x67), ext(0x68), ext(0x69), ext(0x6A), ext(0x6B),
+        ext(0x6C), ext(0x6D), ext(0x6E), ext(0x76)}},
+      {"keys the table does not know, alone and with Ctrl or Alt",
+       {down(SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY),
+        down(SDL_SCANCODE_LANG1, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_LANG1)),
+        down(SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_LCTRL),
+        down(SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_LALT)},
+       {ext(kNoScanCode), ext(kNoScanCode), ext(kNoScanCode), ext(kNoScanCode)}},
+      {"Pause alone", {down(SDL_SCANCODE_PAUSE, SDLK_PAUSE)}, {ext(kNoScanCode)}},
+      {"Ctrl with a key that has no control code",
+       {down(SDL_SCANCODE_1, '1', KMOD_LCTRL), text("1"),
+        down(SDL_SCANCODE_SLASH, '/', KMOD_RCTRL)},
+       {ext(120), ext(53)}},
+      {"a text that no key-down waits for counts once",
+       {text("h"), text("\xD1\x80"), letter('a'), text("a"), text("b")},
+       {ch('h'), ext(kNoScanCode), ch('a'), ch('b')}},
+  });
+}
+
+TEST(EveryKey, DeadKeysAndMissingTextGiveOneEntryEach) {
+  const KeyEvent dead = down(SDL_SCANCODE_APOSTROPHE, kDeadKey);
+  expectCases({
+      // The dead key counts at once; the composed character is the letter's.
+      {"a dead key, then the letter it composes with",
+       {dead, letter('e'), text("\xC3\xA9")},
+       {ext(kScanQuote), ch(0x82)}},
+      {"a dead key twice: its accent is its own late text",
+       {dead, dead, text("\xC2\xB4")},
+       {ext(kScanQuote), ext(kScanQuote)}},
+      {"a dead key, then a space typing an accent code page 437 lacks",
+       {dead, down(SDL_SCANCODE_SPACE, ' '), text("\xC2\xB4")},
+       {ext(kScanQuote), ext(57)}},
+      {"a dead key, then Enter",
+       {dead, down(SDL_SCANCODE_RETURN, SDLK_RETURN)},
+       {ext(kScanQuote), ch(13)}},
+      {"a key whose text never comes counts at the next key-down",
+       {letter('h'), down(SDL_SCANCODE_RETURN, SDLK_RETURN), at('h', 0x440), letter('a'),
+        text("a")},
+       {ext(kScanH), ch(13), ext(kScanH), ch('a')}},
+      {"a modifier between a key and its text does not end the wait",
+       {letter('h'), down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), text("H")},
+       {ch('H')}},
+  });
+}
+
+// Whatever the key, its character, its text and the modifiers held: one entry, or none for a
+// modifier or a lock alone and for a host shortcut.
+TEST(EveryKey, EveryKeyDownGivesExactlyOneEntry) {
+  const Uint16 modifierSets[] = {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL, KMOD_LALT, kAltGr, KMOD_NUM};
+  const SDL_Keycode keycodes[] = {0, 'x', 'c', 0x440, SDLK_F1, kDeadKey};
+  const char* texts[] = {nullptr, "x", "\xD1\x80", "\xE2\x82\xAC"};
+  for (int usage = 0; usage < 300; ++usage) {
+    const auto scancode = static_cast<SDL_Scancode>(usage);
+    const KeyRow* row = keyRowForUsage(down(scancode, 0).usage);  // SDL's Mode key is AltGr
+    const bool isModifier = row != nullptr && row->kind == KeyKind::modifier;
+    const bool silentAlone = isModifier || (row != nullptr && row->kind == KeyKind::breakLock);
+    for (const Uint16 mod : modifierSets) {
+      for (const SDL_Keycode kc : keycodes) {
+        for (const char* typed : texts) {
+          SCOPED_TRACE(testing::Message() << "usage " << usage << " mod " << mod << " keycode "
+                                          << kc << " text " << (typed ? typed : "none"));
+          KeyTranslator translator;
+          KeyQueue queue;
+          const HostShortcut shortcut = translator.feed(down(scancode, kc, mod), queue);
+          // A modifier has no text; a text after one would be a key of its own.
+          if (typed != nullptr && !isModifier) translator.feed(text(typed), queue);
+          // A later key settles a key-down still waiting for its text.
+          translator.feed(down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), queue);
+          const bool none = shortcut != HostShortcut::none || silentAlone;
+          ASSERT_EQ(none ? 1u : 2u, queue.size());
+          if (!none) queue.pop();
+          EXPECT_TRUE(queue.pop().is(27));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pendulums
