@@ -8,6 +8,8 @@
 #   signal PHASE SIGNAL     SIGINT or SIGTERM at title, panel, animation, closing or prompt
 #   toggle                  Alt+Enter and window resizes during an animation
 #   no-display              without a display: one line on stderr, exit status 1
+#   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
+#                           (Cyrillic er) ends a scene rather than speeding it up
 set -uo pipefail
 case_name=${1:?case}
 BIN=${2:?program}
@@ -150,6 +152,21 @@ case "$case_name" in
     wait_picture panel
     key space
     wait_picture animation
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
+  layout)
+    start_x 1280x1024
+    setxkbmap -layout ru || fail "setxkbmap could not set the Russian layout"
+    start_app
+    wait_picture title
+    key Cyrillic_ef  # the A key
+    wait_picture panel
+    key Cyrillic_ve  # the D key
+    wait_picture animation
+    # H types Cyrillic er here: any other key, so the scene ends and panel 1 follows.
+    key Cyrillic_er
+    wait_picture panel
     kill -s TERM "$app_pid"
     expect_exit 0
     ;;
