@@ -62,6 +62,10 @@ void layOut(const Raster& raster, const PictureLayout& layout, std::vector<std::
       continue;
     }
     const std::uint8_t* src = &raster.pixels[static_cast<std::size_t>(row) * Raster::width];
+    if (layout.scale == 1) {
+      std::memcpy(out, src, width);
+      continue;
+    }
     for (int x = 0; x < Raster::width; ++x) {
       std::memset(out, src[x], static_cast<std::size_t>(layout.scale));
       out += layout.scale;
