@@ -1,5 +1,5 @@
 // The canvas: the raster exactly as the program made it, enlarged by whole pixels and then
-// smoothly to the largest 4:3 area of the window.
+// smoothly to the largest 4:3 area that fits in the room the page gives it.
 export const WIDTH = 640;
 export const HEIGHT = 350;
 
@@ -21,9 +21,10 @@ export function canvasView(canvas) {
   }
 
   return {
-    layOut() {
+    // width and height in CSS pixels: the room for the picture.
+    layOut(width, height) {
       const dpr = window.devicePixelRatio || 1;
-      const cssWidth = Math.max(1, Math.min(window.innerWidth, (window.innerHeight * 4) / 3));
+      const cssWidth = Math.max(1, Math.min(width, (height * 4) / 3));
       const cssHeight = (cssWidth * 3) / 4;
       canvas.style.width = `${cssWidth}px`;
       canvas.style.height = `${cssHeight}px`;

@@ -1,6 +1,8 @@
 // The browser side of the demonstration: loads pendulums.wasm, paces it at 60 refreshes a second,
-// shows its raster on the canvas and hands it the keys, which the WebAssembly translates.
+// shows its raster on the canvas and hands it the keys, which the WebAssembly translates, and the
+// presses of the controls and of taps on the picture as keys of their own.
 import { HEIGHT, WIDTH, canvasView } from "./canvas_view.js";
+import { pageControls } from "./page_controls.js";
 import { wasiShim } from "./wasi_shim.js";
 
 const FRAME_MS = 1000 / 60;
@@ -9,7 +11,18 @@ const PHASES = ["starting", "title", "panel", "animation", "closing", "ended"];
 // The bits of pendulums_key's answer that the page acts on (hosts/browser/page_keys.h).
 const KEY_HANDLED = 1, KEY_FULL_SCREEN = 2, KEY_DROPPED = 16;
 
+// The keydown each control stands for. Next is Space, the key a user presses all along.
+const CONTROL_KEYS = {
+  next: { code: "Space", key: " " },
+  faster: { code: "KeyH", key: "h" },
+  slower: { code: "KeyK", key: "k" },
+  stop: { code: "KeyC", key: "c", ctrl: true },
+};
+
 const screen = canvasView(document.getElementById("screen"));
+const controls = pageControls((name) => {
+  if (run !== null) handKey(run, CONTROL_KEYS[name]);
+}, toggleFullScreen);
 
 // ---- Statistics, read by the tests and shown nowhere ----------------------------------------
 
@@ -36,6 +49,7 @@ let lastKeyAnswer = 0;
 
 function start() {
   document.getElementById("ended").hidden = true;
+  controls.setRunning(true);
   const state = {
     instance: null,
     memory: null,
@@ -69,6 +83,7 @@ function start() {
       phase(phase, index) {
         state.phase = PHASES[phase] || String(phase);
         state.phaseIndex = index;
+        controls.setAnimating(state.phase === "animation");
       },
     },
     wasi_snapshot_preview1: wasiShim(() => state.memory),
@@ -147,22 +162,30 @@ function finish(state) {
   if (run !== state) return;
   run = null;
   screen.blank();
+  controls.setRunning(false);
+  // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
+  // must not start it again at once.
   document.getElementById("ended").hidden = false;
-  document.getElementById("again").focus();
 }
 
 // ---- Keys: the WebAssembly decides what each keydown means ----------------------------------
 
 const encoder = new TextEncoder();
 
-// Hands the keydown's code, key and flags to pendulums_key and returns its answer.
-function tellKey(state, event) {
+// Hands a keydown's code, key and flags to pendulums_key and returns its answer.
+function tellKey(state, k) {
   const text = new Uint8Array(state.memory.buffer, state.keyText, state.keyTextSize);
-  const code = encoder.encodeInto(event.code || "", text.subarray(0, state.keyTextSize / 2));
-  const key = encoder.encodeInto(event.key || "", text.subarray(code.written));
-  const altGraph = event.getModifierState ? event.getModifierState("AltGraph") : false;
-  return state.instance.exports.pendulums_key(code.written, key.written, event.ctrlKey,
-    event.altKey, altGraph, event.metaKey, event.repeat, event.isComposing);
+  const code = encoder.encodeInto(k.code || "", text.subarray(0, state.keyTextSize / 2));
+  const key = encoder.encodeInto(k.key || "", text.subarray(code.written));
+  return state.instance.exports.pendulums_key(code.written, key.written, !!k.ctrl, !!k.alt,
+    !!k.altGraph, !!k.meta, !!k.repeat, !!k.composing);
+}
+
+function handKey(state, k) {
+  const answer = tellKey(state, k);
+  if (answer & KEY_DROPPED) ++stats.dropped;
+  if (answer & KEY_FULL_SCREEN) toggleFullScreen();
+  return answer;
 }
 
 function toggleFullScreen() {
@@ -175,16 +198,31 @@ function toggleFullScreen() {
 
 window.addEventListener("keydown", (event) => {
   if (latest === null) return;  // still loading
-  const answer = tellKey(latest, event);
+  if (controls.ownsKey(event)) {
+    lastKeyAnswer = 0;
+    return;
+  }
+  const answer = handKey(latest, {
+    code: event.code, key: event.key, ctrl: event.ctrlKey, alt: event.altKey,
+    altGraph: event.getModifierState ? event.getModifierState("AltGraph") : false,
+    meta: event.metaKey, repeat: event.repeat, composing: event.isComposing,
+  });
   lastKeyAnswer = answer;
-  if (answer & KEY_DROPPED) ++stats.dropped;
   if (answer & KEY_HANDLED) event.preventDefault();
-  if (answer & KEY_FULL_SCREEN) toggleFullScreen();
 });
-window.addEventListener("resize", () => screen.layOut());
+
+// The picture takes what the window leaves above the controls.
+function layOut() {
+  screen.layOut(window.innerWidth, window.innerHeight - controls.heightBelow());
+}
+window.addEventListener("resize", layOut);
 
 document.getElementById("again").addEventListener("click", () => {
-  if (run === null) start();
+  if (module === null) {
+    location.reload();  // the load failed: try it again from the start
+  } else if (run === null) {
+    start();
+  }
 });
 
 // ---- Hooks for the tests ------------------------------------------------------------------
@@ -201,21 +239,31 @@ window.pendulums = {
 
 // ---- Start --------------------------------------------------------------------------------
 
-screen.layOut();
+layOut();
 screen.blank();
-fetch("pendulums.wasm")
-  .then((response) => {
-    if (!response.ok) throw new Error(`pendulums.wasm: ${response.status}`);
-    return response.arrayBuffer();
-  })
-  .then((bytes) => WebAssembly.compile(bytes))
-  .then((compiled) => {
-    module = compiled;
-    start();
-  })
-  .catch((error) => {
-    console.error(error);
-    const message = document.getElementById("ended");
-    message.querySelector("p").textContent = `The demonstration could not start: ${error.message}`;
-    message.hidden = false;
-  });
+// Opened from a file, the browser fetches nothing; index.html has said how to serve the page.
+if (location.protocol !== "file:") load();
+
+function load() {
+  fetch("pendulums.wasm")
+    .then((response) => {
+      if (!response.ok) throw new Error(`pendulums.wasm: ${response.status}`);
+      return response.arrayBuffer();
+    })
+    .then((bytes) => WebAssembly.compile(bytes))
+    .then((compiled) => {
+      module = compiled;
+      start();
+    })
+    .catch((error) => {
+      console.error(error);
+      // "Try again" loads the page afresh rather than starting what did not start.
+      module = null;
+      run = null;
+      controls.setRunning(false);
+      document.getElementById("message").textContent =
+        `The demonstration could not start: ${error.message}`;
+      document.getElementById("again").textContent = "Try again";
+      document.getElementById("ended").hidden = false;
+    });
+}
