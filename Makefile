@@ -61,7 +61,8 @@ web-test: deps-test web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPENDULUMS_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target pendulums-twin pendulums-render
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
-	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test --test-concurrency=1 tests/web/core_wasi.test.mjs tests/web/page.test.mjs
+	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test --test-concurrency=1 tests/web/core_wasi.test.mjs tests/web/page.test.mjs \
+	  tests/web/page_touch.test.mjs
 
 deps-web:
 	scripts/install-deps web

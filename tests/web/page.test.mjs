@@ -8,11 +8,10 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { chromium } from "playwright-core";
-import { WAITS, keyMeaning, openPage, walk } from "./page_driver.mjs";
+import { WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  HEIGHT, WIDTH, assertSameRaster, chromiumPath, decodeIndexedPng, desktop, findTwins, here,
-  outDir, referenceScreens, removeWork, root, serve, summary, webDir, work,
+  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, desktop, findTwins, here, outDir,
+  referenceScreens, removeWork, root, summary, webDir, work,
 } from "./support.mjs";
 
 const figures = {};
@@ -24,16 +23,11 @@ before(() => {
 });
 
 describe("the page in headless Chromium", () => {
-  let server, browser, origin;
+  let chromium, browser, origin;
 
   before(async () => {
-    server = await serve(webDir);
-    origin = `http://127.0.0.1:${server.address().port}/`;
-    const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
-    browser = await chromium.launch({
-      executablePath: chromiumPath(),
-      args: asRoot ? ["--no-sandbox"] : [],
-    });
+    chromium = await launch();
+    ({ browser, origin } = chromium);
     figures.chromium = browser.version();
     const pkg = JSON.parse(fs.readFileSync(path.join(here, "node_modules/playwright-core/package.json")));
     figures.playwrightCore = pkg.version;
@@ -41,8 +35,7 @@ describe("the page in headless Chromium", () => {
   });
 
   after(async () => {
-    await browser?.close();
-    server?.close();
+    await chromium?.close();
     const wasm = fs.readFileSync(path.join(webDir, "pendulums.wasm"));
     figures.wasmBytes = wasm.length;
     figures.wasmGzipBytes = zlib.gzipSync(wasm, { level: 9 }).length;
@@ -103,7 +96,6 @@ describe("the page in headless Chromium", () => {
     await p.typeAhead(WAITS);
     await p.waitEnded();
     await p.page.evaluate(() => {
-      document.activeElement?.blur();  // so that Enter and Space do not press "Start again"
       window.seen = [];
       window.addEventListener("keydown", (e) => window.seen.push(
         { key: e.key, answer: window.pendulums.lastKeyAnswer(), kept: e.defaultPrevented }));
@@ -125,12 +117,16 @@ describe("the page in headless Chromium", () => {
       ["F11", [0, 133]], ["F12", [0, 134]], ["Alt+KeyQ", [0, 16]], ["Alt+KeyA", [0, 30]],
       ["Alt+KeyM", [0, 50]], ["Alt+Digit1", [0, 120]], ["Alt+Comma", [0, 51]],
       ["Control+BracketLeft", [27, 0]], ["Control+Enter", [13, 0]], ["é", [130, 0]], ["~", [126, 0]],
-      ["€", null], ["Control+KeyC", "interrupt"], ["Control+Pause", "interrupt"], ["Tab", [9, 0]],
+      // Tab is the page's own: it moves between the controls and reaches no program.
+      ["€", [0, 255]], ["Control+KeyC", "interrupt"], ["Control+Pause", "interrupt"], ["Tab", null],
       ["Meta+KeyA", null], ["Clear (keypad 5, Num Lock off)", [0, 76]],
       ["a while an input method composes", null], ["Alt+Enter", "fullscreen"],
     ];
     for (const [key, expected] of table) {
-      await p.page.evaluate(() => { window.seen = []; });
+      await p.page.evaluate(() => {
+        window.seen = [];
+        document.activeElement?.blur();  // after Tab, "Start again" would have the focus
+      });
       if (key in synthetic) {
         await p.page.evaluate((init) => window.dispatchEvent(new KeyboardEvent("keydown", init)),
           synthetic[key]);
@@ -161,9 +157,10 @@ describe("the page in headless Chromium", () => {
         !window.dispatchEvent(new KeyboardEvent("keydown", { cancelable: true, ...i })), init);
       assert.equal(await kept({ key: "Shift", code: "ShiftLeft", shiftKey: true }), false, "Shift");
       assert.equal(await kept({ key: "a", code: "KeyA", metaKey: true }), false, "Meta+A");
-      assert.equal(await kept({ key: "F13", code: "F13" }), false, "a key without a code");
+      // F13 has no scan code, and passes a screen all the same.
+      assert.equal(await kept({ key: "F13", code: "F13" }), true, "F13");
       assert.equal(await kept({ key: "x", code: "KeyX" }), true, "x");
-      await p.waitPhase("panel", 0);
+      await p.waitPhase("animation", 0);
     });
 
   test("starting again runs a fresh presentation; Ctrl+C interrupts it", async (t) => {
@@ -205,25 +202,6 @@ describe("the page in headless Chromium", () => {
     assert.equal((await p.stats()).dropped, 8);
     // The 32 pressed ahead carry the presentation's 24 waits to the end at once.
     await p.waitEnded();
-  });
-
-  test("the canvas keeps 4:3, centred, when the window changes shape", async (t) => {
-    const { page } = await openPage(browser, origin, t);
-    for (const [width, height] of [[1000, 500], [500, 900]]) {
-      await page.setViewportSize({ width, height });
-      await page.waitForFunction(([w, h]) => window.innerWidth === w && window.innerHeight === h,
-        [width, height]);
-      // The page lays out again on the resize event, which comes with the next frame.
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-      const box = await page.evaluate(() => {
-        const r = document.getElementById("screen").getBoundingClientRect();
-        return { x: r.x, y: r.y, w: r.width, h: r.height };
-      });
-      assert.ok(Math.abs(box.w / box.h - 4 / 3) < 0.01, `${width}x${height}: ${box.w}x${box.h}`);
-      assert.ok(Math.abs(box.x + box.w / 2 - width / 2) <= 1, "centred across");
-      assert.ok(Math.abs(box.y + box.h / 2 - height / 2) <= 1, "centred down");
-      assert.ok(box.w <= width + 0.5 && box.h <= height + 0.5, "inside the window");
-    }
   });
 
   // On a clock of the test's own: animation frames and performance.now() are replaced, so the

@@ -1,6 +1,7 @@
-// Driving the page in Chromium: a fresh page per test with its waits, the walk through the
-// presentation, and the meaning of pendulums_key's answer.
-import { colourNumbers } from "./support.mjs";
+// Driving the page in Chromium: the browser and the page's server, a fresh page per test with its
+// waits, the walk through the presentation, and the meaning of pendulums_key's answer.
+import { chromium } from "playwright-core";
+import { chromiumPath, colourNumbers, serve, webDir } from "./support.mjs";
 
 // The bits of pendulums_key's answer (hosts/browser/page_keys.h).
 export const KEY = { handled: 1, fullScreen: 2, interrupt: 4, press: 8, dropped: 16 };
@@ -16,13 +17,38 @@ export function keyMeaning(answer) {
 // The presentation waits for a key 24 times: the title, ten panels, ten scenes, three closings.
 export const WAITS = 24;
 
+// Headless Chromium and a server of the web build; close() ends both.
+export async function launch() {
+  const server = await serve(webDir);
+  const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: asRoot ? ["--no-sandbox"] : [],
+  });
+  return {
+    browser,
+    origin: `http://127.0.0.1:${server.address().port}/`,
+    close: async () => {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// A phone held upright, for Playwright's context options.
+export const PHONE = {
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+};
+
 // A fresh page for one test, loaded, with what it is asked most often; closed after the test.
+// options.device: Playwright's context options (viewport, touch...) in place of a 1024 x 768 window.
 export async function openPage(browser, origin, t, options = {}) {
-  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  const page = await browser.newPage(options.device || { viewport: { width: 1024, height: 768 } });
   t.after(() => page.close());
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   if (options.initScript) await page.addInitScript(options.initScript);
+  if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(origin);
   const p = {
     page,
