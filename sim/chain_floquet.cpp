@@ -1,0 +1,234 @@
+#include "sim/chain_floquet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "sim/real_eigenvalues.h"
+
+namespace pendulums {
+
+namespace {
+
+// The step-count rule and the stability margin of the three-rod stability map, so that both
+// give the same verdicts.
+//
+// Each step advances the fastest local motion by at most this phase, in radians: small enough
+// that classical Runge-Kutta's error over a period stays near 1e-9.
+constexpr double kPhasePerStep = 0.02;
+constexpr int kMinSteps = 64;
+// Only w below about 0.01 needs more. Accuracy falls there, but a w^2 < 1 for any amplitude up
+// to 10, so gEff never changes sign and nothing can hold the upright state up.
+constexpr int kMaxSteps = 1 << 16;
+// Past this the columns are scaled down by a power of two, which is exact.
+constexpr double kRescaleAbove = 0x1p400;
+// Below 1 up to the integration's error: without damping the stable multipliers lie on the unit
+// circle itself, and rounding alone must not decide each point.
+constexpr double kStableBelow = 1 + 1e-7;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool finiteParams(const ChainParams& p) {
+  if (!std::isfinite(p.a) || !std::isfinite(p.w) || !std::isfinite(p.c)) return false;
+  for (int i = 0; i < chainLinks(p); ++i) {
+    const double m = p.mass[static_cast<std::size_t>(i)];
+    if (!(std::isfinite(m) && m > 0)) return false;
+  }
+  return true;
+}
+
+// One half of the fundamental matrix: the angles' rows or the velocities' rows, 2N columns.
+using Block = std::array<std::array<double, kMaxOrder>, kMaxLinks>;
+
+double& at(Block& b, int i, int j) {
+  return b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+double at(const Block& b, int i, int j) {
+  return b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
+// The velocities' rate at one stage, g K P - c Q; the angles' rate is Q itself.
+void velocityRate(const SmallMatrix& k, int n, double g, double c, const Block& angles,
+                  const Block& velocities, Block& rate) {
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2 * n; ++j) {
+      double kp = 0;
+      for (int m = 0; m < n; ++m) kp += k(i, m) * at(angles, m, j);
+      at(rate, i, j) = g * kp - c * at(velocities, i, j);
+    }
+}
+
+// to = from + h * rate, for both halves.
+void advance(int n, const Block& from, double h, const Block& rate, Block& to) {
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2 * n; ++j) at(to, i, j) = at(from, i, j) + h * at(rate, i, j);
+}
+
+}  // namespace
+
+SmallMatrix chainUprightStiffness(const ChainParams& p) {
+  const int n = chainLinks(p);
+  SmallVector mu{};
+  double carried = 0;
+  for (int i = n - 1; i >= 0; --i) {
+    carried += p.mass[static_cast<std::size_t>(i)];
+    mu[static_cast<std::size_t>(i)] = carried;
+  }
+  // Column j of K solves M0 x = mu_j e_j.
+  SmallMatrix k;
+  k.n = n;
+  for (int j = 0; j < n; ++j) {
+    SmallMatrix m0;
+    for (int r = 0; r < n; ++r)
+      for (int s = 0; s <= r; ++s) m0(r, s) = mu[static_cast<std::size_t>(r)];
+    SmallVector x{};
+    x[static_cast<std::size_t>(j)] = mu[static_cast<std::size_t>(j)];
+    choleskySolve(m0, n, x);
+    for (int i = 0; i < n; ++i) k(i, j) = x[static_cast<std::size_t>(i)];
+  }
+  return k;
+}
+
+std::array<double, kMaxLinks> chainNormalModeFrequencies(const ChainParams& p) {
+  const int n = chainLinks(p);
+  std::array<double, kMaxLinks> f{};
+  EigenvalueList ev;
+  if (!finiteParams(p) || !realEigenvalues(chainUprightStiffness(p), ev)) {
+    for (int i = 0; i < n; ++i) f[static_cast<std::size_t>(i)] = kNaN;
+    return f;
+  }
+  for (int i = 0; i < n; ++i)
+    f[static_cast<std::size_t>(i)] = std::sqrt(ev.values[static_cast<std::size_t>(i)].real());
+  // Insertion sort: at most five entries.
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && f[static_cast<std::size_t>(j)] < f[static_cast<std::size_t>(j - 1)];
+         --j)
+      std::swap(f[static_cast<std::size_t>(j)], f[static_cast<std::size_t>(j - 1)]);
+  return f;
+}
+
+double ChainClassicalBand::lowerA(double w) const {
+  return std::numbers::sqrt2 / (w * omegaMin);
+}
+double ChainClassicalBand::upperA() const {
+  return 0.450 / (omegaMax * omegaMax);
+}
+
+ChainClassicalBand chainClassicalBand(const ChainParams& p) {
+  const auto f = chainNormalModeFrequencies(p);
+  return ChainClassicalBand{f[0], f[static_cast<std::size_t>(chainLinks(p) - 1)]};
+}
+
+int chainFloquetStepsPerPeriod(const ChainParams& p) {
+  if (!finiteParams(p) || p.w == 0) return kMinSteps;
+  const int n = chainLinks(p);
+  const SmallMatrix k = chainUprightStiffness(p);
+  double norm = 0;
+  for (int i = 0; i < n; ++i) {
+    double row = 0;
+    for (int j = 0; j < n; ++j) row += std::fabs(k(i, j));
+    norm = std::max(norm, row);
+  }
+  const double w = std::fabs(p.w);
+  // The local rate of the linear system is at most sqrt(|gEff| * |K|) + |c|.
+  const double rate = std::sqrt((1 + std::fabs(p.a) * w * w) * norm) + std::fabs(p.c);
+  const double steps = std::ceil(rate * (2 * std::numbers::pi / w) / kPhasePerStep);
+  if (!(steps >= kMinSteps)) return kMinSteps;
+  return steps > kMaxSteps ? kMaxSteps : static_cast<int>(steps);
+}
+
+SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent) {
+  scaleExponent = 0;
+  const int n = chainLinks(p);
+  const SmallMatrix k = chainUprightStiffness(p);
+  const double w = std::fabs(p.w), aw2 = p.a * (w * w), c = p.c;
+  const double h = (2 * std::numbers::pi / w) / steps;
+  auto gEff = [&](double t) { return 1 + aw2 * std::cos(w * t); };
+
+  // The fundamental matrix in two halves, angles P and velocities Q, starting from the identity;
+  // the stages as in the three-rod map.
+  Block P{}, Q{};
+  for (int i = 0; i < n; ++i) {
+    at(P, i, i) = 1;
+    at(Q, i, n + i) = 1;
+  }
+  Block k1q, k2q, k3q, k4q, p2, q2, p3, q3, p4, q4;
+  for (int step = 0; step < steps; ++step) {
+    const double t = step * h;
+    const double g0 = gEff(t), gHalf = gEff(t + h / 2), g1 = gEff(t + h);
+    velocityRate(k, n, g0, c, P, Q, k1q);
+    advance(n, P, h / 2, Q, p2);
+    advance(n, Q, h / 2, k1q, q2);
+    velocityRate(k, n, gHalf, c, p2, q2, k2q);
+    advance(n, P, h / 2, q2, p3);
+    advance(n, Q, h / 2, k2q, q3);
+    velocityRate(k, n, gHalf, c, p3, q3, k3q);
+    advance(n, P, h, q3, p4);
+    advance(n, Q, h, k3q, q4);
+    velocityRate(k, n, g1, c, p4, q4, k4q);
+    // The angles' rates are Q, q2, q3 and q4.
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < 2 * n; ++j) {
+        at(P, i, j) +=
+            (h / 6) * (((at(Q, i, j) + 2 * at(q2, i, j)) + 2 * at(q3, i, j)) + at(q4, i, j));
+        at(Q, i, j) +=
+            (h / 6) * (((at(k1q, i, j) + 2 * at(k2q, i, j)) + 2 * at(k3q, i, j)) + at(k4q, i, j));
+      }
+    if ((step & 7) == 7) {
+      double big = 0;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < 2 * n; ++j)
+          big = std::max({big, std::fabs(at(P, i, j)), std::fabs(at(Q, i, j))});
+      if (!std::isfinite(big)) break;
+      if (big > kRescaleAbove) {
+        for (int i = 0; i < n; ++i)
+          for (int j = 0; j < 2 * n; ++j) {
+            at(P, i, j) = std::ldexp(at(P, i, j), -400);
+            at(Q, i, j) = std::ldexp(at(Q, i, j), -400);
+          }
+        scaleExponent += 400;
+      }
+    }
+  }
+  SmallMatrix m;
+  m.n = 2 * n;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2 * n; ++j) {
+      m(i, j) = at(P, i, j);
+      m(n + i, j) = at(Q, i, j);
+    }
+  return m;
+}
+
+ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
+  ChainFloquetResult r;
+  if (!finiteParams(p)) {
+    r.maxModulus = kNaN;
+    return r;
+  }
+  if (p.w == 0) {
+    r.maxModulus = std::numeric_limits<double>::infinity();
+    return r;
+  }
+  if (steps <= 0) steps = chainFloquetStepsPerPeriod(p);
+  const SmallMatrix m = chainMonodromyMatrix(p, steps, r.scaleExponent);
+  EigenvalueList ev;
+  // Not finite entries, from a growth past even the rescaling, fail here too.
+  if (!realEigenvalues(m, ev)) {
+    r.maxModulus = kNaN;
+    return r;
+  }
+  double largest = 0;
+  r.count = ev.count;
+  for (int i = 0; i < ev.count; ++i) {
+    const std::complex<double> mu = ev.values[static_cast<std::size_t>(i)];
+    r.multipliers[static_cast<std::size_t>(i)] = mu;
+    largest = std::max(largest, std::abs(mu));
+  }
+  r.maxModulus = std::ldexp(largest, r.scaleExponent);
+  r.stable = p.a != 0 && r.maxModulus < kStableBelow;
+  return r;
+}
+
+}  // namespace pendulums

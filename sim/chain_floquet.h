@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <complex>
+
+#include "sim/chain.h"
+#include "sim/small_matrix.h"
+
+namespace pendulums {
+
+// About the upright rest state the chain's equations reduce to
+//   theta'' = gEff(t) K theta - c theta',   gEff(t) = 1 + a w^2 cos(w t),
+// with K = M0^-1 G: the velocity terms are quadratic and drop out, M0_ij = mu_max(i,j) is the
+// mass matrix with every angle 0 and G = diag(mu_i) the gravity terms' linear part.
+SmallMatrix chainUprightStiffness(const ChainParams& p);
+
+// The hanging chain's normal-mode angular frequencies, sqrt(eig(K)), slowest first, in the first
+// chainLinks(p) entries. K is similar to the symmetric positive-definite G^1/2 M0^-1 G^1/2, so
+// its eigenvalues are real and positive; NaN where they cannot be found.
+std::array<double, kMaxLinks> chainNormalModeFrequencies(const ChainParams& p);
+
+// The classical estimate of the stable band for small a and large w: the slowest mode needs
+// enough vibration to be held up (a w omegaMin > sqrt(2)), the fastest must stay below the first
+// parametric resonance (a omegaMax^2 < 0.450).
+struct ChainClassicalBand {
+  double omegaMin = 0;
+  double omegaMax = 0;
+  double lowerA(double w) const;
+  double upperA() const;
+};
+ChainClassicalBand chainClassicalBand(const ChainParams& p);
+
+struct ChainFloquetResult {
+  // Largest multiplier modulus; +infinity for w = 0, whose period is endless, and NaN where the
+  // parameters are not finite or the multipliers cannot be found.
+  double maxModulus = 0;
+  bool stable = false;
+  int count = 0;  // 2 chainLinks(p) multipliers, or none where maxModulus is not finite
+  std::array<std::complex<double>, kMaxOrder> multipliers{};  // scaled by 2^-scaleExponent
+  int scaleExponent = 0;
+};
+
+// Runge-Kutta steps over one period that keep each step's phase advance small at this point.
+int chainFloquetStepsPerPeriod(const ChainParams& p);
+
+// The monodromy matrix of the linearised equations over one period 2 pi / |w| by classical
+// Runge-Kutta, entries scaled by 2^-scaleExponent to stay in range. Needs w != 0 and steps > 0.
+SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent);
+
+// The monodromy matrix's eigenvalues. steps <= 0 takes chainFloquetStepsPerPeriod. The upright
+// state is stable when every multiplier has modulus below 1 (within 1e-7, the integration's
+// accuracy, so that the undamped system's unit circle counts as stable); a = 0 or w = 0 is the
+// still pivot and counts as unstable, and so does anything not finite.
+ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps = 0);
+
+}  // namespace pendulums
