@@ -63,14 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("an output named for another format", args);
   }
   if (args.scale < 0 || args.scale > 8) fail("scale out of range", args);
-  if (args.mode != RenderArgs::Mode::help && args.scale != 0 && args.png.empty() &&
-      args.gif.empty()) {
+  const bool printsOnly =
+      args.mode == RenderArgs::Mode::help || args.mode == RenderArgs::Mode::version;
+  if (!printsOnly && args.scale != 0 && args.png.empty() && args.gif.empty()) {
     fail("scale without a picture", args);
   }
   switch (args.mode) {
     case RenderArgs::Mode::none:
       fail("accepted without a mode", args);
     case RenderArgs::Mode::help:
+    case RenderArgs::Mode::version:
     case RenderArgs::Mode::screen:
       break;
     case RenderArgs::Mode::scene:

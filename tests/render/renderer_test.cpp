@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "hosts/headless/headless_host.h"
+#include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/pictures.h"
@@ -138,6 +139,10 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
     EXPECT_NE(r.out.find("--scale N"), std::string::npos);
     EXPECT_EQ(r.err, "");
   }
+  const RunResult version = test::runRenderer({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("pendulums-render ") + kVersion + "\n");
+  EXPECT_EQ(version.err, "");
 }
 
 // --option=value is --option value, whatever the option; an extension's case does not matter;

@@ -83,6 +83,9 @@ for help in --help -h; do
   rc=$?
   check "[ $rc -eq 0 ] && grep -q -- '--scale N' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "$help"
 done
+"$tool" --version >"$dir/out" 2>"$dir/err"
+rc=$?
+check "[ $rc -eq 0 ] && grep -qx 'pendulums-stability [0-9][0-9.]*' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "--version"
 # A grid that takes minutes to compute: a refusal within seconds shows it came first.
 big="--grid 2000x2000"
 for out in "--png $dir/missing/x.png" "--csv $dir/missing/x.csv" \

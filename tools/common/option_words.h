@@ -55,9 +55,9 @@ inline bool refuse(std::string& error, std::string_view word, const std::string&
 
 }  // namespace option_words_detail
 
-// The options of argv[1..] in order, --help always among the known ones. False at the first word
-// that is not a known option, lacks its value, gives a value to an option that takes none, or
-// repeats an option, with a one-line reason naming that word in error.
+// The options of argv[1..] in order, --help and --version always among the known ones. False at the
+// first word that is not a known option, lacks its value, gives a value to an option that takes
+// none, or repeats an option, with a one-line reason naming that word in error.
 inline bool readOptionWords(int argc, const char* const* argv, const std::vector<OptionName>& known,
                             std::vector<OptionWord>& words, std::string& error) {
   using option_words_detail::refuse;
@@ -68,7 +68,10 @@ inline bool readOptionWords(int argc, const char* const* argv, const std::vector
     std::string_view name = word.starts_with("--") ? word.substr(0, equals) : word;
     if (name == "-h") name = "--help";
     static const OptionName help{"--help", false};
-    const OptionName* option = name == "--help" ? &help : option_words_detail::find(known, name);
+    static const OptionName version{"--version", false};
+    const OptionName* option = name == "--help"      ? &help
+                               : name == "--version" ? &version
+                                                     : option_words_detail::find(known, name);
     if (option == nullptr) {
       if (word.starts_with("-")) return refuse(error, name, "unknown option (see --help)");
       const std::string after =
@@ -76,7 +79,9 @@ inline bool readOptionWords(int argc, const char* const* argv, const std::vector
       return refuse(error, quoted(word), "unexpected argument" + after + " (see --help)");
     }
     for (const OptionWord& earlier : words) {
-      if (earlier.name == name && option != &help) return refuse(error, name, "given twice");
+      if (earlier.name == name && option != &help && option != &version) {
+        return refuse(error, name, "given twice");
+      }
     }
     OptionWord read{std::string(name), {}};
     const bool inlineValue = name.size() < word.size();
@@ -96,11 +101,18 @@ inline bool readOptionWords(int argc, const char* const* argv, const std::vector
   return true;
 }
 
-inline bool asksForHelp(const std::vector<OptionWord>& words) {
+inline bool asksFor(const std::vector<OptionWord>& words, std::string_view name) {
   for (const OptionWord& word : words) {
-    if (word.name == "--help") return true;
+    if (word.name == name) return true;
   }
   return false;
+}
+inline bool asksForHelp(const std::vector<OptionWord>& words) {
+  return asksFor(words, "--help");
+}
+// --help wins over --version, as both print and exit.
+inline bool asksForVersion(const std::vector<OptionWord>& words) {
+  return asksFor(words, "--version");
 }
 
 // An output's name must end in the extension of what is written there (".png"), in any case, with

@@ -200,6 +200,10 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
     args.mode = RenderArgs::Mode::help;
     return args;
   }
+  if (asksForVersion(words)) {
+    args.mode = RenderArgs::Mode::version;
+    return args;
+  }
   Given given;
   for (const OptionWord& word : words) {
     if (!readOption(word, args, given)) return args;
@@ -238,6 +242,7 @@ const char* renderUsage() {
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"
+         "  --version   the version\n"
          "  -h, --help  this text\n"
          "\n"
          "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"

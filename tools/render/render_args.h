@@ -8,7 +8,7 @@ namespace pendulums {
 // What one run of the renderer is asked to do. Parsing never exits or prints: a bad argument
 // leaves a one-line reason in error, naming the argument.
 struct RenderArgs {
-  enum class Mode { none, help, screen, scene, presentation };
+  enum class Mode { none, help, version, screen, scene, presentation };
   enum class ScreenKind { startup, title, panel, closing };
 
   struct KeyAt {

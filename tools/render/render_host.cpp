@@ -29,8 +29,9 @@ int RenderHost::finish() {
   progress_.finish();
   if (stopSignal() != 0) return reportStopped(kTool);
   if (recorder_.failed()) return report(recorder_.error());
-  if (!script_.complete()) return report("the run ended before the requested picture");
   std::string error;
+  if (trajectory_.failed() && !trajectory_.commit(error)) return report(error);
+  if (!script_.complete()) return report("the run ended before the requested picture");
   if (!recorder_.finish(error)) return report(error);
   if (trajectory_.isOpen() && !trajectory_.commit(error)) return report(error);
   return 0;
@@ -47,7 +48,9 @@ void RenderHost::onRefresh(const Raster& raster) {
 }
 
 HostRequest RenderHost::pumpEvents(KeyQueue& keys) {
-  if (script_.done() || recorder_.failed() || stopSignal() != 0) return HostRequest::quit;
+  if (script_.done() || recorder_.failed() || trajectory_.failed() || stopSignal() != 0) {
+    return HostRequest::quit;
+  }
   const char key = script_.keyForPoll();
   if (key != 0) keys.push(KeyPress::character(key));
   return HostRequest::none;

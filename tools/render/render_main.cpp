@@ -5,8 +5,10 @@
 #include <string>
 
 #include "hosts/signals/stop_signals.h"
+#include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
+#include "tools/common/report.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
 
@@ -15,13 +17,11 @@ namespace pendulums {
 namespace {
 
 int runRender(const RenderArgs& args) {
+  // Caught before any file is opened: opening a FIFO may wait for its reader.
+  catchStopSignals();
   auto host = std::make_unique<RenderHost>(args);
   std::string error;
-  if (!host->openOutputs(error)) {
-    std::fprintf(stderr, "pendulums-render: %s\n", error.c_str());
-    return 1;
-  }
-  catchStopSignals();
+  if (!host->openOutputs(error)) return reportFailure("pendulums-render", error);
   auto screen = std::make_unique<Screen>(*host);
   host->attach(*screen);
   auto sequencer = std::make_unique<Sequencer>(*screen, host.get());
@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
   }
   if (args.mode == pendulums::RenderArgs::Mode::help) {
     std::fputs(pendulums::renderUsage(), stdout);
+    return 0;
+  }
+  if (args.mode == pendulums::RenderArgs::Mode::version) {
+    std::printf("pendulums-render %s\n", pendulums::kVersion);
     return 0;
   }
   return pendulums::runRender(args);

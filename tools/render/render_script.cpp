@@ -46,6 +46,7 @@ RenderScript::Refresh RenderScript::refresh() {
       break;
     case RenderArgs::Mode::none:
     case RenderArgs::Mode::help:
+    case RenderArgs::Mode::version:
       break;
   }
   return r;

@@ -17,6 +17,8 @@ class TrajectoryCsv {
   bool commit(std::string& error);
 
   bool isOpen() const { return file_.isOpen(); }
+  // A row could not be written; the run stops there.
+  bool failed() const { return file_.failed(); }
 
  private:
   OutputFile file_;

@@ -87,6 +87,10 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
     args.help = true;
     return args;
   }
+  if (asksForVersion(words)) {
+    args.version = true;
+    return args;
+  }
   for (const OptionWord& word : words) {
     if (!readValue(word.name, word.value, args)) return args;
   }
@@ -103,6 +107,7 @@ const char* stabilityUsage() {
          "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
          "  --scale N     the chart at N x 640 x 480, each pixel repeated N times (1 to 8)\n"
          "  --csv FILE    one row per point: a,w,maxModulus,stable\n"
+         "  --version     the version\n"
          "  -h, --help    this text\n"
          "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
          "name ends in what is written there, .png or .csv, in either case.\n";

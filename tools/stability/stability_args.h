@@ -15,6 +15,7 @@ struct StabilityArgs {
   std::string png, csv;
   PictureLayout layout{true, 1};  // the chart is always stretched to 4:3
   bool help = false;
+  bool version = false;
   std::string error;
 
   bool ok() const { return error.empty(); }

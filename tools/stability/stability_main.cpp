@@ -11,6 +11,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/signals/stop_signals.h"
+#include "pendulums/version.h"
 #include "screen/screen.h"
 #include "tools/common/progress_bar.h"
 #include "tools/common/report.h"
@@ -81,14 +82,18 @@ int run(int argc, char** argv) {
     std::fputs(stabilityUsage(), stdout);
     return 0;
   }
+  if (args.version) {
+    std::printf("%s %s\n", kTool, kVersion);
+    return 0;
+  }
 
   // The files are there to be written before the map is computed, so that a path that cannot be
-  // written fails at once.
+  // written fails at once. Signals are caught first: opening a FIFO may wait for its reader.
+  catchStopSignals();
   OutputFile csv, png;
   std::string error;
   if (!args.csv.empty() && !csv.open(args.csv, error)) return report("--csv: " + error);
   if (!args.png.empty() && !png.open(args.png, error)) return report("--png: " + error);
-  catchStopSignals();
 
   ModelParams params;
   params.c = args.c;
