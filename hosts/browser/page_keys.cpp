@@ -53,7 +53,9 @@ int PageKeys::keyDown(const PageKeyDown& e, bool running) {
   KeyQueue presses;
   const HostShortcut shortcut = translator_.feed(
       KeyEvent::down(usageOf(e, typesCharacter), typesCharacter ? first : 0, m), presses);
-  if (typesCharacter) translator_.feed(KeyEvent::typed(e.key), presses);
+  if (typesCharacter && translator_.waitsForText()) {
+    translator_.feed(KeyEvent::typed(e.key), presses);
+  }
 
   int answer = 0;
   if (shortcut == HostShortcut::toggleFullScreen)

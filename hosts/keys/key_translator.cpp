@@ -59,7 +59,8 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
   // The key before never got its text: it still counts, once.
   keys.push(waiting_);
   waiting_ = KeyPress::none();
-  dropText_ = true;
+  // Set again below for the keys that may have a late text of their own.
+  dropText_ = false;
 
   // AltGr arrives as Mode on X11 and as Ctrl+Alt on Windows: either way the text is the key.
   const KeyModifiers& m = e.modifiers;
@@ -70,6 +71,7 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
   const bool breaks =
       row != nullptr && (row->kind == KeyKind::breakKey || row->kind == KeyKind::breakLock);
   if (ctrl && (breaks || letterOf(e) == 'c')) {
+    dropText_ = true;
     // Held down, the shortcut acts once: a second interrupt would answer the break prompt.
     return m.repeat ? HostShortcut::none : HostShortcut::interrupt;
   }
@@ -86,6 +88,7 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
       keys.push(scanCodeOf(row));
       break;
     case KeyKind::character:
+      dropText_ = true;
       if (m.meta) break;  // the system's own shortcuts
       if (ctrl) {
         keys.push(withCtrl(e, row));
@@ -108,19 +111,22 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
 
 void KeyTranslator::text(std::string_view utf8, KeyQueue& keys) {
   if (utf8.empty()) return;
-  if (dropText_) {
-    dropText_ = false;
-    return;
-  }
-  KeyPress press = waiting_.empty() ? KeyPress::extended(kNoScanCode) : waiting_;
+  const bool drop = dropText_ && waiting_.empty();
+  dropText_ = false;
+  if (drop) return;
+  KeyPress press = waiting_;
   waiting_ = KeyPress::none();
+  bool typed = false;  // a text no key waits for counts only if it holds a character
   while (!utf8.empty()) {
-    const int byte = cp437FromCodePoint(nextCodePoint(utf8));
+    const std::uint32_t codePoint = nextCodePoint(utf8);
+    const int byte = cp437FromCodePoint(codePoint);
     if (byte >= 0) {
       press = KeyPress::character(static_cast<char>(byte));
       break;
     }
+    typed = typed || (codePoint >= 0xA0 && codePoint != kNotACodePoint);
   }
+  if (press.empty() && typed) press = KeyPress::extended(kNoScanCode);
   keys.push(press);
 }
 

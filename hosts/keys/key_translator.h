@@ -47,12 +47,16 @@ enum class HostShortcut { none, toggleFullScreen, interrupt };
 // it; if the next key-down comes first, the waiting key counts once without its text. Keys that
 // give no text are answered at the key-down: Enter, Escape, Backspace, Tab, Ctrl or Alt with a
 // key, keys without a character, and a key off the keypad that the layout gives no character (a
-// dead key: the character it composes is the text of the key that follows). The next text after
-// such a key is its own and is dropped. A text that no key-down waits for stands for a key the
-// host could not name, and counts as one key.
+// dead key: the character it composes is the text of the key that follows); the next text after
+// a typing key answered so (Alt+X, Ctrl+1) is its own and is dropped. A text that no key-down
+// waits for stands for a key the host could not name, and counts as one key if it holds a
+// character.
 class KeyTranslator {
  public:
   HostShortcut feed(const KeyEvent& event, KeyQueue& keys);
+
+  // Whether the last key-down waits for its text.
+  bool waitsForText() const { return !waiting_.empty(); }
 
  private:
   HostShortcut keyDown(const KeyEvent& event, KeyQueue& keys);

@@ -55,9 +55,17 @@ TEST(EveryKey, GivesItsCharacterOrItsCode) {
        {down(SDL_SCANCODE_1, '1', KMOD_LCTRL), text("1"),
         down(SDL_SCANCODE_SLASH, '/', KMOD_RCTRL)},
        {ext(120), ext(53)}},
-      {"a text that no key-down waits for counts once",
-       {text("h"), text("\xD1\x80"), letter('a'), text("a"), text("b")},
+      // As xdotool's keys of a layout's own characters can arrive, and an input method's text.
+      {"a text that no key-down waits for counts once, if it holds a character",
+       {text("h"), text("\xD1\x80"), letter('a'), text("a"), text("b"), text("\x1B"), text("\xC3")},
        {ch('h'), ext(kNoScanCode), ch('a'), ch('b')}},
+      {"so does one after a key that has no text of its own",
+       {down(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN), text("\xD7\x99"),
+        down(SDL_SCANCODE_RETURN, SDLK_RETURN), text("\r"), text("x")},
+       {ext(0x37), ext(kNoScanCode), ch(13), ch('x')}},
+      {"but not the late text of Alt+X",
+       {letter('x', KMOD_LALT), text("x"), text("y")},
+       {ext(45), ch('y')}},
   });
 }
 
@@ -87,8 +95,8 @@ TEST(EveryKey, DeadKeysAndMissingTextGiveOneEntryEach) {
   });
 }
 
-// Whatever the key, its character, its text and the modifiers held: one entry, or none for a
-// modifier or a lock alone and for a host shortcut.
+// Whatever the key, its character, the text it types and the modifiers held: one entry, or none
+// for a modifier or a lock alone and for a host shortcut.
 TEST(EveryKey, EveryKeyDownGivesExactlyOneEntry) {
   const Uint16 modifierSets[] = {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL, KMOD_LALT, kAltGr, KMOD_NUM};
   const SDL_Keycode keycodes[] = {0, 'x', 'c', 0x440, SDLK_F1, kDeadKey};
@@ -96,8 +104,8 @@ TEST(EveryKey, EveryKeyDownGivesExactlyOneEntry) {
   for (int usage = 0; usage < 300; ++usage) {
     const auto scancode = static_cast<SDL_Scancode>(usage);
     const KeyRow* row = keyRowForUsage(down(scancode, 0).usage);  // SDL's Mode key is AltGr
-    const bool isModifier = row != nullptr && row->kind == KeyKind::modifier;
-    const bool silentAlone = isModifier || (row != nullptr && row->kind == KeyKind::breakLock);
+    const KeyKind kind = row == nullptr ? KeyKind::character : row->kind;
+    const bool silentAlone = kind == KeyKind::modifier || kind == KeyKind::breakLock;
     for (const Uint16 mod : modifierSets) {
       for (const SDL_Keycode kc : keycodes) {
         for (const char* typed : texts) {
@@ -106,8 +114,10 @@ TEST(EveryKey, EveryKeyDownGivesExactlyOneEntry) {
           KeyTranslator translator;
           KeyQueue queue;
           const HostShortcut shortcut = translator.feed(down(scancode, kc, mod), queue);
-          // A modifier has no text; a text after one would be a key of its own.
-          if (typed != nullptr && !isModifier) translator.feed(text(typed), queue);
+          // Only a key that types has a text; after any other a text would be a key of its own.
+          const bool types =
+              kind == KeyKind::character || (kind == KeyKind::keypad && mod == KMOD_NUM);
+          if (typed != nullptr && types) translator.feed(text(typed), queue);
           // A later key settles a key-down still waiting for its text.
           translator.feed(down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), queue);
           const bool none = shortcut != HostShortcut::none || silentAlone;
