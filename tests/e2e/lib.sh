@@ -75,10 +75,11 @@ preload_for_leak_check() {
   done
 }
 
+APP_ARGS=()  # the program's command line
 start_app() {
   local preload
   preload=$(preload_for_leak_check)
-  env ${preload:+LD_PRELOAD="$preload"} "$BIN" 2>"$work/stderr" &
+  env ${preload:+LD_PRELOAD="$preload"} "$BIN" "${APP_ARGS[@]}" 2>"$work/stderr" &
   app_pid=$!
   local deadline=$(($(now_ms) + WAIT * 1000))
   wid=""

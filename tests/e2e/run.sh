@@ -7,6 +7,7 @@
 #   ctrl-c                  Ctrl+C during an animation, the break prompt, then any key
 #   signal PHASE SIGNAL     SIGINT or SIGTERM at title, panel, animation, closing or prompt
 #   toggle                  Alt+Enter and window resizes during an animation
+#   scene                   --scene 8 --window: panel 8 first, in a window, then on to the end
 #   no-display              without a display: one line on stderr, exit status 1
 #   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
 #                           (Cyrillic er) ends a scene rather than speeding it up
@@ -152,6 +153,28 @@ case "$case_name" in
     wait_picture panel
     key space
     wait_picture animation
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
+  scene)
+    # --scene 8 opens on panel 8 (four lines, the fifth row empty), in a window, and goes on from
+    # there: scene 8, panel 9 (two lines), scene 9, the closing screens.
+    start_x 1280x1024
+    APP_ARGS=(--scene 8 --window)
+    start_app
+    wait_picture panel
+    row_has 13 $LIGHT_GREY && ! row_has 14 $LIGHT_GREY || fail "the first panel is not panel 8"
+    window_area
+    [ "$area_w" -lt 1280 ] || fail "--window: the picture is $area_w wide, the whole screen"
+    key space
+    wait_picture animation
+    key space
+    wait_picture panel
+    row_has 11 $LIGHT_GREY && ! row_has 12 $LIGHT_GREY || fail "the next panel is not panel 9"
+    key space
+    wait_picture animation
+    key space
+    wait_picture closing1
     kill -s TERM "$app_pid"
     expect_exit 0
     ;;
