@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/signals/stop_signals.h"
 #include "tools/files/output_file.h"
 #include "tools/font/psf_font.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FONT.psf[.gz] OUTPUT.cpp\n", argv[0]);
     return 2;
   }
+  pendulums::catchStopSignals();
   gzFile in = gzopen(argv[1], "rb");
   if (in == nullptr) {
     std::fprintf(stderr, "cannot open font %s\n", argv[1]);
@@ -60,7 +62,9 @@ int main(int argc, char** argv) {
   std::string writeError;
   if (!pendulums::writeFileAtomically(argv[2], out.data(), out.size(), writeError)) {
     std::fprintf(stderr, "%s\n", writeError.c_str());
-    return 1;
+    // Stopped by a signal: 128 + its number, as a shell reports a killed command.
+    const int signal = pendulums::stopSignal().load();
+    return signal != 0 ? 128 + signal : 1;
   }
   return 0;
 }
