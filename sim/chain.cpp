@@ -24,13 +24,14 @@ ChainState computeChainDerivative(const ChainState& s, const ChainParams& p) {
   // a w^2 cos(wt) adds to gravity.
   const double gEff = 1 + p.a * (p.w * p.w) * std::cos(p.w * s.t());
 
-  // Row i of Lagrange's equations:
-  //   sum_j mu_max(i,j) (cos(th_i - th_j) alpha_j + sin(th_i - th_j) omega_j^2) = gEff mu_i sin
-  //   th_i,
-  // gravity with a plus sign since the angles are measured from the upward vertical. The
-  // velocity terms move to the right-hand side; the matrix is symmetric, so only the lower
-  // triangle is built.
+  // Row i of Lagrange's equations, gravity with a plus sign since the angles are measured from
+  // the upward vertical:
+  //   sum_j mu_max(i,j) (cos(th_i - th_j) alpha_j + sin(th_i - th_j) om_j^2) = gEff mu_i sin th_i
+  // The velocity terms move to the right-hand side. The matrix is the kinetic energy's, which is
+  // positive for any motion, so it is symmetric positive definite: Cholesky solves it stably
+  // without row exchanges, in half the work of elimination, from the lower triangle alone.
   SmallMatrix m;
+  m.n = n;
   SmallVector alpha{};
   for (int i = 0; i < n; ++i) at(alpha, i) = gEff * at(mu, i) * std::sin(s.theta(i));
   for (int i = 0; i < n; ++i) {

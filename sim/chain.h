@@ -11,11 +11,12 @@ namespace pendulums {
 // point mass at the end of each rod.
 struct ChainParams {
   int links = 3;  // 1 to kMaxLinks; other values are read as the nearest of those
-  std::array<double, kMaxLinks> mass{1, 1, 1, 1, 1};  // bob masses from the pivot out, mass units
-  double c = 0.2;                                     // damping, per time unit
-  double a = 0;                                       // pivot vibration amplitude, rod lengths
-  double w = 0;   // pivot vibration angular frequency, radians per time unit
-  double y0 = 0;  // pivot mean height, world units (drawing only)
+  // Bob masses from the pivot out, mass units; only the first `links` are read.
+  std::array<double, kMaxLinks> mass{1, 1, 1, 1, 1};
+  double c = 0.2;  // damping, per time unit
+  double a = 0;    // pivot vibration amplitude, rod lengths
+  double w = 0;    // pivot vibration angular frequency, radians per time unit
+  double y0 = 0;   // pivot mean height, world units (drawing only)
 };
 
 // The links the equations use: p.links held within 1..kMaxLinks, so that no array is read past

@@ -26,10 +26,11 @@ struct SmallMatrix {
 
 using SmallVector = std::array<double, kMaxOrder>;
 
-// Solves a x = b in place for a symmetric positive-definite a of order n, reading only its lower
-// triangle, which is overwritten by the Cholesky factor L (a = L L^T). Positive definiteness
-// means no pivot can vanish, so no row exchanges are needed. A pivot that is not positive (bad
-// masses, or angles that are not finite) leaves NaN in x rather than dividing by zero.
+// Solves a x = b for a symmetric positive-definite a of order n, x holding b on entry, reading
+// only a's lower triangle, which is overwritten by the Cholesky factor L (a = L L^T). Positive
+// definiteness means no pivot can vanish, so no row exchanges are needed. A pivot that is not
+// positive (bad masses, or angles that are not finite) leaves NaN in x rather than dividing by
+// zero.
 inline void choleskySolve(SmallMatrix& a, int n, SmallVector& x) {
   for (int j = 0; j < n; ++j) {
     double d = a(j, j);

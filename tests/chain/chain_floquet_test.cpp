@@ -134,7 +134,8 @@ TEST(ChainFloquet, ExtremeInputsStayDefined) {
 }
 
 // One rod: the vibration holds it up once a w > sqrt 2, the pivot's jitter then outweighing
-// gravity in the averaged motion; the damping does not move that edge.
+// gravity in the averaged motion; the damping does not move that edge. Within 0.1 % from
+// w = 50 on, the averaging's error falling as 1 / w^2.
 TEST(ChainFloquet, OneLinkLowerEdgeIsKapitzas) {
   for (double c : {0.0, 0.2, 0.5})
     for (double w : {50.0, 70.0, 100.0, 200.0, 400.0}) {
@@ -146,7 +147,7 @@ TEST(ChainFloquet, OneLinkLowerEdgeIsKapitzas) {
         const double mid = (lo + hi) / 2;
         (computeChainFloquet(vibration(1, mid, w, c)).stable ? hi : lo) = mid;
       }
-      EXPECT_NEAR(hi / kapitza, 1, 0.01) << "w " << w << " c " << c;
+      EXPECT_NEAR(hi / kapitza, 1, 1e-3) << "w " << w << " c " << c;
     }
 }
 
