@@ -101,3 +101,24 @@ deps-soak:
 .PHONY: soak-x11
 soak-x11: deps-soak build
 	tests/soak/xvfb_soak.sh ./$(BUILD)/pendulums all
+
+# The programs, the desktop entry, the metainfo, the icons and the manual pages under PREFIX;
+# DESTDIR, when given, is put before it. `make uninstall` removes what the last install wrote.
+PREFIX ?= /usr/local
+.PHONY: install uninstall package deps-package
+install: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target pendulums_installed_files
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -fv < $(BUILD)/install_manifest.txt
+
+# $(BUILD)/pendulums_<version>_amd64.deb, by CPack; its dependencies are found by dpkg-shlibdeps.
+package: deps-package
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
+deps-package:
+	scripts/install-deps package
