@@ -103,7 +103,8 @@ soak-x11: deps-soak build
 	tests/soak/xvfb_soak.sh ./$(BUILD)/pendulums all
 
 # The programs, the desktop entry, the metainfo, the icons and the manual pages under PREFIX;
-# DESTDIR, when given, is put before it. `make uninstall` removes what the last install wrote.
+# DESTDIR, when given, is put before it. `make uninstall` (with the same DESTDIR) removes what the
+# last install wrote.
 PREFIX ?= /usr/local
 .PHONY: install uninstall package deps-package
 install: deps-run
@@ -113,7 +114,7 @@ install: deps-run
 
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
-	xargs -d '\n' rm -fv < $(BUILD)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' rm -fv
 
 # $(BUILD)/pendulums_<version>_amd64.deb, by CPack; its dependencies are found by dpkg-shlibdeps.
 package: deps-package

@@ -32,6 +32,15 @@ set(PENDULUMS_METAINFO_BINARIES "")
 foreach(program IN LISTS pendulums_programs)
   string(APPEND PENDULUMS_METAINFO_BINARIES "    <binary>${program}</binary>\n")
 endforeach()
+set(PENDULUMS_METAINFO_TOOLS "")
+if(PENDULUMS_TOOLS)
+  string(CONCAT PENDULUMS_METAINFO_TOOLS
+         "    <p>\n"
+         "      Two command-line tools come with it: pendulums-render records any screen or scene as a PNG\n"
+         "      picture, an animated GIF or a CSV trajectory, and pendulums-stability charts where the\n"
+         "      vibration holds the upright tower up.\n"
+         "    </p>\n")
+endif()
 set(PENDULUMS_METAINFO_URL "")
 if(PENDULUMS_HOMEPAGE)
   set(PENDULUMS_METAINFO_URL "  <url type=\"homepage\">${PENDULUMS_HOMEPAGE}</url>\n")
@@ -40,8 +49,11 @@ set(PENDULUMS_METAINFO_SCREENSHOTS "")
 if(PENDULUMS_SCREENSHOT_BASE)
   set(screenshots
       "title.png|The title screen"
-      "scene-3.png|Scene 3: the vibrated pivot holds the tower up"
-      "stability.png|Where the vibration holds the tower up, charted by pendulums-stability")
+      "scene-3.png|Scene 3: the vibrated pivot holds the tower up")
+  if(PENDULUMS_TOOLS)
+    list(APPEND screenshots
+         "stability.png|Where the vibration holds the tower up, charted by pendulums-stability")
+  endif()
   set(kind " type=\"default\"")
   foreach(shot IN LISTS screenshots)
     string(REPLACE "|" ";" shot "${shot}")

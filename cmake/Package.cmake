@@ -12,11 +12,14 @@ triple pendulum stands upside-down. With a still pivot it collapses; with a
 pivot vibrated rapidly by a small amount it stays up, recovers from pushes,
 falls when pushed too hard, and sometimes dances around the upright state.
 Each scene is a text panel and an animation of the equations of motion on a
-640 x 350, 16-colour picture shown full screen.
+640 x 350, 16-colour picture shown full screen.")
+if(PENDULUMS_TOOLS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
 .
 The package also holds pendulums-render, which records any screen or scene
 as PNG, animated GIF or CSV, and pendulums-stability, which charts where the
 vibration holds the tower up.")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
