@@ -25,9 +25,9 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::open(std::string& error) {
-  // A stop signal ends the run at the next pump of events instead of killing the process, so
-  // that the display is handed back.
-  catchStopSignals();
+  // Until the loop runs, a stop signal ends the process at once: opening the display may wait on
+  // an X server for good. From then on the loop ends the run and hands the display back.
+  catchWindowStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Switching to another window leaves the picture where it is rather than minimising it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -46,6 +46,7 @@ bool SdlHost::open(std::string& error) {
   shownRaster_ = std::make_unique<Raster>();
   pacer_ = FramePacer(SDL_GetPerformanceFrequency(), refreshRate);
   redraw_ = true;
+  answerStopSignals(true);
   return true;
 }
 
@@ -149,6 +150,8 @@ void SdlHost::toggleFullScreen() {
 }
 
 void SdlHost::handBack() {
+  // Handing back may wait on the X server too.
+  answerStopSignals(false);
   destroyTextures();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);

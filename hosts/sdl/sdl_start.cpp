@@ -1,10 +1,37 @@
 #include "hosts/sdl/sdl_start.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+// Xlib's display, whose header the program does not otherwise need: SDL loads Xlib itself.
+struct _XDisplay;
 
 namespace pendulums {
 
 namespace {
+
+// Xlib's own answer to a server that went away is two lines of its internals; this is one line of
+// ours. Xlib exits when the handler returns, so it does not.
+int onLostDisplay(_XDisplay*) {
+  static const char kLine[] = "pendulums: the connection to the X display was lost\n";
+  if (::write(STDERR_FILENO, kLine, sizeof kLine - 1) < 0) {
+    // Nowhere left to say it.
+  }
+  _exit(1);
+}
+
+// SDL opened Xlib when it started the x11 driver, so loading it again finds that same library.
+void reportLostDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_strcasecmp(driver, "x11") != 0) return;
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return;
+  using IoErrorHandler = int (*)(_XDisplay*);
+  using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+  auto set = reinterpret_cast<SetIoErrorHandler>(SDL_LoadFunction(xlib, "XSetIOErrorHandler"));
+  if (set != nullptr) set(onLostDisplay);
+  // The library stays loaded as long as the process: the handler must outlive SDL's own use.
+}
 
 // SDL falls back to drivers that show nothing when no display answers; running there would
 // look like success to whoever started the program.
@@ -27,9 +54,7 @@ bool displayNamedFor(const char* driver) {
   return false;
 }
 
-}  // namespace
-
-bool startVideo(std::string& error) {
+bool startFirstVideoDriver(std::string& error) {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (asked != nullptr && *asked != 0) {
     if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
@@ -53,6 +78,14 @@ bool startVideo(std::string& error) {
         "SDL_VIDEODRIVER";
   }
   return false;
+}
+
+}  // namespace
+
+bool startVideo(std::string& error) {
+  if (!startFirstVideoDriver(error)) return false;
+  reportLostDisplay();
+  return true;
 }
 
 }  // namespace pendulums
