@@ -2,7 +2,7 @@
 # upright, cut square and shrunk by packaging/icons/make_icons.cpp. Without the tools there is no
 # renderer, and no icon: the desktop shows its own stand-in.
 if(NOT PENDULUMS_TOOLS)
-  message(STATUS "No icons are installed: they are drawn by pendulums-render (PENDULUMS_TOOLS is OFF)")
+  message(STATUS "No icons: they are drawn by pendulums-render, and PENDULUMS_TOOLS is OFF")
   return()
 endif()
 

@@ -10,7 +10,7 @@ set(PENDULUMS_MAINTAINER "The pendulums developers <pendulums@upturnedtower.org>
 set(PENDULUMS_HOMEPAGE "https://upturnedtower.org/pendulums/"
     CACHE STRING "The project's web address (https), or empty for none")
 set(PENDULUMS_SCREENSHOT_BASE "${PENDULUMS_HOMEPAGE}" CACHE STRING
-    "The https address under which the repository's docs/ pictures are published, or empty for no screenshots in the metainfo")
+    "The https address where the repository's docs/ pictures are published (empty: no screenshots)")
 foreach(address IN ITEMS PENDULUMS_HOMEPAGE PENDULUMS_SCREENSHOT_BASE)
   if(${address} AND NOT ${address} MATCHES "^https://.*/$")
     message(FATAL_ERROR "${address} must be an https address ending in / or empty: ${${address}}")
@@ -36,9 +36,9 @@ set(PENDULUMS_METAINFO_TOOLS "")
 if(PENDULUMS_TOOLS)
   string(CONCAT PENDULUMS_METAINFO_TOOLS
          "    <p>\n"
-         "      Two command-line tools come with it: pendulums-render records any screen or scene as a PNG\n"
-         "      picture, an animated GIF or a CSV trajectory, and pendulums-stability charts where the\n"
-         "      vibration holds the upright tower up.\n"
+         "      Two command-line tools come with it: pendulums-render records any screen or\n"
+         "      scene as a PNG picture, an animated GIF or a CSV trajectory, and\n"
+         "      pendulums-stability charts where the vibration holds the upright tower up.\n"
          "    </p>\n")
 endif()
 set(PENDULUMS_METAINFO_URL "")
@@ -66,7 +66,8 @@ if(PENDULUMS_SCREENSHOT_BASE)
            "    </screenshot>\n")
     set(kind "")
   endforeach()
-  set(PENDULUMS_METAINFO_SCREENSHOTS "  <screenshots>\n${PENDULUMS_METAINFO_SCREENSHOTS}  </screenshots>\n")
+  set(PENDULUMS_METAINFO_SCREENSHOTS
+      "  <screenshots>\n${PENDULUMS_METAINFO_SCREENSHOTS}  </screenshots>\n")
 endif()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -75,14 +76,17 @@ configure_file(${packaging}/pendulums.desktop.in ${generated}/${PENDULUMS_APP_ID
 configure_file(${packaging}/pendulums.metainfo.xml.in ${generated}/${PENDULUMS_APP_ID}.metainfo.xml
                @ONLY)
 configure_file(${packaging}/changelog.in ${generated}/changelog @ONLY)
-install(FILES ${generated}/${PENDULUMS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${generated}/${PENDULUMS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${generated}/${PENDULUMS_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${PENDULUMS_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual pages and the changelog are installed compressed, without a time stamp, as Debian wants.
 find_program(PENDULUMS_GZIP gzip REQUIRED)
 function(pendulums_gzip source output)
   add_custom_command(OUTPUT ${output}
-                     COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${PENDULUMS_GZIP} ${source} ${output}
+                     COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\""
+                             sh ${PENDULUMS_GZIP} ${source} ${output}
                      DEPENDS ${source} VERBATIM)
 endfunction()
 

@@ -20,9 +20,11 @@ list(GET _month_offsets ${_index} _offset)
 if(_month LESS 3)
   math(EXPR _year "${_year} - 1")
 endif()
-math(EXPR _weekday "(${_year} + ${_year} / 4 - ${_year} / 100 + ${_year} / 400 + ${_offset} + ${_day}) % 7")
+math(EXPR _weekday
+     "(${_year} + ${_year} / 4 - ${_year} / 100 + ${_year} / 400 + ${_offset} + ${_day}) % 7")
 set(_weekday_names Sun Mon Tue Wed Thu Fri Sat)
 set(_month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(GET _weekday_names ${_weekday} _weekday_name)
 list(GET _month_names ${_index} _month_name)
-set(PENDULUMS_RELEASE_DATE_RFC2822 "${_weekday_name}, ${_day_text} ${_month_name} ${_year_text} 00:00:00 +0000")
+set(PENDULUMS_RELEASE_DATE_RFC2822
+    "${_weekday_name}, ${_day_text} ${_month_name} ${_year_text} 00:00:00 +0000")
