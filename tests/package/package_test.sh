@@ -118,6 +118,10 @@ done
 # The unpacked programs, run from their own tree with no display.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/pendulums" --version)
 [ "$out" = "pendulums $version" ] || fail "pendulums --version printed '$out'"
+for tool in pendulums-render pendulums-stability; do
+  out=$("$root/usr/bin/$tool" --version)
+  [ "$out" = "$tool $version" ] || fail "$tool --version printed '$out'"
+done
 "$root/usr/bin/pendulums-render" --screen title --png "$work/packaged-title.png" ||
   fail "the packaged renderer failed"
 "$build/pendulums-render" --screen title --png "$work/built-title.png" || fail "the built renderer failed"
