@@ -39,6 +39,7 @@ class SdlHost : public Host {
   void readRendererLimits();
   void readKeyboardOnly();
   bool createTextures();
+  void useLinearScaling(bool linear);
   void destroyTextures();
   void present(const Raster& raster);
   void toggleFullScreen();
@@ -48,7 +49,8 @@ class SdlHost : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;   // the raster in 32-bit colour, 640 x 350
   SDL_Texture* upscaled_ = nullptr;  // its nearest-neighbour enlargement, a render target
-  UpscaleSize upscaledSize_{};
+  UpscaleSize upscaledSize_{};       // the target's size, fixed when it is made
+  UpscaleSize upscaledUsed_{};       // the part of it the last refresh drew
   bool targetsSupported_ = false;
   int maxTextureSide_ = 0;
   int desktopWidth_ = 0, desktopHeight_ = 0;

@@ -2,24 +2,71 @@
 // into a render target, then scaled linearly into the 4:3 letterbox.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "hosts/sdl/sdl_host.h"
 #include "screen/palette_expansion.h"
 
 namespace pendulums {
 
+namespace {
+
+// The whole multiples stop at this side, about 60 MB of texture: beyond it the linear step
+// enlarges a little instead, which a screen that large hides.
+constexpr int kUpscaleSideLimit = 4096;
+
+// The largest letterbox any display gives: the render target is made for that once, so that its
+// memory follows the screens rather than the window, which may be made far larger than any.
+PixelRect largestDisplayArea(int fallbackWidth, int fallbackHeight) {
+  PixelRect largest = letterbox(fallbackWidth, fallbackHeight);
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    const PixelRect area = letterbox(bounds.w, bounds.h);
+    if (static_cast<long long>(area.w) * area.h > static_cast<long long>(largest.w) * largest.h) {
+      largest = area;
+    }
+  }
+  return largest;
+}
+
+}  // namespace
+
 bool SdlHost::createTextures() {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                Raster::width, Raster::height);
   if (texture_ == nullptr) return false;
-  SDL_SetTextureScaleMode(texture_, targetsSupported_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (targetsSupported_) {
+    // One target for the whole run: SDL's OpenGL renderer keeps a framebuffer for each size of
+    // target it has drawn to, and with it the last texture of that size, so a target remade at
+    // each new size would keep every size's memory.
+    upscaledSize_ = upscaleFor(largestDisplayArea(desktopWidth_, desktopHeight_),
+                               std::min(maxTextureSide_, kUpscaleSideLimit));
+    upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  upscaledSize_.w, upscaledSize_.h);
+    if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
+    upscaledUsed_ = {};
+  }
+  useLinearScaling(!targetsSupported_ || upscaled_ == nullptr);
   return true;
+}
+
+void SdlHost::useLinearScaling(bool linear) {
+  if (linear) {
+    // Without render targets the raster goes straight to the window, linearly: softer, and
+    // rows of slightly uneven height, but the right picture.
+    targetsSupported_ = false;
+    if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
+    upscaled_ = nullptr;
+  }
+  SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void SdlHost::destroyTextures() {
   if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   upscaled_ = texture_ = nullptr;
-  upscaledSize_ = {};
+  upscaledSize_ = upscaledUsed_ = {};
 }
 
 void SdlHost::present(const Raster& raster) {
@@ -35,33 +82,33 @@ void SdlHost::present(const Raster& raster) {
   const PixelRect area = letterbox(ow, oh);
 
   SDL_Texture* source = texture_;
-  if (targetsSupported_ && area.w > 0 && area.h > 0) {
-    const UpscaleSize size = upscaleFor(area, maxTextureSide_);
-    if (upscaled_ == nullptr || size.w != upscaledSize_.w || size.h != upscaledSize_.h) {
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-      upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    size.w, size.h);
-      upscaledSize_ = size;
-      if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
-    }
-    if (upscaled_ != nullptr && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_Rect part{0, 0, Raster::width, Raster::height};
+  if (upscaled_ != nullptr && area.w > 0 && area.h > 0) {
+    // The part of the target this window needs: the whole target once the window is larger.
+    const UpscaleSize want = upscaleFor(area, maxTextureSide_);
+    const UpscaleSize size{std::min(want.w, upscaledSize_.w), std::min(want.h, upscaledSize_.h)};
+    part = SDL_Rect{0, 0, size.w, size.h};
+    if (SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
+      // What a larger part left beside this one is cleared once, so that the linear step cannot
+      // blend it in at the edge.
+      if (size.w != upscaledUsed_.w || size.h != upscaledUsed_.h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        upscaledUsed_ = size;
+      }
+      SDL_RenderCopy(renderer_, texture_, nullptr, &part);
       SDL_SetRenderTarget(renderer_, nullptr);
       source = upscaled_;
     } else {
-      // Without render targets the raster goes straight to the window, linearly: softer, and
-      // rows of slightly uneven height, but the right picture.
-      targetsSupported_ = false;
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-      upscaled_ = nullptr;
-      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+      useLinearScaling(true);
+      part = SDL_Rect{0, 0, Raster::width, Raster::height};
     }
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (area.w > 0 && area.h > 0) {
     const SDL_Rect dst{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(renderer_, source, nullptr, &dst);
+    SDL_RenderCopy(renderer_, source, &part, &dst);
   }
   SDL_RenderPresent(renderer_);
 }
