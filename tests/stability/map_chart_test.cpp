@@ -5,8 +5,8 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
+#include "sim/chain_floquet.h"
 #include "tools/stability/chart.h"
-#include "tools/stability/floquet.h"
 #include "tools/stability/stability_map.h"
 
 namespace pendulums {
@@ -22,8 +22,8 @@ MapGrid coarseGrid() {
 TEST(StabilityMap, ThreadsChangeNothingAndEveryPointIsCounted) {
   const MapGrid g = coarseGrid();
   std::atomic<std::size_t> done{0};
-  const StabilityMap one = computeStabilityMap(g, ModelParams{}, 1);
-  const StabilityMap many = computeStabilityMap(g, ModelParams{}, 7, &done);
+  const StabilityMap one = computeStabilityMap(g, ChainParams{}, 1);
+  const StabilityMap many = computeStabilityMap(g, ChainParams{}, 7, &done);
   EXPECT_EQ(done.load(), g.points());
   ASSERT_EQ(one.maxModulus.size(), g.points());
   EXPECT_EQ(one.maxModulus, many.maxModulus);
@@ -46,7 +46,7 @@ TEST(StabilityMap, CsvHasOneRowPerPoint) {
   g.wMax = 70;
   g.na = 2;
   g.nw = 2;
-  const std::string csv = stabilityCsv(computeStabilityMap(g, ModelParams{}, 2));
+  const std::string csv = stabilityCsv(computeStabilityMap(g, ChainParams{}, 2));
   std::istringstream in(csv);
   std::string line;
   std::getline(in, line);
@@ -63,10 +63,17 @@ TEST(StabilityMap, CsvHasOneRowPerPoint) {
   EXPECT_FALSE(std::getline(in, line));
 }
 
+ChainParams chain(int links) {
+  ChainParams p;
+  p.links = links;
+  return p;
+}
+
 class ChartTest : public testing::Test {
  protected:
-  void SetUp() override {
-    map_ = computeStabilityMap(coarseGrid(), ModelParams{}, 4);
+  void SetUp() override { draw(3); }
+  void draw(int links) {
+    map_ = computeStabilityMap(coarseGrid(), chain(links), 4);
     drawStabilityChart(screen_, map_);
   }
   // The pixel of (a, w) on the default ranges.
@@ -93,7 +100,7 @@ TEST_F(ChartTest, RegionsFrameAndSurround) {
 }
 
 TEST_F(ChartTest, ClassicalBandAndScenesAreDrawnOverTheMap) {
-  const ClassicalBand band = classicalBand(ModelParams{});
+  const ChainClassicalBand band = chainClassicalBand(ChainParams{});
   EXPECT_EQ(at(px(130), py(band.upperA())), ChartColours::classical);
   EXPECT_EQ(at(px(100), py(band.lowerA(100))), ChartColours::classical);
   // Scenes 3 to 7 share one marker, and its label is printed in the cells to its right.
@@ -110,6 +117,31 @@ TEST_F(ChartTest, ClassicalBandAndScenesAreDrawnOverTheMap) {
   // Scene 2 (a = 0) sits on the axis, the bottom row of the plot.
   EXPECT_EQ(at(px(70), ChartLayout::bottom), ChartColours::scene);
 }
+
+TEST_F(ChartTest, SceneLegendMarker) {
+  EXPECT_EQ(at(Screen::cellWidth * 62 + 4, Screen::cellHeight + 7), ChartColours::scene);
+}
+
+// Every chain gets its own classical band; the scenes' points, the three links' own, and their
+// legend are left out for the others.
+class OtherChainChartTest : public ChartTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { draw(GetParam()); }
+};
+
+TEST_P(OtherChainChartTest, OwnBandAndNoScenes) {
+  const ChainClassicalBand band = chainClassicalBand(chain(GetParam()));
+  if (band.upperA() < 0.1) {
+    EXPECT_EQ(at(px(130), py(band.upperA())), ChartColours::classical);
+  }
+  for (double w : {60.0, 100.0, 140.0}) {
+    EXPECT_EQ(at(px(w), py(band.lowerA(w))), ChartColours::classical) << "w " << w;
+  }
+  EXPECT_NE(at(px(70), py(0.04)), ChartColours::scene);
+  EXPECT_NE(at(px(40), py(0.06)), ChartColours::scene);
+  EXPECT_EQ(at(Screen::cellWidth * 62 + 4, Screen::cellHeight + 7), ChartColours::surround);
+}
+INSTANTIATE_TEST_SUITE_P(Links, OtherChainChartTest, testing::Values(1, 2, 4, 5));
 
 }  // namespace
 }  // namespace pendulums

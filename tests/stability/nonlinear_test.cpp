@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "presentation/scene_table.h"
+#include "sim/chain_floquet.h"
 #include "sim/rk4.h"
-#include "tools/stability/floquet.h"
 
 namespace pendulums {
 namespace {
@@ -15,6 +15,17 @@ struct Trajectory {
   bool left = false;   // some angle passed 1 radian: the pendulum fell
   double lateMax = 0;  // largest angle over the final window
 };
+
+// The verdict the stability map gives at this point of the three-rod model.
+bool mapSaysStable(const ModelParams& q) {
+  ChainParams p;
+  p.links = 3;
+  p.mass = {q.m1, q.m2, q.m3, 1, 1};
+  p.a = q.a;
+  p.w = q.w;
+  p.c = q.c;
+  return computeChainFloquet(p).stable;
+}
 
 // The full equations, from the given start, by the core's own integrator.
 Trajectory runNonlinear(const ModelParams& p, const Triple& angles, const Triple& velocities,
@@ -54,7 +65,7 @@ TEST(NonlinearAgreement, SmallDisturbanceSettlesOnlyWhereStable) {
     p.a = k.a;
     p.w = k.w;
     SCOPED_TRACE(testing::Message() << "a " << k.a << " w " << k.w);
-    ASSERT_EQ(computeFloquet(p).stable, k.stable);
+    ASSERT_EQ(mapSaysStable(p), k.stable);
     // 32 steps per period, 60 time units: e^(-c t / 2) is then 0.0025.
     const Trajectory r =
         runNonlinear(p, angles, velocities, 2 * std::numbers::pi / k.w / 32, 60, 2);
@@ -76,7 +87,7 @@ TEST(NonlinearAgreement, SceneEightDanceCoexistsWithStableUpright) {
   p.a = scene.a;
   p.w = scene.w;
   p.c = scene.c;
-  ASSERT_TRUE(computeFloquet(p).stable);
+  ASSERT_TRUE(mapSaysStable(p));
 
   const Triple rest{0, 0, 0};
   const Trajectory dance = runNonlinear(p, *scene.angles, rest, scene.dt, 250, 50);

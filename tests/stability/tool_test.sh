@@ -2,7 +2,8 @@
 # The tool from outside: bad arguments give one line and status 2 and write nothing; an output
 # that cannot be written gives one line and status 1 before any computing; a stop signal leaves
 # nothing behind; a good run writes a 640 x 480 chart (1280 x 960 at scale 2) and one table row
-# per point, the same whether values are written --option VALUE or --option=VALUE.
+# per point, the same whether values are written --option VALUE or --option=VALUE; other chains
+# than the default three links get their own map, and one rod's follows Kapitza's edge.
 set -u
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
@@ -18,7 +19,7 @@ check() {
 # Bad values are refused before anything is written; a control character in an echoed argument
 # cannot break the line.
 for args in "--grid 3x" "--grid 1x5" "--grid 3000x3000" "--a 0.1:0" "--a 0:nan" "--w 10" \
-  "--c -1" "--scale 0" "--scale 08x" "--grid 3x-5" "--bogus" "--stretch" "--png" "--csv ''" \
+  "--c -1" "--links 0" "--links 6" "--links=6" "--links 2.5" "--links ' 3'" "--scale 0" "--scale 08x" "--grid 3x-5" "--bogus" "--stretch" "--png" "--csv ''" \
   "--grid 'x
 y'" "--csv '$dir/x
 .png'"; do
@@ -48,6 +49,8 @@ done <<EOF
 --c=|--c
 --bogus=1|--bogus
 --grid 3x3 --grid=4x4|--grid: given twice
+--links=0|--links
+--links 9 --png $dir/x.png|--links
 --help=1|--help
 --help extra|'extra'
 -h extra|'extra'
@@ -78,10 +81,40 @@ check "[ $? -eq 0 ] && cmp -s \"$dir/map.csv\" \"$dir/map2.CSV\" && cmp -s \"$di
   --scale 1 >/dev/null
 check "cmp -s \"$dir/one.png\" \"$dir/one1.png\"" "--scale 1 is not the default chart"
 rm -f "$dir"/map* "$dir"/one*
+
+# Other chains: their own normal modes in the summary, and the scenes, the three links' own, left
+# out; both spellings give the same files.
+for links in 1 5; do
+  "$tool" --links $links --grid 5x7 --csv "$dir/l$links.csv" --png "$dir/l$links.png" >"$dir/out"
+  check "[ $? -eq 0 ]" "--links $links run failed"
+  modes=$(grep '^normal-mode frequencies:' "$dir/out" | wc -w)
+  check "[ $modes -eq $((links + 2)) ] && ! grep -q '^scene' \"$dir/out\"" \
+    "--links $links summary: $modes words of modes, or scenes listed"
+  "$tool" --links=$links --grid=5x7 --csv="$dir/m$links.csv" --png="$dir/m$links.png" >/dev/null
+  check "cmp -s \"$dir/l$links.csv\" \"$dir/m$links.csv\" && cmp -s \"$dir/l$links.png\" \"$dir/m$links.png\"" \
+    "--links=$links differs from --links $links"
+done
+check "! cmp -s \"$dir/l1.png\" \"$dir/l5.png\"" "one and five links drew the same chart"
+"$tool" --links 3 --grid 5x7 --png "$dir/l3.png" >"$dir/out" && "$tool" --grid 5x7 --png \
+  "$dir/default.png" >/dev/null
+check "cmp -s \"$dir/l3.png\" \"$dir/default.png\" && [ \$(grep -c '^scene' \"$dir/out\") -eq 10 ]" \
+  "--links 3 is not the default, with its ten scenes"
+# One rod: the lower edge of the stable band is Kapitza's a w = sqrt 2 within 1 % from w = 50 on.
+# Every point more than 1 % below it must be unstable and every point more than 1 % above it
+# stable, and there must be points within 5 % on both sides.
+"$tool" --links 1 --a 0.005:0.035 --w 50:150 --grid 61x21 --csv "$dir/kapitza.csv" >/dev/null
+check "[ $? -eq 0 ] && awk -F, 'NR > 1 {
+    r = \$1 * \$2 / sqrt(2)
+    if ((r < 0.99 && \$4 != 0) || (r > 1.01 && \$4 != 1)) { print \"at\", \$1, \$2 > \"/dev/stderr\"; bad = 1 }
+    if (r > 0.95 && r < 0.99) below++
+    if (r > 1.01 && r < 1.05) above++
+  } END { exit bad || below < 10 || above < 10 }' \"$dir/kapitza.csv\"" \
+  "one rod's lower edge is not Kapitza's within 1 %"
+rm -f "$dir"/l* "$dir"/m* "$dir"/default.png "$dir"/kapitza.csv "$dir/out"
 for help in --help -h; do
   "$tool" --grid 3x3 $help >"$dir/out" 2>"$dir/err"
   rc=$?
-  check "[ $rc -eq 0 ] && grep -q -- '--scale N' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "$help"
+  check "[ $rc -eq 0 ] && grep -q -- '--scale N' \"$dir/out\" && grep -q -- '--links N' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "$help"
 done
 "$tool" --version >"$dir/out" 2>"$dir/err"
 rc=$?

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "presentation/scene_table.h"
-#include "tools/stability/floquet.h"
+#include "sim/chain_floquet.h"
 
 namespace pendulums {
 
@@ -137,7 +137,7 @@ void drawMap(Screen& s, const StabilityMap& map) {
   }
 }
 
-void drawClassicalBand(Screen& s, const Axes& ax, const ClassicalBand& band) {
+void drawClassicalBand(Screen& s, const Axes& ax, const ChainClassicalBand& band) {
   // The lower curve a = sqrt(2) / (w omegaMin) is a hyperbola: one chord per pixel column. Far
   // above the plot it is clipped anyway, so its height is held within easy reach of a float.
   auto lowerY = [&](int x) {
@@ -206,10 +206,14 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
   s.setMode();
   s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Colours::surround, Screen::noColour);
 
+  // Every name is as long as the three links' one, so that the title fits as it always did.
+  static constexpr const char* kPendulum[kMaxLinks] = {"the single pendulum", "the double pendulum",
+                                                       "the triple pendulum", "the 4-link pendulum",
+                                                       "the 5-link pendulum"};
+  const int links = chainLinks(map.params);
   char title[96];
-  std::snprintf(title, sizeof title,
-                "Where the vibrated pivot holds the triple pendulum upright   damping c = %g",
-                map.params.c);
+  std::snprintf(title, sizeof title, "Where the vibrated pivot holds %s upright   damping c = %g",
+                kPendulum[links - 1], map.params.c);
   centred(s, 1, Raster::width / 2.0, title, Colours::text);
   text(s, 2, 1, "amplitude a", Colours::text);
 
@@ -236,14 +240,18 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
   drawLegend(s, 2, 31, Colours::unstable, "unstable");
   drawLegend(s, 2, 44, Colours::classical, "classical band");
   s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Screen::noColour, Screen::noColour);
-  disc(s, cellW * 62 + 4, cellH + 7, 4, Colours::scene);
-  text(s, 2, 65, "scene", Colours::text);
+  // The scenes' points are the three-link tower's own.
+  const bool scenes = links == sceneLinks;
+  if (scenes) {
+    disc(s, cellW * 62 + 4, cellH + 7, 4, Colours::scene);
+    text(s, 2, 65, "scene", Colours::text);
+  }
 
   s.setViewport(Layout::left, Layout::top, Layout::right, Layout::bottom, Screen::noColour,
                 Colours::frame);
   drawMap(s, map);
-  drawClassicalBand(s, ax, classicalBand(map.params));
-  drawScenes(s, ax);
+  drawClassicalBand(s, ax, chainClassicalBand(map.params));
+  if (scenes) drawScenes(s, ax);
 }
 
 }  // namespace pendulums

@@ -25,8 +25,9 @@ struct ChartColours {
   static constexpr int text = 15;       // white
 };
 
-// Draws the whole chart: title and damping, the map, axes with ticks, the classical band and
-// every scene of the demonstration at its (a, w). Expects a fresh Screen.
+// Draws the whole chart: title and damping, the map, axes with ticks, the classical band of the
+// map's chain and, for the demonstration's three links, every scene at its (a, w). Expects a
+// fresh Screen.
 void drawStabilityChart(Screen& screen, const StabilityMap& map);
 
 }  // namespace pendulums

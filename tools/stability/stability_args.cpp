@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "sim/small_matrix.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
 
@@ -17,8 +18,8 @@ constexpr double kMaxA = 10, kMaxW = 10000, kMaxC = 100;
 
 const std::vector<OptionName>& stabilityOptions() {
   static const std::vector<OptionName> options = {
-      {"--a", true},   {"--w", true},     {"--grid", true}, {"--c", true},
-      {"--png", true}, {"--scale", true}, {"--csv", true}};
+      {"--links", true}, {"--a", true},   {"--w", true},     {"--grid", true},
+      {"--c", true},     {"--png", true}, {"--scale", true}, {"--csv", true}};
   return options;
 }
 
@@ -64,6 +65,13 @@ bool readValue(const std::string& name, const std::string& value, StabilityArgs&
   if (name == "--a") return parseRange(name, value, kMaxA, args.grid.aMin, args.grid.aMax, args);
   if (name == "--w") return parseRange(name, value, kMaxW, args.grid.wMin, args.grid.wMax, args);
   if (name == "--grid") return parseGrid(value, args);
+  if (name == "--links") {
+    if (!parseWholeNumber(std::string_view(value), 1, kMaxLinks, args.links)) {
+      return fail(args, "--links: " + quoted(value) + " is not a whole number from 1 to " +
+                            std::to_string(kMaxLinks));
+    }
+    return true;
+  }
   if (name == "--c") {
     if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > kMaxC) {
       return fail(args, "--c: '" + value + "' is not a damping from 0 to " +
@@ -98,8 +106,10 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
 }
 
 const char* stabilityUsage() {
-  return "usage: pendulums-stability [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW] [--c C]\n"
-         "                           [--png FILE] [--scale N] [--csv FILE]\n"
+  return "usage: pendulums-stability [--links N] [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW]\n"
+         "                           [--c C] [--png FILE] [--scale N] [--csv FILE]\n"
+         "  --links N     rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
+         "                the demonstration's three rods: marked and listed for 3 alone\n"
          "  --a MIN:MAX   vibration amplitudes, rod lengths (default 0:0.1)\n"
          "  --w MIN:MAX   vibration angular frequencies (default 10:150)\n"
          "  --grid NAxNW  points along a and along w (default 281x561, one per chart pixel)\n"

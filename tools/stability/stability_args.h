@@ -11,6 +11,7 @@ namespace pendulums {
 // argument leaves a one-line reason in error, naming the argument.
 struct StabilityArgs {
   MapGrid grid;
+  int links = sceneLinks;
   double c = 0.2;
   std::string png, csv;
   PictureLayout layout{true, 1};  // the chart is always stretched to 4:3

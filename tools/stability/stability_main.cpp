@@ -1,5 +1,5 @@
-// pendulums-stability: where the vibrated pivot holds the upright triple pendulum up, from the
-// Floquet multipliers of the linearised equations, as a table and as a chart.
+// pendulums-stability: where the vibrated pivot holds a chain of one to five rods upright, from
+// the Floquet multipliers of the linearised equations, as a table and as a chart.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -95,7 +95,8 @@ int run(int argc, char** argv) {
   if (!args.csv.empty() && !csv.open(args.csv, error)) return report("--csv: " + error);
   if (!args.png.empty() && !png.open(args.png, error)) return report("--png: " + error);
 
-  ModelParams params;
+  ChainParams params;
+  params.links = args.links;
   params.c = args.c;
   const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::atomic<std::size_t> done{0};

@@ -5,11 +5,11 @@
 #include <string>
 #include <thread>
 
-#include "tools/stability/floquet.h"
+#include "sim/chain_floquet.h"
 
 namespace pendulums {
 
-StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params, int threads,
+StabilityMap computeStabilityMap(const MapGrid& grid, const ChainParams& params, int threads,
                                  std::atomic<std::size_t>* done, const std::atomic<int>* stop) {
   StabilityMap map;
   map.grid = grid;
@@ -22,11 +22,11 @@ StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params,
   auto stopped = [&] { return stop != nullptr && stop->load() != 0; };
   auto work = [&] {
     for (int i = nextRow.fetch_add(1); i < grid.na && !stopped(); i = nextRow.fetch_add(1)) {
-      ModelParams p = params;
+      ChainParams p = params;
       p.a = grid.a(i);
       for (int j = 0; j < grid.nw; ++j) {
         p.w = grid.w(j);
-        const FloquetResult r = computeFloquet(p);
+        const ChainFloquetResult r = computeChainFloquet(p);
         map.maxModulus[map.index(i, j)] = r.maxModulus;
         map.stable[map.index(i, j)] = r.stable ? 1 : 0;
       }

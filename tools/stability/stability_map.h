@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/model_params.h"
+#include "sim/chain.h"
 
 namespace pendulums {
+
+// The demonstration's tower: its scenes' points belong to a map of this many links alone.
+inline constexpr int sceneLinks = 3;
 
 // A grid of amplitudes and angular frequencies, both ends included.
 struct MapGrid {
@@ -23,7 +26,7 @@ struct MapGrid {
 // Largest multiplier modulus at every grid point, a row of frequencies per amplitude.
 struct StabilityMap {
   MapGrid grid;
-  ModelParams params;  // masses and damping used; a and w are the grid's
+  ChainParams params;  // links, masses and damping used; a and w are the grid's
   std::vector<double> maxModulus;
   std::vector<unsigned char> stable;
 
@@ -36,7 +39,7 @@ struct StabilityMap {
 // Spreads the rows over the given number of threads (at least one). done, when given, counts
 // finished points so that another thread can show progress. stop, when given and no longer 0,
 // leaves the rows not yet begun undone: the map is then incomplete.
-StabilityMap computeStabilityMap(const MapGrid& grid, const ModelParams& params, int threads,
+StabilityMap computeStabilityMap(const MapGrid& grid, const ChainParams& params, int threads,
                                  std::atomic<std::size_t>* done = nullptr,
                                  const std::atomic<int>* stop = nullptr);
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "presentation/scene_table.h"
-#include "tools/stability/floquet.h"
+#include "sim/chain_floquet.h"
 
 namespace pendulums {
 
@@ -12,13 +12,13 @@ namespace {
 
 // The stable stretch of amplitudes around a, at this w, to a part in 1e6 of a; empty when a is
 // unstable.
-bool stableInterval(ModelParams p, double& lo, double& hi) {
-  if (!computeFloquet(p).stable) return false;
+bool stableInterval(ChainParams p, double& lo, double& hi) {
+  if (!computeChainFloquet(p).stable) return false;
   auto edge = [&](double inside, double outside) {
     for (int k = 0; k < 60 && std::fabs(outside - inside) > 1e-7 * std::fabs(p.a); ++k) {
-      ModelParams q = p;
+      ChainParams q = p;
       q.a = (inside + outside) / 2;
-      (computeFloquet(q).stable ? inside : outside) = q.a;
+      (computeChainFloquet(q).stable ? inside : outside) = q.a;
     }
     return (inside + outside) / 2;
   };
@@ -26,9 +26,9 @@ bool stableInterval(ModelParams p, double& lo, double& hi) {
   auto walk = [&](double factor) {
     double inside = p.a;
     for (int k = 0; k < 400; ++k) {
-      ModelParams q = p;
+      ChainParams q = p;
       q.a = inside * factor;
-      if (!computeFloquet(q).stable) return edge(inside, q.a);
+      if (!computeChainFloquet(q).stable) return edge(inside, q.a);
       inside = q.a;
     }
     return inside;
@@ -41,25 +41,29 @@ bool stableInterval(ModelParams p, double& lo, double& hi) {
 }  // namespace
 
 void printStabilitySummary(const StabilityMap& map, double seconds, int threads) {
-  ModelParams p = map.params;
-  const auto f = normalModeFrequencies(p);
-  const ClassicalBand band = classicalBand(p);
+  ChainParams p = map.params;
+  const int links = chainLinks(p);
+  const auto f = chainNormalModeFrequencies(p);
+  const ChainClassicalBand band = chainClassicalBand(p);
   std::size_t stable = 0;
   for (unsigned char s : map.stable) stable += s;
   const double points = static_cast<double>(map.grid.points());
-  std::printf("normal-mode frequencies: %.4f %.4f %.4f\n", f[0], f[1], f[2]);
+  std::printf("normal-mode frequencies:");
+  for (int i = 0; i < links; ++i) std::printf(" %.4f", f[static_cast<std::size_t>(i)]);
+  std::printf("\n");
   std::printf("classical band: %.4f / w < a < %.5f\n", band.lowerA(1), band.upperA());
   std::printf(
       "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, %.0f points/s per thread\n",
       map.grid.na, map.grid.nw, map.grid.aMin, map.grid.aMax, map.grid.wMin, map.grid.wMax,
       map.params.c, seconds, threads, points / seconds / threads);
   std::printf("stable: %zu of %.0f points\n", stable, points);
+  if (links != sceneLinks) return;
   for (int k = 0; k < sceneCount; ++k) {
     const Scene& row = sceneTable[static_cast<std::size_t>(k)];
     p.a = row.a;
     p.w = row.w;
     p.c = row.c;
-    const FloquetResult r = computeFloquet(p);
+    const ChainFloquetResult r = computeChainFloquet(p);
     std::printf("scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s", k, row.a, row.w, row.c,
                 r.maxModulus, r.stable ? "stable" : "unstable");
     double lo = 0, hi = 0;

@@ -6,7 +6,9 @@
 
 #include "sim/model_params.h"
 
-namespace pendulums {
+// The three-rod Floquet multipliers by Eigen, written apart from the core's chain code and kept
+// for the tests alone: the chain's results are held against these.
+namespace pendulums::eigen_reference {
 
 // About the upright rest state the equations of motion reduce to
 //   theta'' = gEff(t) * K * theta - c * theta',   gEff(t) = 1 + a w^2 cos(w t),
@@ -51,4 +53,4 @@ FloquetResult computeFloquet(const ModelParams& p, int steps = 0);
 // The same matrix, for tests; entries scaled by 2^-scaleExponent to stay in range.
 Eigen::Matrix<double, 6, 6> monodromyMatrix(const ModelParams& p, int steps, int& scaleExponent);
 
-}  // namespace pendulums
+}  // namespace pendulums::eigen_reference

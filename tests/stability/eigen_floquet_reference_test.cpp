@@ -1,4 +1,4 @@
-#include "tools/stability/floquet.h"
+#include "tests/stability/eigen_floquet_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include "sim/derivative.h"
 #include "tests/support/params.h"
 
-namespace pendulums {
+// The reference's own checks, against the three-rod model and closed forms: what makes it worth
+// holding the core's chain code against.
+namespace pendulums::eigen_reference {
 namespace {
 
 using test::vibration;
@@ -24,7 +26,7 @@ ModelParams withMasses(double m1, double m2, double m3) {
 
 // Central differences of the full model at upright, pivot still (gEff = 1): the angle columns
 // of d(alpha)/d(theta) are K, and the velocity columns are the damping alone.
-TEST(UprightStiffness, MatchesFiniteDifferencesOfTheModel) {
+TEST(EigenReferenceStiffness, MatchesFiniteDifferencesOfTheModel) {
   for (const ModelParams& masses :
        {withMasses(1, 1, 1), withMasses(2, 0.5, 1.5), withMasses(0.3, 3, 0.7)}) {
     ModelParams p = masses;
@@ -46,7 +48,7 @@ TEST(UprightStiffness, MatchesFiniteDifferencesOfTheModel) {
   }
 }
 
-TEST(NormalModes, UnitMassesAndTheClassicalBand) {
+TEST(EigenReferenceModes, UnitMassesAndTheClassicalBand) {
   const ModelParams p;
   const auto f = normalModeFrequencies(p);
   EXPECT_NEAR(f[0], 0.6448, 1e-4);
@@ -62,7 +64,7 @@ TEST(NormalModes, UnitMassesAndTheClassicalBand) {
 
 // Classical Runge-Kutta is fourth order: doubling the steps cuts the error about sixteenfold,
 // and the default step count is already converged to far better than any boundary needs.
-TEST(Floquet, ConvergesWithStepsPerPeriod) {
+TEST(EigenReferenceFloquet, ConvergesWithStepsPerPeriod) {
   for (const ModelParams& p : {vibration(0.04, 70), vibration(0.01, 70), vibration(0.09, 70),
                                vibration(0.1, 150), vibration(0.06, 10)}) {
     const int n = floquetStepsPerPeriod(p);
@@ -81,7 +83,7 @@ TEST(Floquet, ConvergesWithStepsPerPeriod) {
 // theta = exp(-c t / 2) phi removes the uniform damping, and the undamped system conserves
 // phase volume with multipliers on the unit circle where it is stable: every damped multiplier
 // then has modulus exactly exp(-c pi / w).
-TEST(Floquet, StableMultipliersLieOnTheDampedCircle) {
+TEST(EigenReferenceFloquet, StableMultipliersLieOnTheDampedCircle) {
   struct Case {
     double a, w, c;
   };
@@ -99,7 +101,7 @@ TEST(Floquet, StableMultipliersLieOnTheDampedCircle) {
   EXPECT_NEAR(computeFloquet(vibration(0.04, 70)).maxModulus, 0.991064, 5e-7);
 }
 
-TEST(Floquet, StillPivotIsUnstable) {
+TEST(EigenReferenceFloquet, StillPivotIsUnstable) {
   const FloquetResult noAmplitude = computeFloquet(vibration(0, 70));
   EXPECT_FALSE(noAmplitude.stable);
   // Over one period the fastest growing mode of the still pivot gains exp(omegaMax * 2 pi / w).
@@ -114,7 +116,7 @@ TEST(Floquet, StillPivotIsUnstable) {
 }
 
 // Inputs beyond the tool's ranges still give an answer, never a crash or a false "stable".
-TEST(Floquet, ExtremeInputsStayDefined) {
+TEST(EigenReferenceFloquet, ExtremeInputsStayDefined) {
   const FloquetResult slow = computeFloquet(vibration(0.001, 1e-4));
   EXPECT_FALSE(slow.stable);
   EXPECT_GT(slow.maxModulus, 1e100);
@@ -150,7 +152,7 @@ double upperEdge(double w) {
 // Small a and large w: the lower edge is the classical curve to 0.01%; the upper edge lies about
 // 1% above 0.450 / omegaMax^2 (the first resonance sits at 0.454 for fast vibration, and the
 // damping narrows it a little).
-TEST(Floquet, BoundaryFollowsTheClassicalBand) {
+TEST(EigenReferenceFloquet, BoundaryFollowsTheClassicalBand) {
   const ClassicalBand band = classicalBand(ModelParams{});
   for (double w : {100.0, 115.0, 130.0, 150.0}) {
     SCOPED_TRACE(testing::Message() << "w " << w);
@@ -162,4 +164,4 @@ TEST(Floquet, BoundaryFollowsTheClassicalBand) {
 }
 
 }  // namespace
-}  // namespace pendulums
+}  // namespace pendulums::eigen_reference

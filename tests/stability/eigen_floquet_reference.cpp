@@ -1,4 +1,4 @@
-#include "tools/stability/floquet.h"
+#include "tests/stability/eigen_floquet_reference.h"
 
 #include <Eigen/Eigenvalues>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-namespace pendulums {
+namespace pendulums::eigen_reference {
 
 namespace {
 
@@ -155,4 +155,4 @@ FloquetResult computeFloquet(const ModelParams& p, int steps) {
   return r;
 }
 
-}  // namespace pendulums
+}  // namespace pendulums::eigen_reference

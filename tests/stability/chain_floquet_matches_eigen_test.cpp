@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "sim/chain_floquet.h"
+#include "tests/stability/eigen_floquet_reference.h"
 #include "tests/support/params.h"
-#include "tools/stability/floquet.h"
 
 namespace pendulums {
 namespace {
+
+using eigen_reference::computeFloquet;
+using eigen_reference::FloquetResult;
+using eigen_reference::floquetStepsPerPeriod;
+using eigen_reference::normalModeFrequencies;
+using eigen_reference::uprightStiffness;
 
 ChainParams threeLinks(const ModelParams& q) {
   ChainParams p;
@@ -38,7 +44,7 @@ ModelParams unequalMasses() {
   return p;
 }
 
-TEST(ChainFloquetMatchesTheTool, ThreeLinksStiffnessAndModes) {
+TEST(ChainFloquetMatchesEigen, ThreeLinksStiffnessAndModes) {
   for (const ModelParams& q : {test::vibration(0, 0), unequalMasses()}) {
     const Eigen::Matrix3d expected = uprightStiffness(q);
     const SmallMatrix k = chainUprightStiffness(threeLinks(q));
@@ -53,7 +59,7 @@ TEST(ChainFloquetMatchesTheTool, ThreeLinksStiffnessAndModes) {
 // Below, inside and above the band, in resonance tongues at low w, with and without damping,
 // equal masses and not: the same step counts, the same multipliers within 1e-9 of the largest, the
 // same verdicts.
-TEST(ChainFloquetMatchesTheTool, ThreeLinksMultipliersAndVerdicts) {
+TEST(ChainFloquetMatchesEigen, ThreeLinksMultipliersAndVerdicts) {
   int stable = 0, unstable = 0;
   for (const ModelParams& masses : {ModelParams{}, unequalMasses()})
     for (double a : {0.0, 0.005, 0.02, 0.04, 0.06, 0.08, 0.09, 0.15, 0.3})
@@ -82,7 +88,7 @@ TEST(ChainFloquetMatchesTheTool, ThreeLinksMultipliersAndVerdicts) {
   EXPECT_GT(unstable, 20);
 }
 
-TEST(ChainFloquetMatchesTheTool, ThreeLinksEdgeCases) {
+TEST(ChainFloquetMatchesEigen, ThreeLinksEdgeCases) {
   for (const ModelParams& q : {test::vibration(0.04, 0), test::vibration(0.001, 1e-4),
                                test::vibration(1e6, 1e6), test::vibration(std::nan(""), 70),
                                test::vibration(0.04, INFINITY), test::vibration(0.04, -70)}) {
