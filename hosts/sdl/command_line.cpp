@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "laboratory/lab_keys.h"
+
 namespace pendulums {
 
 namespace {
@@ -29,12 +31,43 @@ bool parseScene(std::string_view text, int& scene) {
   return ec == std::errc{} && stop == end && scene >= 0 && scene < sceneCount;
 }
 
+// The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
+constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt"};
+
+// Which of the laboratory's options arg is, or an empty view.
+std::string_view labOption(std::string_view arg) {
+  for (const std::string_view name : labOptions) {
+    if (!arg.starts_with("--") || !arg.substr(2).starts_with(name)) continue;
+    const std::string_view rest = arg.substr(2 + name.size());
+    if (rest.empty() || rest.front() == '=') return name;
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
+  std::string_view firstLabOption;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--lab") {
+      line.lab = true;
+      continue;
+    }
+    if (const std::string_view name = labOption(arg); !name.empty()) {
+      std::string_view value;
+      if (arg.size() == 2 + name.size()) {
+        if (i + 1 == argc) return usageError("--" + std::string(name) + " needs a value");
+        value = argv[++i];
+      } else {
+        value = arg.substr(3 + name.size());
+      }
+      std::string error;
+      if (!setLabValue(line.labSettings, name, value, error)) return usageError("--" + error);
+      if (firstLabOption.empty()) firstLabOption = arg.substr(0, 2 + name.size());
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       line.action = CommandLine::Action::help;
       return line;
@@ -63,23 +96,55 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (arg.starts_with("-")) return usageError("unknown option " + quoted(arg));
     return usageError("unexpected argument " + quoted(arg));
   }
+  if (!line.lab && !firstLabOption.empty()) {
+    return usageError(std::string(firstLabOption) + " is only for the laboratory (--lab)");
+  }
+  if (line.lab) {
+    line.labSettings.scene = line.firstScene;
+    line.firstScene = -1;
+    std::string error;
+    if (!checkLabSettings(line.labSettings, error)) return usageError("--" + error);
+  }
   return line;
 }
 
-const char* usageText() {
-  return "Usage: pendulums [--scene K] [--window]\n"
-         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes.\n"
-         "\n"
-         "  --scene K   start at scene K's text panel (0 to 9) and go on from there\n"
-         "  --window    start in a window rather than full screen\n"
-         "  --version   the version, then exit\n"
-         "  -h, --help  this text, then exit\n"
-         "\n"
-         "Keys: any key leaves the title, a panel or a closing screen and ends a scene;\n"
-         "during a scene h doubles and k halves its speed; Alt+Enter switches between full\n"
-         "screen and a window; Ctrl+C or Ctrl+Break stops the program.\n"
-         "Exit status: 0 when the presentation ends or is stopped, 1 when no display can be\n"
-         "opened, 2 for a bad argument.\n";
+const std::string& usageText() {
+  static const std::string text = [] {
+    std::string t =
+        "Usage: pendulums [--scene K] [--window]\n"
+        "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
+        "                       [--scene K] [--window]\n"
+        "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
+        "and a laboratory to explore it in.\n"
+        "\n"
+        "  --scene K   start at scene K's text panel (0 to 9) and go on from there\n"
+        "  --window    start in a window rather than full screen\n"
+        "  --version   the version, then exit\n"
+        "  -h, --help  this text, then exit\n"
+        "\n"
+        "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
+        "stability map, a phase portrait and the keys below. Without options it starts\n"
+        "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
+        "rest. --scene K takes scene K's a, w, c, angles and speeds first; the others\n"
+        "then apply.\n"
+        "  --links N   1 to 5 rods\n"
+        "  --a A       pivot amplitude, rod lengths, 0 or more\n"
+        "  --w W       pivot angular frequency, radians per time unit\n"
+        "  --c C       damping\n"
+        "  --tilt LIST the rods' angles from upright in radians, one per link, the pivot's\n"
+        "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
+        "\n"
+        "Keys: any key leaves the title, a panel or a closing screen and ends a scene;\n"
+        "during a scene h doubles and k halves its speed; Alt+Enter switches between full\n"
+        "screen and a window; Ctrl+C or Ctrl+Break stops the program.\n"
+        "\n";
+    for (int i = 0; labHelpLine(i) != nullptr; ++i) t.append(labHelpLine(i)).append("\n");
+    t += "\n"
+         "Exit status: 0 when the presentation or the laboratory ends or is stopped, 1 when\n"
+         "no display can be opened, 2 for a bad argument.\n";
+    return t;
+  }();
+  return text;
 }
 
 }  // namespace pendulums

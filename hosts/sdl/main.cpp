@@ -4,6 +4,7 @@
 
 #include "hosts/sdl/command_line.h"
 #include "hosts/sdl/sdl_host.h"
+#include "laboratory/laboratory.h"
 #include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
-      std::fputs(pendulums::usageText(), stdout);
+      std::fputs(pendulums::usageText().c_str(), stdout);
       return 0;
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::kVersion);
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
+  if (line.lab) {
+    pendulums::runLaboratory(*screen, line.labSettings);
+    return 0;
+  }
   auto sequencer = std::make_unique<pendulums::Sequencer>(*screen);
   if (line.firstScene >= 0) sequencer->startAtScene(line.firstScene);
   sequencer->run();

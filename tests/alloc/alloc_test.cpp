@@ -4,12 +4,15 @@
 //
 // A plain program rather than a test framework, so that nothing else allocates while counting.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "laboratory/laboratory.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 
@@ -170,6 +173,64 @@ bool check(Run& run, bool whole) {
   return ok;
 }
 
+// The laboratory over every key it reads, at every speed, for each number of links, with the
+// map filling and starting again, the help, resets and a state driven to overflow; counted
+// from its first refresh to its end.
+class LabCounter : public LabObserver {
+ public:
+  long steps = 0;
+  double largest = 0;  // the largest angular velocity seen: the overflow's way there
+  void labBegins(const LabState&) override { counting = true; }
+  void afterStep(const LabState& lab) override {
+    ++steps;
+    for (int i = 0; i < kMaxLinks; ++i) largest = std::max(largest, std::fabs(lab.state.omega(i)));
+  }
+};
+
+std::vector<Item> labScript() {
+  std::vector<Item> script;
+  auto keys = [&](const char* text, int quiet) {
+    for (const char* c = text; *c != 0; ++c) script.push_back(HeadlessHost::press(*c));
+    for (int i = 0; i < quiet; ++i) script.push_back(HeadlessHost::nothing());
+  };
+  keys("", 200);
+  keys("++++++", 300);  // 16 times, beyond the fastest
+  keys("--------------", 100);
+  keys("++++ [][]", 20);
+  keys(" . . .", 10);
+  keys(" ?x", 10);
+  script.push_back(HeadlessHost::press(KeyPress::extended(59)));
+  script.push_back(HeadlessHost::press(KeyPress::extended(75)));
+  script.push_back(HeadlessHost::press(KeyPress::extended(77)));
+  for (const char* k : {"n", "n", "N", "N", "N", "N", "n", "n", "n", "n", "n"}) keys(k, 200);
+  keys("aAzZwWxXcvpr0123456789", 50);
+  keys("WWWWWWWWWWWWWWWWWWWWAAAAAAAAAAAAAAAAAAAAA", 100);  // w 290, a 0.25: it overflows
+  keys("r3", 200);
+  script.push_back(HeadlessHost::press('\x1b'));
+  return script;
+}
+
+bool labRun(long& labAllocations) {
+  auto host = new HeadlessHost(labScript());
+  auto screen = new Screen(*host);
+  auto counter = new LabCounter;
+  auto lab = new Laboratory(*screen, resolveLabStart(LabSettings{}), counter);
+  const long before = allocations;
+  lab->run();
+  counting = false;
+  labAllocations = allocations - before;
+  const bool ok = host->scriptUsedUp() && counter->steps > 10000 && counter->largest > 1e8;
+  if (!ok) {
+    std::printf("laboratory: the run did not go as scripted: %ld steps, largest %g\n",
+                counter->steps, counter->largest);
+  }
+  delete lab;
+  delete counter;
+  delete screen;
+  delete host;
+  return ok;
+}
+
 }  // namespace
 }  // namespace pendulums
 
@@ -188,6 +249,10 @@ int main() {
   ok = worstCaseFill(fillAllocations) && ok;
   std::printf("%ld allocations in the fill with the most runs\n", fillAllocations);
   ok = ok && fillAllocations == 0;
+  long labAllocations = 0;
+  ok = labRun(labAllocations) && ok;
+  std::printf("%ld allocations in the laboratory after start-up\n", labAllocations);
+  ok = ok && labAllocations == 0;
   delete whole;
   delete interrupted;
   return ok && allocations == 0 ? 0 : 1;

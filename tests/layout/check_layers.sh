@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each layer includes only the layers below it: sim/ nothing but itself, screen/ nothing of
-# pendulums, the presentation no host, and SDL only the SDL host. Prints each include that breaks
-# a rule and fails if there is one.
+# pendulums, the presentation and the laboratory beside it no host, and SDL only the SDL host.
+# Prints each include that breaks a rule and fails if there is one.
 # Usage: check_layers.sh SOURCE_DIR
 set -eu
 cd "$1"
@@ -19,7 +19,8 @@ forbid() {
 
 forbid sim 'screen/|presentation/|hosts/|tools/|tests/|SDL' 'the physics includes only itself'
 forbid screen 'sim/|presentation/|hosts/|tools/|tests/|SDL' 'the screen model knows nothing of pendulums'
-forbid presentation 'hosts/|tools/|tests/|SDL' 'the presentation knows no host and no tool'
+forbid presentation 'hosts/|tools/|tests/|SDL|laboratory/' 'the presentation knows no host and no tool'
+forbid laboratory 'hosts/|tools/|tests/|SDL' 'the laboratory knows no host and no tool'
 forbid hosts/keys 'sim/|presentation/|tools/|SDL' 'the key translation is shared by both hosts'
 forbid hosts/headless 'sim/|presentation/|tools/|SDL' 'the headless host is only a host'
 forbid hosts/browser 'tools/|SDL' 'the page uses no tool'

@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "hosts/headless/headless_host.h"
+#include "laboratory/laboratory.h"
+#include "screen/screen.h"
+
+namespace pendulums {
+namespace {
+
+// One refresh of the laboratory while its map is being found: scene 3's vibration for
+// state.range(0) links, three steps, the picture and one slice of the map. Once the map is
+// whole, c is moved up and back outside the timing so that the next slice starts it again.
+// The counters give the slowest refresh and how long the map takes to fill at 60 refreshes a
+// second.
+void BM_LabRefresh(benchmark::State& state) {
+  HeadlessHost host;
+  auto screen = std::make_unique<Screen>(host);
+  LabSettings settings;
+  settings.links = static_cast<int>(state.range(0));
+  settings.linksGiven = true;
+  auto lab = std::make_unique<Laboratory>(*screen, resolveLabStart(settings));
+  screen->setMode();
+  double slowest = 0;
+  long long refreshes = 0, fills = 0, fillRefreshes = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    lab->refreshWork();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+    ++refreshes;
+    if (lab->map().complete()) {
+      state.PauseTiming();
+      ++fills;
+      fillRefreshes += refreshes;
+      refreshes = 0;
+      lab->applyKey(KeyPress::character('c'));
+      lab->applyKey(KeyPress::character('v'));
+      state.ResumeTiming();
+    }
+  }
+  state.counters["slowest_refresh_ms"] = slowest * 1e3;
+  if (fills > 0) {
+    state.counters["map_fill_s"] = static_cast<double>(fillRefreshes) / fills / 60.0;
+  }
+}
+BENCHMARK(BM_LabRefresh)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pendulums

@@ -1,0 +1,150 @@
+#include "laboratory/lab_actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "laboratory/lab_scene.h"
+
+namespace pendulums {
+
+namespace {
+
+// value moved by `by` steps of `step`, on the grid of that step so that the readout stays
+// short, and kept within 0..most. Steps are whole fractions of 1, and dividing by their count
+// gives the double nearest the decimal (51 / 1000 is 0.051, where 51 * 0.001 is not). A value
+// too large to be put on the grid stays as it is.
+double moved(double value, double step, int by, double most) {
+  const double perUnit = std::round(1 / step);
+  const double v = (std::round(value * perUnit) + by) / perUnit;
+  if (!std::isfinite(v)) return value;
+  return std::clamp(v, 0.0, most);
+}
+
+}  // namespace
+
+LabState makeLabState(const LabStart& start) {
+  LabState lab;
+  lab.params = start.params;
+  lab.state = start.state;
+  lab.tilt = start.tilt;
+  lab.portraitRod = chainLinks(lab.params) - 1;
+  lab.verdict = computeChainFloquet(lab.params);
+  return lab;
+}
+
+void resetLab(LabState& lab) {
+  lab.state = ChainState{};
+  const int n = chainLinks(lab.params);
+  for (int i = 0; i < n; ++i) lab.state.theta(i) = lab.tilt[static_cast<std::size_t>(i)];
+  ++lab.resets;
+}
+
+bool labStateFinite(const LabState& lab) {
+  for (const double v : lab.state.v) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+int takeRefreshSteps(LabState& lab) {
+  const int level = std::clamp(lab.speedLevel, LabState::slowestLevel, LabState::fastestLevel);
+  lab.stepCredit += LabState::stepsPerRefresh * (1 << (level - LabState::slowestLevel));
+  const int steps = lab.stepCredit / 16;
+  lab.stepCredit %= 16;
+  return steps;
+}
+
+void advanceLab(LabState& lab, int steps, LabObserver* observer) {
+  for (int i = 0; i < steps; ++i) {
+    chainRk4Step(lab.state, lab.work, lab.params, LabState::step);
+    ++lab.steps;
+    if (!labStateFinite(lab)) resetLab(lab);
+    if (observer != nullptr) observer->afterStep(lab);
+  }
+}
+
+LabChange applyLabAction(LabState& lab, LabAction action, int scene) {
+  LabChange change;
+  ChainParams& p = lab.params;
+  const int n = chainLinks(p);
+  switch (action) {
+    case LabAction::none:
+    case LabAction::help:
+    case LabAction::leave:
+      break;
+    case LabAction::pauseOrResume:
+      lab.paused = !lab.paused;
+      break;
+    case LabAction::stepOnce:
+      if (lab.paused) lab.stepPending = true;
+      lab.paused = true;
+      break;
+    case LabAction::faster:
+      lab.speedLevel = std::min(lab.speedLevel + 1, LabState::fastestLevel);
+      break;
+    case LabAction::slower:
+      lab.speedLevel = std::max(lab.speedLevel - 1, LabState::slowestLevel);
+      break;
+    case LabAction::knockLeft:
+      lab.state.omega(n - 1) -= LabState::knockPush;
+      break;
+    case LabAction::knockRight:
+      lab.state.omega(n - 1) += LabState::knockPush;
+      break;
+    case LabAction::reset:
+      resetLab(lab);
+      break;
+    case LabAction::loadScene: {
+      const double c = p.c;
+      loadLabScene(scene, p, lab.state);
+      change.point = true;
+      change.map = p.c != c;
+      break;
+    }
+    case LabAction::aUp:
+    case LabAction::aDown:
+    case LabAction::aUpLarge:
+    case LabAction::aDownLarge: {
+      const bool large = action == LabAction::aUpLarge || action == LabAction::aDownLarge;
+      const bool up = action == LabAction::aUp || action == LabAction::aUpLarge;
+      p.a = moved(p.a, aSmallStep, (up ? 1 : -1) * (large ? largeSteps : 1), aMost);
+      change.point = true;
+      break;
+    }
+    case LabAction::wUp:
+    case LabAction::wDown:
+    case LabAction::wUpLarge:
+    case LabAction::wDownLarge: {
+      const bool large = action == LabAction::wUpLarge || action == LabAction::wDownLarge;
+      const bool up = action == LabAction::wUp || action == LabAction::wUpLarge;
+      p.w = moved(p.w, wSmallStep, (up ? 1 : -1) * (large ? largeSteps : 1), wMost);
+      change.point = true;
+      break;
+    }
+    case LabAction::cUp:
+    case LabAction::cDown:
+      p.c = moved(p.c, cStep, action == LabAction::cUp ? 1 : -1, cMost);
+      change.map = true;
+      break;
+    case LabAction::moreLinks:
+    case LabAction::fewerLinks: {
+      const int links = std::clamp(n + (action == LabAction::moreLinks ? 1 : -1), 1, kMaxLinks);
+      if (links == n) break;
+      // A new number of rods starts again from the small tilt of every rod.
+      p.links = links;
+      lab.tilt.fill(0);
+      for (int i = 0; i < links; ++i) lab.tilt[static_cast<std::size_t>(i)] = defaultTilt;
+      resetLab(lab);
+      lab.portraitRod = links - 1;
+      change.map = true;
+      break;
+    }
+    case LabAction::nextPortraitRod:
+      lab.portraitRod = (lab.portraitRod + 1) % n;
+      break;
+  }
+  if (change.point || change.map) lab.verdict = computeChainFloquet(p);
+  return change;
+}
+
+}  // namespace pendulums

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "laboratory/lab_state.h"
+
+namespace pendulums {
+
+// What the user can do in the laboratory, each a key (lab_keys.h) and later a control.
+enum class LabAction {
+  none,
+  pauseOrResume,
+  stepOnce,
+  faster,
+  slower,
+  knockLeft,
+  knockRight,
+  reset,
+  loadScene,  // with the scene number
+  aUp,
+  aDown,
+  aUpLarge,
+  aDownLarge,
+  wUp,
+  wDown,
+  wUpLarge,
+  wDownLarge,
+  cUp,
+  cDown,
+  moreLinks,
+  fewerLinks,
+  nextPortraitRod,
+  help,
+  leave,
+};
+
+// The steps of a, w and c, and the ranges the keys keep them in. A large step is ten small
+// ones, so that a and w stay on the grid of their small step.
+inline constexpr double aSmallStep = 0.001, aMost = 1;
+inline constexpr double wSmallStep = 1, wMost = 1000;
+inline constexpr double cStep = 0.05, cMost = 10;
+inline constexpr int largeSteps = 10;
+
+// What changed, so that the caller redoes only what depends on it.
+struct LabChange {
+  bool point = false;  // a or w: a new verdict
+  bool map = false;    // links or c: the map starts again, and a new verdict
+};
+
+LabChange applyLabAction(LabState& lab, LabAction action, int scene = 0);
+
+// Upright with the reset tilt, at rest, t = 0.
+void resetLab(LabState& lab);
+
+// Steps the next refresh owes at the current speed: 3 at speed 1, 48 at 16, one in every
+// sixteen refreshes and a third at 1/16. Takes them from the credit.
+int takeRefreshSteps(LabState& lab);
+
+// A refresh's steps; a state with any value not finite is put back upright at once, so that
+// the observer, when given, sees only finite states.
+void advanceLab(LabState& lab, int steps, LabObserver* observer);
+
+bool labStateFinite(const LabState& lab);
+
+}  // namespace pendulums

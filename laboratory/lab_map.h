@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "sim/chain.h"
+
+namespace pendulums {
+
+// The stability of the upright chain over a grid of (a, w) for the current links and c, found a
+// slice at a time: first every eighth cell in both directions, then every fourth, second and
+// each, so that the whole map is soon seen coarsely and grows finer. Until a cell has its own
+// verdict it shows the nearest coarser one at or below-left of it.
+class LabMap {
+ public:
+  static constexpr int columns = 40;  // w, left to right
+  static constexpr int rows = 30;     // a, bottom to top
+  static constexpr double wLeast = 0, wMost = 160;
+  static constexpr double aLeast = 0, aMost = 0.12;
+  static constexpr double cellW = (wMost - wLeast) / columns;
+  static constexpr double cellA = (aMost - aLeast) / rows;
+
+  enum class Cell : std::uint8_t { unknown, stable, unstable };
+
+  // Forgets every verdict: the map of these links and this damping starts again.
+  void restart(const ChainParams& params);
+  // Finds the next cells' verdicts until about `budget` units of work are spent, and at least
+  // one cell. A point costs its Runge-Kutta steps per period times n (n + 3) for n links, which
+  // follows the measured time of one to five links within a fifth. Returns the cells found.
+  int advance(long long budget);
+
+  bool complete() const { return next_ >= columns * rows; }
+  int found() const { return next_; }
+  Cell shown(int column, int row) const { return shown_[index(column, row)]; }
+  double cellCentreW(int column) const { return wLeast + (column + 0.5) * cellW; }
+  double cellCentreA(int row) const { return aLeast + (row + 0.5) * cellA; }
+  // The work units one cell's verdict takes at most, for the slice's bound.
+  long long largestCellWork() const { return largestWork_; }
+
+ private:
+  static int index(int column, int row) { return row * columns + column; }
+  // The cell that comes k-th in the coarse-to-fine order, and the block it speaks for.
+  void orderCells();
+
+  ChainParams params_;
+  int next_ = 0;
+  long long largestWork_ = 0;
+  std::array<std::int16_t, columns * rows> orderColumn_{};
+  std::array<std::int16_t, columns * rows> orderRow_{};
+  std::array<std::uint8_t, columns * rows> orderStride_{};
+  std::array<bool, columns * rows> own_{};
+  std::array<Cell, columns * rows> shown_{};
+  bool ordered_ = false;
+};
+
+}  // namespace pendulums

@@ -1,0 +1,109 @@
+#include <cmath>
+#include <cstdio>
+
+#include "laboratory/lab_layout.h"
+#include "laboratory/lab_view.h"
+#include "presentation/scene_table.h"
+#include "screen/palette.h"
+
+namespace pendulums {
+
+namespace L = lab_layout;
+
+namespace {
+
+int cellColour(LabMap::Cell cell) {
+  switch (cell) {
+    case LabMap::Cell::stable:
+      return kGreen;
+    case LabMap::Cell::unstable:
+      return kBlue;
+    case LabMap::Cell::unknown:
+      break;
+  }
+  return kBlack;
+}
+
+PointF at(double w, double a) {
+  return PointF{static_cast<float>(w), static_cast<float>(a)};
+}
+
+void drawCells(Screen& screen, const LabMap& map) {
+  for (int row = 0; row < LabMap::rows; ++row) {
+    const int bottom = L::map.bottom - row * L::mapCellHeight;
+    for (int column = 0; column < LabMap::columns; ++column) {
+      const int left = L::map.left + column * L::mapCellWidth;
+      screen.setViewport(left, bottom - L::mapCellHeight + 1, left + L::mapCellWidth - 1, bottom,
+                         cellColour(map.shown(column, row)), Screen::noColour);
+    }
+  }
+}
+
+// The classical estimate: above the curve a = sqrt(2) / (w omegaMin), below the line
+// a = 0.450 / omegaMax^2.
+void drawBand(Screen& screen, const ChainClassicalBand& band) {
+  if (!(band.omegaMin > 0) || !std::isfinite(band.omegaMax)) return;
+  const double upper = band.upperA();
+  screen.drawLine(at(LabMap::wLeast, upper), at(LabMap::wMost, upper), kYellow);
+  const double wStep = LabMap::cellW / 2;
+  for (double w = wStep; w < LabMap::wMost; w += wStep) {
+    const double a0 = band.lowerA(w), a1 = band.lowerA(w + wStep);
+    if (a0 > 2 * LabMap::aMost) continue;
+    screen.drawLine(at(w, a0), at(w + wStep, a1), kYellow);
+  }
+}
+
+void drawScenes(Screen& screen) {
+  for (const Scene& scene : sceneTable) {
+    screen.drawCircle(at(scene.w, scene.a), static_cast<float>(LabMap::cellW * 0.4), kLightMagenta);
+  }
+}
+
+void drawCursor(Screen& screen, double w, double a) {
+  const double dw = 1.5 * LabMap::cellW, da = 1.5 * LabMap::cellA;
+  screen.drawLine(at(w - dw, a), at(w + dw, a), kWhite);
+  screen.drawLine(at(w, a - da), at(w, a + da), kWhite);
+}
+
+void drawLabels(Screen& screen, const LabPicture& picture) {
+  char line[64];
+  std::snprintf(line, sizeof line, "upright stability, %d link%s, c %.3g",
+                chainLinks(picture.lab.params), chainLinks(picture.lab.params) == 1 ? "" : "s",
+                picture.lab.params.c);
+  printAt(screen, L::mapTitleRow, L::mapLabelColumn, kWhite, line);
+  if (!picture.map.complete()) {
+    std::snprintf(line, sizeof line, "%3d%%",
+                  picture.map.found() * 100 / (LabMap::columns * LabMap::rows));
+    printAt(screen, L::mapTitleRow, 75, kLightGrey, line);
+  }
+  printAt(screen, 3, L::mapLabelColumn, kLightGrey, "0.12");
+  printAt(screen, 5, L::mapLabelColumn, kLightGrey, "  a");
+  printAt(screen, 7, L::mapLabelColumn, kLightGrey, "0.06");
+  printAt(screen, 11, L::mapLabelColumn + 3, kLightGrey, "0");
+  printAt(screen, L::wLabelRow, 38, kLightGrey, "0");
+  printAt(screen, L::wLabelRow, 47, kLightGrey, "40");
+  printAt(screen, L::wLabelRow, 57, kLightGrey, "80  w");
+  printAt(screen, L::wLabelRow, 67, kLightGrey, "120");
+  printAt(screen, L::wLabelRow, 77, kLightGrey, "160");
+  printAt(screen, L::legendRow, 38, kGreen, "stable");
+  printAt(screen, L::legendRow, 45, kLightBlue, "unstable");
+  printAt(screen, L::legendRow, 54, kYellow, "classical");
+  printAt(screen, L::legendRow, 64, kLightMagenta, "o scenes");
+  printAt(screen, L::legendRow, 73, kWhite, "+ now");
+}
+
+}  // namespace
+
+void drawLabMap(Screen& screen, const LabPicture& picture) {
+  drawCells(screen, picture.map);
+  drawLabels(screen, picture);
+  screen.setViewport(L::map.left, L::map.top, L::map.right, L::map.bottom, Screen::noColour,
+                     kDarkGrey);
+  screen.setWorldWindow(static_cast<float>(LabMap::wLeast), static_cast<float>(LabMap::aLeast),
+                        static_cast<float>(LabMap::wMost), static_cast<float>(LabMap::aMost));
+  drawBand(screen, picture.band);
+  drawScenes(screen);
+  drawCursor(screen, picture.lab.params.w, picture.lab.params.a);
+}
+
+}  // namespace pendulums

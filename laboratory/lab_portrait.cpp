@@ -1,0 +1,59 @@
+#include "laboratory/lab_portrait.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pendulums {
+
+double wrappedAngle(double theta) {
+  if (!std::isfinite(theta)) return theta;
+  return std::remainder(theta, 2 * std::numbers::pi);
+}
+
+LabPortrait::Point LabPortrait::of(const LabState& lab) {
+  const int i = std::min(lab.portraitRod, chainLinks(lab.params) - 1);
+  return Point{wrappedAngle(lab.state.theta(i)), lab.state.omega(i)};
+}
+
+void LabPortrait::clear() {
+  trailStart_ = trailSize_ = 0;
+  dotStart_ = dotSize_ = 0;
+  period_ = -1;
+}
+
+void LabPortrait::afterStep(const LabState& lab) {
+  const double w = std::fabs(lab.params.w);
+  const double phase = lab.state.t() * w / (2 * std::numbers::pi);
+  if (!(w > 0) || !std::isfinite(phase) || phase > 1e15) return;
+  const double period = std::floor(phase);
+  if (period == period_) return;
+  const bool first = period_ < 0 || period < period_;
+  period_ = period;
+  if (first) return;  // the section starts with the next whole period
+  dots_[static_cast<std::size_t>((dotStart_ + dotSize_) % dotCount)] = of(lab);
+  if (dotSize_ < dotCount) {
+    ++dotSize_;
+  } else {
+    dotStart_ = (dotStart_ + 1) % dotCount;
+  }
+}
+
+void LabPortrait::sample(const LabState& lab) {
+  trail_[static_cast<std::size_t>((trailStart_ + trailSize_) % trailLength)] = of(lab);
+  if (trailSize_ < trailLength) {
+    ++trailSize_;
+  } else {
+    trailStart_ = (trailStart_ + 1) % trailLength;
+  }
+}
+
+LabPortrait::Point LabPortrait::trail(int i) const {
+  return trail_[static_cast<std::size_t>((trailStart_ + i) % trailLength)];
+}
+
+LabPortrait::Point LabPortrait::dot(int i) const {
+  return dots_[static_cast<std::size_t>((dotStart_ + i) % dotCount)];
+}
+
+}  // namespace pendulums

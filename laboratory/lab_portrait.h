@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "laboratory/lab_state.h"
+
+namespace pendulums {
+
+// The chosen rod's recent path in the plane of angle and angular velocity, sampled once a
+// refresh, and its stroboscopic section: the point once per period of the pivot. Fixed rings;
+// the oldest points give way.
+class LabPortrait {
+ public:
+  static constexpr int trailLength = 240;  // four seconds of refreshes
+  static constexpr int dotCount = 96;
+
+  struct Point {
+    double theta = 0, omega = 0;
+  };
+
+  // Empties both rings, for a new rod, a new number of links or a jump of the state.
+  void clear();
+  // After each step: a dot whenever a new period of the pivot has begun.
+  void afterStep(const LabState& lab);
+  // Once a refresh: the trail's next point.
+  void sample(const LabState& lab);
+
+  int trailSize() const { return trailSize_; }
+  int dotSize() const { return dotSize_; }
+  // i = 0 the oldest
+  Point trail(int i) const;
+  Point dot(int i) const;
+
+ private:
+  static Point of(const LabState& lab);
+
+  std::array<Point, trailLength> trail_{};
+  std::array<Point, dotCount> dots_{};
+  int trailStart_ = 0, trailSize_ = 0;
+  int dotStart_ = 0, dotSize_ = 0;
+  double period_ = -1;  // the period last counted in, -1 for none yet
+};
+
+// An angle as the portrait shows it: within -pi..pi, so that a rod that has gone round comes
+// back into view. Not finite stays as it is (the drawing leaves it out).
+double wrappedAngle(double theta);
+
+}  // namespace pendulums

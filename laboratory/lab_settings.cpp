@@ -1,0 +1,153 @@
+#include "laboratory/lab_settings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "laboratory/lab_scene.h"
+
+namespace pendulums {
+
+namespace {
+
+// The scene whose vibration the laboratory opens with: the tower held up.
+constexpr int defaultScene = 3;
+
+bool refuse(std::string& error, std::string_view name, std::string_view value, const char* why) {
+  std::string line;
+  line.append(name).append(": '");
+  for (const char c : value) {
+    line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  }
+  line.append("' ").append(why);
+  error = line;
+  return false;
+}
+
+// A decimal number as the C library reads it, the whole text and nothing around it; strtod on a
+// bounded copy, since not every library the page is built with reads floating point otherwise.
+bool readNumber(std::string_view text, double& value) {
+  char buffer[64];
+  if (text.empty() || text.size() >= sizeof buffer) return false;
+  const char first = text.front();
+  if (!(first == '-' || first == '+' || first == '.' || (first >= '0' && first <= '9'))) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = text[i];
+  buffer[text.size()] = 0;
+  char* end = nullptr;
+  const double v = std::strtod(buffer, &end);
+  if (end != buffer + text.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool readWhole(std::string_view text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 2) return false;
+  int v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+bool readTilt(std::string_view text, LabSettings& settings) {
+  std::array<double, kMaxLinks> tilt{};
+  int count = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    if (count == kMaxLinks) return false;
+    if (!readNumber(text.substr(0, comma), tilt[static_cast<std::size_t>(count)])) return false;
+    ++count;
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  settings.tilt = tilt;
+  settings.tiltCount = count;
+  return true;
+}
+
+}  // namespace
+
+bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
+                 std::string& error) {
+  if (name == "links") {
+    if (!readWhole(value, 1, kMaxLinks, settings.links)) {
+      return refuse(error, name, value, "is not a whole number from 1 to 5");
+    }
+    settings.linksGiven = true;
+  } else if (name == "a") {
+    if (!readNumber(value, settings.a) || settings.a < 0) {
+      return refuse(error, name, value, "is not a finite number of 0 or more");
+    }
+    settings.aGiven = true;
+  } else if (name == "w") {
+    if (!readNumber(value, settings.w)) return refuse(error, name, value, "is not a finite number");
+    settings.wGiven = true;
+  } else if (name == "c") {
+    if (!readNumber(value, settings.c)) return refuse(error, name, value, "is not a finite number");
+    settings.cGiven = true;
+  } else if (name == "tilt") {
+    if (!readTilt(value, settings)) {
+      return refuse(error, name, value, "is not a list of one to five numbers, T1,T2,...");
+    }
+  } else if (name == "scene") {
+    if (!readWhole(value, 0, 9, settings.scene)) {
+      return refuse(error, name, value, "is not a scene number from 0 to 9");
+    }
+  } else {
+    return refuse(error, "laboratory", name, "is not a setting (links, a, w, c, tilt, scene)");
+  }
+  return true;
+}
+
+bool checkLabSettings(const LabSettings& settings, std::string& error) {
+  if (settings.tiltCount != 0 && settings.tiltCount != settings.links) {
+    error = "tilt: " + std::to_string(settings.tiltCount) + " angle" +
+            (settings.tiltCount == 1 ? "" : "s") + " for " + std::to_string(settings.links) +
+            " link" + (settings.links == 1 ? "" : "s") + "; give one per link";
+    return false;
+  }
+  return true;
+}
+
+bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error) {
+  while (!text.empty()) {
+    const std::size_t amp = text.find('&');
+    const std::string_view pair = text.substr(0, amp);
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) {
+      return refuse(error, "laboratory", pair, "is not name=value");
+    }
+    if (!setLabValue(settings, pair.substr(0, equals), pair.substr(equals + 1), error)) {
+      return false;
+    }
+    if (amp == std::string_view::npos) break;
+    text.remove_prefix(amp + 1);
+  }
+  return checkLabSettings(settings, error);
+}
+
+LabStart resolveLabStart(const LabSettings& settings) {
+  LabStart start;
+  start.params.links = settings.links;
+  start.tilt.fill(0);
+  const int n = chainLinks(start.params);
+  for (int i = 0; i < n; ++i) start.tilt[static_cast<std::size_t>(i)] = defaultTilt;
+  if (settings.tiltCount == n) start.tilt = settings.tilt;
+
+  loadLabScene(settings.scene >= 0 ? settings.scene : defaultScene, start.params, start.state);
+  if (settings.scene < 0 || settings.tiltCount != 0) {
+    // No scene given: at rest from the tilt; a tilt given over a scene replaces its angles.
+    if (settings.scene < 0) start.state = ChainState{};
+    for (int i = 0; i < n; ++i) start.state.theta(i) = start.tilt[static_cast<std::size_t>(i)];
+  }
+  if (settings.aGiven) start.params.a = settings.a;
+  if (settings.wGiven) start.params.w = settings.w;
+  if (settings.cGiven) start.params.c = settings.c;
+  return start;
+}
+
+}  // namespace pendulums

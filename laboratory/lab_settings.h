@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "sim/chain.h"
+
+namespace pendulums {
+
+// How a laboratory run starts, as the command line and the page's address give it: each value
+// named, each one checked as it is read. Scene K, when given, is loaded first and the other
+// values then apply over it.
+struct LabSettings {
+  static constexpr int noScene = -1;
+
+  int links = 3;  // 1 to kMaxLinks
+  bool linksGiven = false;
+  double a = 0;  // pivot amplitude, rod lengths; taken from scene 3 unless given
+  bool aGiven = false;
+  double w = 0;  // pivot angular frequency, radians per time unit
+  bool wGiven = false;
+  double c = 0;  // damping, per time unit
+  bool cGiven = false;
+  std::array<double, kMaxLinks> tilt{};  // radians from the upward vertical, rod 1 first
+  int tiltCount = 0;                     // 0: not given
+  int scene = noScene;                   // 0 to 9
+};
+
+// One name=value pair (links, a, w, c, tilt, scene). False, with one line in error naming the
+// value, for an unknown name or a value out of range: links outside 1..5, a negative or not
+// finite, w or c not finite, a tilt list that is empty or longer than five, a scene outside 0..9.
+bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
+                 std::string& error);
+
+// What only the whole set can show: a tilt list must give one angle per link.
+bool checkLabSettings(const LabSettings& settings, std::string& error);
+
+// "links=3&a=0.05&w=60" as the page's address carries it, every pair through setLabValue, then
+// checkLabSettings. An empty text is the defaults.
+bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error);
+
+// The start the settings describe: the chain's parameters, its angles and speeds at t = 0.
+struct LabStart {
+  ChainParams params;
+  ChainState state;
+  std::array<double, kMaxLinks> tilt{};  // the angles a reset returns to
+};
+
+// The small tilt a reset returns to when none is given: every rod this far towards +x.
+inline constexpr double defaultTilt = 0.05;
+
+LabStart resolveLabStart(const LabSettings& settings);
+
+}  // namespace pendulums

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "laboratory/lab_settings.h"
+#include "sim/chain.h"
+#include "sim/chain_floquet.h"
+
+namespace pendulums {
+
+// Everything the laboratory changes from one refresh to the next, made once at start-up.
+struct LabState {
+  static constexpr double step = 0.01;       // every Runge-Kutta step, time units
+  static constexpr int stepsPerRefresh = 3;  // at speed 1
+  static constexpr int slowestLevel = -4;    // speed 1/16
+  static constexpr int fastestLevel = 4;     // speed 16
+  // A knock adds this to the top rod's angular velocity, radians per time unit: about the
+  // scenes' own pushes, which the held-up tower survives.
+  static constexpr double knockPush = 1.0;
+
+  ChainParams params;
+  ChainState state;
+  ChainRk4Work work;
+  std::array<double, kMaxLinks> tilt{};  // the angles a reset returns to
+  int speedLevel = 0;                    // speed 2^speedLevel
+  int stepCredit = 0;  // sixteenths of a step owed from earlier refreshes at slow speeds
+  bool paused = false;
+  bool stepPending = false;  // one refresh's steps while paused
+  bool helpShown = false;
+  int portraitRod = 0;         // 0 to links - 1
+  long long steps = 0;         // Runge-Kutta steps since start-up
+  int resets = 0;              // returns to upright, by the key or after a non-finite state
+  ChainFloquetResult verdict;  // of the current a, w, c and links
+};
+
+LabState makeLabState(const LabStart& start);
+
+// Lets a recorder or the page follow the laboratory without changing it.
+class LabObserver {
+ public:
+  virtual ~LabObserver() = default;
+  virtual void labBegins(const LabState&) {}
+  virtual void afterStep(const LabState&) {}
+  // After each refresh's keys are applied: the settings the page's address follows.
+  virtual void afterRefresh(const LabState&) {}
+};
+
+}  // namespace pendulums

@@ -1,0 +1,100 @@
+#include "laboratory/lab_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "laboratory/lab_keys.h"
+#include "laboratory/lab_layout.h"
+#include "laboratory/lab_tower.h"
+#include "screen/palette.h"
+
+namespace pendulums {
+
+namespace L = lab_layout;
+
+namespace {
+
+void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
+  screen.setViewport(box.left, box.top, box.right, box.bottom, fill, frame);
+}
+
+// Square world units on the 4:3 display, the pivot in the middle, room for the chain hanging
+// down as well as standing up.
+void drawTower(Screen& screen, const LabState& lab) {
+  setBox(screen, L::tower, kBlack, kYellow);
+  const double halfHeight = chainLinks(lab.params) + 0.3;
+  const double width = L::tower.right - L::tower.left + 1;
+  const double height = L::tower.bottom - L::tower.top + 1;
+  const double halfWidth = halfHeight * width / (height * L::pixelAspect);
+  screen.setWorldWindow(static_cast<float>(-halfWidth), static_cast<float>(-halfHeight),
+                        static_cast<float>(halfWidth), static_cast<float>(halfHeight));
+  drawChainTower(screen, lab.state, lab.params);
+}
+
+}  // namespace
+
+void printAt(Screen& screen, int row, int column, int colour, const char* text) {
+  screen.setTextColor(colour);
+  screen.locate(row, column);
+  screen.printLine(text);
+}
+
+void drawLabBackground(Screen& screen) {
+  screen.setMode();
+  screen.paint(PointF{1, 1}, kLightBlue);
+  printAt(screen, L::titleRow, 2, kWhite,
+          "The laboratory: a tower of pendulums on a vibrated pivot");
+  setBox(screen, L::keyBand, kBlack, kYellow);
+  printAt(screen, L::keyRow, 2, kLightCyan, labKeyLine());
+}
+
+void drawLabRefresh(Screen& screen, const LabPicture& picture) {
+  if (picture.lab.helpShown) {
+    drawLabHelp(screen);
+    return;
+  }
+  drawTower(screen, picture.lab);
+  setBox(screen, L::side, kBlack, kYellow);
+  drawLabMap(screen, picture);
+  drawLabPortrait(screen, picture);
+  drawLabReadout(screen, picture.lab);
+}
+
+void drawLabHelp(Screen& screen) {
+  setBox(screen, L::help, kBlack, kYellow);
+  for (int i = 0; i < labHelpLineCount; ++i) {
+    printAt(screen, 2 + i, 4, i == 0 ? kYellow : kWhite, labHelpLine(i));
+  }
+}
+
+void drawLabReadout(Screen& screen, const LabState& lab) {
+  char line[40];
+  int row = L::readoutRow;
+  const int col = L::readoutColumn;
+  std::snprintf(line, sizeof line, "a %.4g  w %.4g", lab.params.a, lab.params.w);
+  printAt(screen, row++, col, kWhite, line);
+  std::snprintf(line, sizeof line, "c %.3g  N %d", lab.params.c, chainLinks(lab.params));
+  printAt(screen, row++, col, kWhite, line);
+  const int level = lab.speedLevel;
+  if (level >= 0) {
+    std::snprintf(line, sizeof line, "speed %d", 1 << level);
+  } else {
+    std::snprintf(line, sizeof line, "speed 1/%d", 1 << -level);
+  }
+  printAt(screen, row++, col, kWhite, line);
+  std::snprintf(line, sizeof line, "t %.2f", lab.state.t());
+  printAt(screen, row++, col, kWhite, line);
+  printAt(screen, row++, col, lab.paused ? kYellow : kLightGreen,
+          lab.paused ? "paused" : "running");
+  const bool stable = lab.verdict.stable;
+  printAt(screen, row++, col, stable ? kLightGreen : kLightRed,
+          stable ? "upright stable" : "upright unstable");
+  if (std::isfinite(lab.verdict.maxModulus)) {
+    std::snprintf(line, sizeof line, "largest |mult| %.4f", lab.verdict.maxModulus);
+  } else {
+    std::snprintf(line, sizeof line, "largest |mult| %s", lab.verdict.maxModulus > 0 ? "inf" : "-");
+  }
+  printAt(screen, row++, col, kWhite, line);
+}
+
+}  // namespace pendulums

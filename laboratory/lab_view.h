@@ -1,0 +1,33 @@
+#pragma once
+
+#include "laboratory/lab_map.h"
+#include "laboratory/lab_portrait.h"
+#include "laboratory/lab_state.h"
+#include "screen/screen.h"
+#include "sim/chain_floquet.h"
+
+namespace pendulums {
+
+// What one refresh of the laboratory shows, all of it drawn afresh.
+struct LabPicture {
+  const LabState& lab;
+  const LabMap& map;
+  const LabPortrait& portrait;
+  const ChainClassicalBand& band;
+};
+
+// The surround, the title and the key line, once at start-up and after the help.
+void drawLabBackground(Screen& screen);
+// The tower, the map, the portrait and the readout; or the help in their place.
+void drawLabRefresh(Screen& screen, const LabPicture& picture);
+
+// The panels, each in lab_*_view.cpp.
+void drawLabMap(Screen& screen, const LabPicture& picture);
+void drawLabPortrait(Screen& screen, const LabPicture& picture);
+void drawLabReadout(Screen& screen, const LabState& lab);
+void drawLabHelp(Screen& screen);
+
+// Text at a cell in a colour; the laboratory's one way of printing.
+void printAt(Screen& screen, int row, int column, int colour, const char* text);
+
+}  // namespace pendulums

@@ -1,0 +1,85 @@
+#include "laboratory/laboratory.h"
+
+#include <memory>
+
+#include "laboratory/lab_keys.h"
+#include "laboratory/lab_view.h"
+
+namespace pendulums {
+
+void Laboratory::StepFanOut::afterStep(const LabState& lab) {
+  portrait_.afterStep(lab);
+  if (next_ != nullptr) next_->afterStep(lab);
+}
+
+Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* observer)
+    : screen_(screen),
+      observer_(observer),
+      lab_(makeLabState(start)),
+      fanOut_(portrait_, observer) {
+  restartMap();
+}
+
+void Laboratory::restartMap() {
+  map_.restart(lab_.params);
+  band_ = chainClassicalBand(lab_.params);
+}
+
+void Laboratory::refreshWork() {
+  if (!lab_.helpShown && (!lab_.paused || lab_.stepPending)) {
+    lab_.stepPending = false;
+    const int resets = lab_.resets;
+    advanceLab(lab_, takeRefreshSteps(lab_), &fanOut_);
+    if (lab_.resets != resets) portrait_.clear();
+    portrait_.sample(lab_);
+  }
+  map_.advance(mapWorkPerRefresh);
+  if (backgroundDue_) {
+    drawLabBackground(screen_);
+    backgroundDue_ = false;
+  }
+  drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, band_});
+}
+
+bool Laboratory::applyKey(const KeyPress& key) {
+  const LabKeyAction k = labActionForKey(key);
+  if (k.action == LabAction::leave) return false;
+  if (lab_.helpShown) {
+    // Any key leaves the help, and does nothing else; the help covered the surround too.
+    if (!key.empty()) {
+      lab_.helpShown = false;
+      backgroundDue_ = true;
+    }
+    return true;
+  }
+  if (k.action == LabAction::help) {
+    lab_.helpShown = true;
+    return true;
+  }
+  const int resets = lab_.resets;
+  const int rod = lab_.portraitRod;
+  const LabChange change = applyLabAction(lab_, k.action, k.scene);
+  if (change.map) restartMap();
+  if (lab_.resets != resets || rod != lab_.portraitRod || k.action == LabAction::loadScene) {
+    portrait_.clear();
+  }
+  return true;
+}
+
+void Laboratory::run() {
+  if (observer_ != nullptr) observer_->labBegins(lab_);
+  for (;;) {
+    refreshWork();
+    const KeyPress key = screen_.pollKey();
+    if (screen_.ended() || !applyKey(key)) return;
+    if (observer_ != nullptr) observer_->afterRefresh(lab_);
+  }
+}
+
+void runLaboratory(Screen& screen, const LabSettings& settings, LabObserver* observer) {
+  auto laboratory = std::make_unique<Laboratory>(screen, resolveLabStart(settings), observer);
+  laboratory->run();
+  screen.shutdown();
+}
+
+}  // namespace pendulums

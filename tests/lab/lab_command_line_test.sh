@@ -1,0 +1,53 @@
+#!/bin/sh
+# pendulums --lab's options, read before any window opens: each bad value is one line on
+# standard error with status 2, the laboratory's keys are in --help, and good values get as far
+# as the display, which is missing here (status 1).
+# Usage: lab_command_line_test.sh PROGRAM
+set -u
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" "$@" >"$work/out" 2>"$work/err"
+}
+
+# expect STATUS STDERR-PATTERN ARGS...: one line on stderr, nothing on stdout.
+expect() {
+  status=$1 pattern=$2
+  shift 2
+  run "$@"
+  rc=$?
+  [ "$rc" -eq "$status" ] || fail "$*: status $rc, expected $status"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$*: stderr: $(cat "$work/err")"
+  grep -q -- "$pattern" "$work/err" || fail "$*: stderr lacks '$pattern': $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "$*: wrote to stdout"
+}
+
+expect 2 "^pendulums: --links: '0' is not a whole number from 1 to 5" --lab --links 0
+expect 2 "--links: '6'" --lab --links=6
+expect 2 "--a: '-0.1' is not a finite number of 0 or more" --lab --a -0.1
+expect 2 "--w: 'nan'" --lab --w nan
+expect 2 "--c: 'inf'" --lab --c=inf
+expect 2 "--tilt: 2 angles for 3 links; give one per link" --lab --tilt 0.1,0.2
+expect 2 "--tilt: 3 angles for 2 links" --lab --tilt 0.1,0.2,0.3 --links 2
+expect 2 "--tilt: '0.1,,0.2'" --lab --tilt 0.1,,0.2
+expect 2 "--scene takes a scene number" --lab --scene 10
+expect 2 "--links needs a value" --lab --links
+expect 2 "--w is only for the laboratory" --w 60
+expect 2 "unknown option '--lab=1'" --lab=1
+expect 2 "see 'pendulums --help'" --lab --a x
+
+run --help
+for text in "pendulums --lab" "--tilt T1,...,TN" "upright" "knock the tower" "Esc       leave"; do
+  grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
+done
+
+expect 1 "cannot open the display" --lab
+expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
+expect 1 "cannot open the display" --lab --scene 8 --window --links 1
+
+[ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
+exit "$failures"

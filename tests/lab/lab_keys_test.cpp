@@ -1,0 +1,182 @@
+// The laboratory driven by key scripts on a headless screen: pause and step, the speed rule,
+// knocks, resets, scenes, the settings keys, the help and the end.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "laboratory/lab_actions.h"
+#include "presentation/scene_table.h"
+#include "tests/lab/lab_run.h"
+
+namespace pendulums::test {
+namespace {
+
+// The state one refresh of speed 1 makes from s: three steps of 0.01.
+ChainState oneRefreshFrom(ChainState s, const ChainParams& p) {
+  ChainRk4Work work;
+  for (int i = 0; i < LabState::stepsPerRefresh; ++i) chainRk4Step(s, work, p, LabState::step);
+  return s;
+}
+
+TEST(LabKeys, PauseFreezesTimeAndStepAdvancesExactlyOneRefresh) {
+  LabRun run(LabSettings{}, "__ _____.__.__ __");
+  run.run();
+  const auto& seen = run.watch.refreshes;
+  ASSERT_EQ(seen.size(), 17u);
+  // Refresh 2's key paused it; the next refresh still ran, keys act after their poll.
+  EXPECT_TRUE(seen[2].paused);
+  for (std::size_t i = 3; i <= 7; ++i) EXPECT_EQ(seen[i].state.v, seen[2].state.v) << i;
+  // The step key after refresh 8 gives refresh 9 exactly one refresh's steps, then it holds.
+  EXPECT_EQ(seen[8].state.v, seen[2].state.v);
+  EXPECT_EQ(seen[9].state.v, oneRefreshFrom(seen[8].state, run.lab->state().params).v);
+  EXPECT_EQ(seen[10].state.v, seen[9].state.v);
+  EXPECT_EQ(seen[12].steps, seen[9].steps + LabState::stepsPerRefresh);
+  EXPECT_EQ(seen[13].state.v, seen[12].state.v);
+  // Going on runs again from the next refresh.
+  EXPECT_FALSE(seen[14].paused);
+  EXPECT_EQ(seen[14].steps, seen[13].steps);
+  EXPECT_EQ(seen[16].steps, seen[14].steps + 2 * LabState::stepsPerRefresh);
+}
+
+TEST(LabKeys, StepWhileRunningOnlyPauses) {
+  LabRun run(LabSettings{}, "_.___");
+  run.run();
+  const auto& seen = run.watch.refreshes;
+  EXPECT_TRUE(seen[1].paused);
+  EXPECT_EQ(seen[4].steps, seen[1].steps);
+}
+
+// 3 steps a refresh at speed 1, times 2^level, never a step longer than 0.01: at 1/16 one step
+// every sixteen refreshes and a third. Presses beyond 16 and 1/16 do nothing.
+TEST(LabKeys, SpeedIsStepsPerRefreshWithinOneSixteenthToSixteen) {
+  std::string keys;
+  for (int level = 1; level <= 6; ++level) keys += "+" + std::string(16, '_');
+  for (int level = 1; level <= 10; ++level) keys += "-" + std::string(96, '_');
+  LabRun run(LabSettings{}, keys);
+  run.run();
+  const auto& seen = run.watch.refreshes;
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    const int level = seen[i - 1].speedLevel;
+    ASSERT_GE(level, LabState::slowestLevel);
+    ASSERT_LE(level, LabState::fastestLevel);
+    if (level >= 0) {
+      EXPECT_EQ(seen[i].steps - seen[i - 1].steps, 3LL << level) << i;
+    }
+  }
+  EXPECT_EQ(seen[16 * 6].speedLevel, LabState::fastestLevel);
+  EXPECT_EQ(seen.back().speedLevel, LabState::slowestLevel);
+  // The last 96 refreshes at 1/16: 96 * 3 / 16 steps.
+  EXPECT_EQ(seen.back().steps - seen[seen.size() - 97].steps, 18);
+  // Every step is 0.01: the time of each step is the one before plus 0.01.
+  for (std::size_t i = 1; i < run.watch.steps.size(); ++i) {
+    ASSERT_EQ(run.watch.steps[i].t(), run.watch.steps[i - 1].t() + LabState::step) << i;
+  }
+}
+
+TEST(LabKeys, KnockChangesTheTopRodsAngularVelocityByThePush) {
+  for (int links : {1, 3, 5}) {
+    LabSettings settings;
+    settings.links = links;
+    LabRun run(settings, " _]_[_[_");
+    run.run();
+    const auto& seen = run.watch.refreshes;
+    const int top = links - 1;
+    EXPECT_EQ(seen[2].state.omega(top), seen[1].state.omega(top) + LabState::knockPush);
+    EXPECT_EQ(seen[4].state.omega(top), seen[3].state.omega(top) - LabState::knockPush);
+    for (int i = 0; i < top; ++i) EXPECT_EQ(seen[2].state.omega(i), seen[1].state.omega(i));
+    EXPECT_EQ(seen[2].state.theta(top), seen[1].state.theta(top));
+  }
+}
+
+TEST(LabKeys, ResetIsUprightWithTheTiltAtRestAtTimeZero) {
+  LabSettings settings;
+  settings.tilt = {0.1, -0.2, 0.3};
+  settings.tiltCount = 3;
+  LabRun run(settings, "___]]__ r");
+  run.run();
+  const ChainState& s = run.watch.refreshes[8].state;
+  EXPECT_EQ(s.t(), 0);
+  EXPECT_EQ(s.theta(0), 0.1);
+  EXPECT_EQ(s.theta(1), -0.2);
+  EXPECT_EQ(s.theta(2), 0.3);
+  for (int i = 0; i < kMaxLinks; ++i) EXPECT_EQ(s.omega(i), 0);
+}
+
+TEST(LabKeys, DigitsLoadTheirScene) {
+  for (int k = 0; k < sceneCount; ++k) {
+    LabRun run(LabSettings{}, std::string("__ ") + static_cast<char>('0' + k));
+    run.run();
+    const LabState& lab = run.lab->state();
+    const Scene& row = sceneTable[static_cast<std::size_t>(k)];
+    EXPECT_EQ(lab.params.a, row.a);
+    EXPECT_EQ(lab.params.w, row.w);
+    EXPECT_EQ(lab.params.c, row.c);
+    EXPECT_EQ(lab.state.t(), 0);
+    // Paused before the digit: the state is the row's, untouched by any step.
+    EXPECT_EQ(lab.state.omega(1), row.velocities ? (*row.velocities)[1] : 0);
+    EXPECT_EQ(lab.state.theta(0), row.angles ? (*row.angles)[0] : 0);
+  }
+}
+
+TEST(LabKeys, AmplitudeFrequencyDampingAndLinks) {
+  LabRun run(LabSettings{}, "aAaz wWx c nnnnnnN");
+  run.run();
+  const ChainParams& p = run.lab->state().params;
+  // The large steps are ten small ones: a stays on its grid of 0.001.
+  EXPECT_EQ(p.a, 0.051);
+  EXPECT_EQ(p.w, 80);
+  EXPECT_EQ(p.c, 0.25);
+  EXPECT_EQ(p.links, 4);
+  // The verdict follows the point.
+  EXPECT_EQ(run.lab->state().verdict.maxModulus, computeChainFloquet(p).maxModulus);
+}
+
+TEST(LabKeys, KeysKeepTheValuesInRange) {
+  LabRun run(LabSettings{}, "ZZZZZZ XXXXXXXXXX vvvvvvv NNNNNN");
+  run.run();
+  const ChainParams& p = run.lab->state().params;
+  EXPECT_EQ(p.a, 0);
+  EXPECT_EQ(p.w, 0);
+  EXPECT_EQ(p.c, 0);
+  EXPECT_EQ(p.links, 1);
+  EXPECT_FALSE(run.lab->state().verdict.stable);
+}
+
+TEST(LabKeys, HelpHoldsTheTowerAndAnyKeyLeavesIt) {
+  LabRun run(LabSettings{}, "_?___]_");
+  run.run();
+  const auto& seen = run.watch.refreshes;
+  EXPECT_EQ(seen[4].state.v, seen[1].state.v);
+  // The key that left the help did nothing else.
+  EXPECT_EQ(seen[5].state.omega(2), seen[4].state.omega(2));
+  EXPECT_GT(seen[6].steps, seen[5].steps);
+}
+
+TEST(LabKeys, EscapeEndsAndAnEndedScreenEndsToo) {
+  LabRun run(LabSettings{}, "___");
+  run.run();
+  EXPECT_EQ(run.watch.refreshes.size(), 3u);
+  HeadlessHost host({HeadlessHost::nothing(), HeadlessHost::quit()});
+  Screen screen(host);
+  Laboratory lab(screen, resolveLabStart(LabSettings{}));
+  lab.run();
+  EXPECT_TRUE(screen.ended());
+}
+
+// However wild the settings, no step the observer sees is not finite: the state is put back
+// upright at once.
+TEST(LabKeys, NonFiniteStateIsResetAtOnce) {
+  LabSettings settings;
+  settings.a = 1e6;
+  settings.aGiven = true;
+  settings.w = 1e4;
+  settings.wGiven = true;
+  LabRun run(settings, std::string(30, '_'));
+  run.run();
+  EXPECT_TRUE(run.watch.allFinite);
+  EXPECT_GT(run.lab->state().resets, 0);
+}
+
+}  // namespace
+}  // namespace pendulums::test

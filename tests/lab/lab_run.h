@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_host.h"
+#include "laboratory/lab_actions.h"
+#include "laboratory/laboratory.h"
+#include "screen/screen.h"
+
+namespace pendulums::test {
+
+// What the laboratory looked like after each refresh's key, and after each step.
+struct LabWatch : LabObserver {
+  struct Seen {
+    ChainState state;
+    long long steps = 0;
+    bool paused = false;
+    int speedLevel = 0;
+  };
+  std::vector<Seen> refreshes;
+  std::vector<ChainState> steps;
+  bool allFinite = true;
+  void afterStep(const LabState& lab) override {
+    steps.push_back(lab.state);
+    allFinite = allFinite && labStateFinite(lab);
+  }
+  void afterRefresh(const LabState& lab) override {
+    refreshes.push_back(Seen{lab.state, lab.steps, lab.paused, lab.speedLevel});
+  }
+};
+
+// The laboratory on a headless screen, driven by a script of keys; "." in a script is the step
+// key, "_" a refresh with no key. The script always ends with Escape.
+struct LabRun {
+  HeadlessHost host;
+  Screen screen{host};
+  LabWatch watch;
+  std::unique_ptr<Laboratory> lab;
+
+  LabRun(const LabSettings& settings, const std::string& keys)
+      : host(script(keys)),
+        lab(std::make_unique<Laboratory>(screen, resolveLabStart(settings), &watch)) {}
+
+  static std::vector<HeadlessHost::Item> script(const std::string& keys) {
+    std::vector<HeadlessHost::Item> items;
+    for (const char c : keys) {
+      items.push_back(c == '_' ? HeadlessHost::nothing() : HeadlessHost::press(c));
+    }
+    items.push_back(HeadlessHost::press('\x1b'));
+    return items;
+  }
+
+  void run() { lab->run(); }
+};
+
+}  // namespace pendulums::test

@@ -1,0 +1,153 @@
+// The laboratory's settings: each name=value checked as it is read, the address form, and the
+// start they describe, scene first and the other values over it.
+
+#include "laboratory/lab_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "laboratory/lab_scene.h"
+#include "presentation/scene_table.h"
+
+namespace pendulums::test {
+namespace {
+
+TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
+  const struct {
+    const char* name;
+    const char* value;
+  } bad[] = {{"links", "0"},
+             {"links", "6"},
+             {"links", "3.0"},
+             {"links", ""},
+             {"links", "-1"},
+             {"a", "-0.01"},
+             {"a", "nan"},
+             {"a", "inf"},
+             {"a", "0.05x"},
+             {"a", " 0.05"},
+             {"a", ""},
+             {"w", "1e999"},
+             {"w", "-inf"},
+             {"c", "NaN"},
+             {"c", "0.2 "},
+             {"tilt", ""},
+             {"tilt", "0.1,"},
+             {"tilt", ",0.1"},
+             {"tilt", "1,2,3,4,5,6"},
+             {"tilt", "0.1;0.2"},
+             {"scene", "10"},
+             {"scene", "-1"},
+             {"scene", "3\n"},
+             {"speed", "2"}};
+  for (const auto& b : bad) {
+    LabSettings s;
+    std::string error;
+    EXPECT_FALSE(setLabValue(s, b.name, b.value, error)) << b.name << "=" << b.value;
+    EXPECT_NE(error.find(b.name), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(LabSettings, ReadsGoodValues) {
+  LabSettings s;
+  std::string error;
+  ASSERT_TRUE(setLabValue(s, "links", "5", error));
+  ASSERT_TRUE(setLabValue(s, "a", "0.05", error));
+  ASSERT_TRUE(setLabValue(s, "w", "-60", error));
+  ASSERT_TRUE(setLabValue(s, "c", "-0.1", error));
+  ASSERT_TRUE(setLabValue(s, "tilt", "0.1,-0.2,0,1e-3,+.5", error));
+  ASSERT_TRUE(setLabValue(s, "scene", "8", error));
+  EXPECT_EQ(s.links, 5);
+  EXPECT_EQ(s.a, 0.05);
+  EXPECT_EQ(s.w, -60);
+  EXPECT_EQ(s.c, -0.1);
+  EXPECT_EQ(s.tiltCount, 5);
+  EXPECT_EQ(s.tilt[4], 0.5);
+  EXPECT_EQ(s.scene, 8);
+  EXPECT_TRUE(checkLabSettings(s, error));
+}
+
+TEST(LabSettings, TiltNeedsOneAnglePerLink) {
+  std::string error;
+  LabSettings s;
+  ASSERT_TRUE(parseLabAddress("tilt=0.1,0.2", s, error) == false);
+  EXPECT_EQ(error, "tilt: 2 angles for 3 links; give one per link");
+  LabSettings t;
+  EXPECT_TRUE(parseLabAddress("links=2&tilt=0.1,0.2", t, error));
+}
+
+TEST(LabSettings, AddressCarriesTheSameNames) {
+  LabSettings s;
+  std::string error;
+  ASSERT_TRUE(parseLabAddress("links=3&a=0.05&w=60&c=0.2", s, error)) << error;
+  EXPECT_EQ(s.links, 3);
+  EXPECT_EQ(s.a, 0.05);
+  EXPECT_EQ(s.w, 60);
+  EXPECT_EQ(s.c, 0.2);
+  LabSettings empty;
+  EXPECT_TRUE(parseLabAddress("", empty, error));
+  for (const char* bad : {"links", "=3", "a=1&&w=2", "x=1", "links=9", "a=0.1=2"}) {
+    LabSettings b;
+    EXPECT_FALSE(parseLabAddress(bad, b, error)) << bad;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(LabSettings, DefaultsAreSceneThreesVibrationWithASmallTiltAtRest) {
+  const LabStart start = resolveLabStart(LabSettings{});
+  const Scene& three = sceneTable[3];
+  EXPECT_EQ(start.params.links, 3);
+  EXPECT_EQ(start.params.a, three.a);
+  EXPECT_EQ(start.params.w, three.w);
+  EXPECT_EQ(start.params.c, three.c);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(start.state.theta(i), defaultTilt);
+    EXPECT_EQ(start.state.omega(i), 0);
+  }
+  EXPECT_EQ(start.state.t(), 0);
+}
+
+TEST(LabSettings, SceneFirstThenTheOtherValues) {
+  LabSettings s;
+  std::string error;
+  ASSERT_TRUE(parseLabAddress("w=50&scene=6&tilt=0.1,0.2,0.3", s, error));
+  const LabStart start = resolveLabStart(s);
+  EXPECT_EQ(start.params.w, 50);
+  EXPECT_EQ(start.params.a, sceneTable[6].a);
+  EXPECT_EQ(start.state.theta(1), 0.2);
+  EXPECT_EQ(start.state.omega(2), (*sceneTable[6].velocities)[2]);
+  EXPECT_EQ(start.tilt[2], 0.3);
+}
+
+// Loading a scene stores its row: what the row leaves out is upright and at rest, as the
+// presentation has it then; links beyond three start upright and still.
+TEST(LabSettings, LoadingSceneKEqualsItsRow) {
+  for (int links : {3, 1, 5}) {
+    for (int k = 0; k < sceneCount; ++k) {
+      const Scene& row = sceneTable[static_cast<std::size_t>(k)];
+      ChainParams p;
+      p.links = links;
+      ChainState s;
+      s.theta(0) = 9;
+      s.omega(4) = 9;
+      s.t() = 9;
+      loadLabScene(k, p, s);
+      EXPECT_EQ(p.a, row.a);
+      EXPECT_EQ(p.w, row.w);
+      EXPECT_EQ(p.c, row.c);
+      EXPECT_EQ(s.t(), 0);
+      for (int i = 0; i < kMaxLinks; ++i) {
+        const bool fromRow = i < 3 && i < links;
+        const auto slot = static_cast<std::size_t>(i);
+        EXPECT_EQ(s.theta(i), fromRow && row.angles ? (*row.angles)[slot] : 0) << k << " " << i;
+        EXPECT_EQ(s.omega(i), fromRow && row.velocities ? (*row.velocities)[slot] : 0);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pendulums::test
