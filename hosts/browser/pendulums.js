@@ -4,6 +4,7 @@
 import { HEIGHT, WIDTH, canvasView } from "./canvas_view.js";
 import { pageControls } from "./page_controls.js";
 import { wasiShim } from "./wasi_shim.js";
+import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
 const FRAME_MS = 1000 / 60;
 // The phases of the run, in the order of presentation/run_state.h.
@@ -241,15 +242,11 @@ window.pendulums = {
 
 layOut();
 screen.blank();
-// Opened from a file, the browser fetches nothing; index.html has said how to serve the page.
-if (location.protocol !== "file:") load();
+// Where the WebAssembly cannot be reached, page_fallback.js has said how to serve the page.
+if (wasmReachable()) load();
 
 function load() {
-  fetch("pendulums.wasm")
-    .then((response) => {
-      if (!response.ok) throw new Error(`pendulums.wasm: ${response.status}`);
-      return response.arrayBuffer();
-    })
+  wasmBytes()
     .then((bytes) => WebAssembly.compile(bytes))
     .then((compiled) => {
       module = compiled;

@@ -154,7 +154,9 @@ export function chromiumPath() {
 }
 
 export function serve(dir) {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+  const types = {
+    ".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".wasm": "application/wasm",
+  };
   const server = http.createServer((request, response) => {
     const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1));
     const file = path.join(dir, path.basename(name));
