@@ -12,13 +12,18 @@ namespace {
 // Which modes and options have appeared; the outputs and --stretch show it by their own values.
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
+  bool lab = false;
+  std::string labOption;  // the first of --links, --a, --w, --c and --tilt given
 };
 
 const std::vector<OptionName>& renderOptions() {
   static const std::vector<OptionName> options = {
-      {"--screen", true},     {"--scene", true}, {"--presentation", false}, {"--frames", true},
-      {"--keys", true},       {"--png", true},   {"--stretch", false},      {"--scale", true},
-      {"--trajectory", true}, {"--gif", true}};
+      {"--screen", true},   {"--scene", true}, {"--presentation", false},
+      {"--frames", true},   {"--keys", true},  {"--png", true},
+      {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
+      {"--gif", true},      {"--lab", false},  {"--links", true},
+      {"--a", true},        {"--w", true},     {"--c", true},
+      {"--tilt", true}};
   return options;
 }
 
@@ -100,6 +105,16 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     if (!parseWholeNumber(value, 0, 9, args.scene)) {
       return fail(args, name, "'" + value + "' is not 0 to 9");
     }
+  } else if (name == "--lab") {
+    given.lab = true;
+  } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
+             name == "--tilt") {
+    if (given.labOption.empty()) given.labOption = name;
+    std::string why;
+    if (!setLabValue(args.lab, name.substr(2), value, why)) {
+      args.error = shownOnOneLine("--" + why);
+      return false;
+    }
   } else if (name == "--presentation") {
     given.presentation = true;
   } else if (name == "--frames") {
@@ -155,11 +170,40 @@ bool checkPresentation(RenderArgs& args, const Given& given) {
   return true;
 }
 
+// The laboratory takes the scene's outputs and keys; --scene K there loads scene K first.
+bool checkLab(RenderArgs& args, const Given& given) {
+  args.mode = RenderArgs::Mode::lab;
+  args.lab.scene = given.scene ? args.scene : LabSettings::noScene;
+  args.scene = -1;
+  std::string why;
+  if (!checkLabSettings(args.lab, why)) {
+    args.error = shownOnOneLine("--" + why);
+    return false;
+  }
+  if (!given.frames) return fail(args, "--lab", "needs --frames N");
+  if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
+    return fail(args, "--lab", "needs an output: --png, --trajectory or --gif");
+  }
+  if (!args.keys.empty() && args.keys.back().frame > args.frames) {
+    return fail(args, "--keys",
+                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
+                    std::to_string(args.frames));
+  }
+  return true;
+}
+
 // Exactly one mode, and only the options that mode uses.
 bool checkMode(RenderArgs& args, const Given& given) {
+  if (given.lab) {
+    if (given.screen || given.presentation) {
+      return fail(args, "--lab", "not with --screen or --presentation");
+    }
+    return checkLab(args, given);
+  }
+  if (!given.labOption.empty()) return fail(args, given.labOption, "only with --lab");
   const int modes = (given.screen ? 1 : 0) + (given.scene ? 1 : 0) + (given.presentation ? 1 : 0);
   if (modes == 0) {
-    return fail(args, "no mode", "give --screen, --scene or --presentation (see --help)");
+    return fail(args, "no mode", "give --screen, --scene, --presentation or --lab (see --help)");
   }
   if (modes > 1) {
     return fail(args, given.presentation ? "--presentation" : "--scene",
@@ -219,7 +263,8 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
 
 const char* renderUsage() {
   return "Usage: pendulums-render MODE [OPTIONS]\n"
-         "Runs the presentation headless, exactly as the program runs it, and records it.\n"
+         "Runs the presentation or the laboratory headless, exactly as the program runs\n"
+         "it, and records it.\n"
          "Each poll of the keyboard counts as one refresh of the window, 1/60 s.\n"
          "\n"
          "  --screen NAME --png FILE [--stretch] [--scale N]\n"
@@ -239,6 +284,22 @@ const char* renderUsage() {
          "  --presentation [--frames N] --gif FILE [--scale N]\n"
          "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
          "      frames (default 600)\n"
+         "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
+         "      --frames N [--keys LIST] [--png FILE [--stretch]] [--trajectory FILE|-]\n"
+         "      [--gif FILE] [--scale N]\n"
+         "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
+         "      pendulums --help for the settings and the keys); --keys as for --scene,\n"
+         "      each key one of the laboratory's; the outputs as for --scene, but the\n"
+         "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
+         "      it starts with, one row at t = 0 and one after each Runge-Kutta step\n"
+         "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
+         "        --frames N [--keys LIST] [--png FILE [--stretch]]\n"
+         "        [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
+         "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
+         "      pendulums --help for its settings and keys); --keys and the outputs as\n"
+         "      for --scene, the keys the laboratory's own; the trajectory is\n"
+         "      step,t,theta1,...,thetaN,omega1,...,omegaN for the links it starts\n"
+         "      with, one row at t = 0 and one after each Runge-Kutta step\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "laboratory/lab_settings.h"
+
 namespace pendulums {
 
 // What one run of the renderer is asked to do. Parsing never exits or prints: a bad argument
 // leaves a one-line reason in error, naming the argument.
 struct RenderArgs {
-  enum class Mode { none, help, version, screen, scene, presentation };
+  enum class Mode { none, help, version, screen, scene, presentation, lab };
   enum class ScreenKind { startup, title, panel, closing };
 
   struct KeyAt {
@@ -23,6 +25,7 @@ struct RenderArgs {
   ScreenKind screen = ScreenKind::startup;
   int screenIndex = 0;  // panel 0 to 9, closing screen 1 to 3
   int scene = -1;
+  LabSettings lab;  // --lab's --links, --a, --w, --c, --tilt and --scene
   long long frames = 0;
   std::vector<KeyAt> keys;  // in order of frame, at most one per frame
   std::string png;

@@ -22,7 +22,9 @@ RenderHost::RenderHost(const RenderArgs& args)
 
 bool RenderHost::openOutputs(std::string& error) {
   if (!recorder_.open(error)) return false;
-  return args_.trajectory.empty() || trajectory_.open(args_.trajectory, error);
+  const int labLinks =
+      args_.mode == RenderArgs::Mode::lab ? resolveLabStart(args_.lab).params.links : 0;
+  return args_.trajectory.empty() || trajectory_.open(args_.trajectory, error, labLinks);
 }
 
 int RenderHost::finish() {
@@ -65,6 +67,15 @@ void RenderHost::phaseBegins(const RunState& run) {
 void RenderHost::afterStep(const RunState& run) {
   long long step = 0;
   if (script_.rowAfterStep(step)) trajectory_.writeRow(run, step);
+}
+
+void RenderHost::labBegins(const LabState& lab) {
+  trajectory_.writeLabRow(lab, 0);
+}
+
+void RenderHost::afterStep(const LabState& lab) {
+  long long step = 0;
+  if (script_.rowAfterStep(step)) trajectory_.writeLabRow(lab, step);
 }
 
 }  // namespace pendulums

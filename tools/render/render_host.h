@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
+#include "laboratory/lab_state.h"
 #include "presentation/run_state.h"
 #include "screen/screen.h"
 #include "tools/common/progress_bar.h"
@@ -13,10 +14,10 @@
 
 namespace pendulums {
 
-// The window the renderer runs the presentation in. As host it answers each poll as the script
-// says; as observer it follows the phases and steps; what it is shown goes to the recorder, the
-// trajectory and the progress bar.
-class RenderHost : public HeadlessHost, public RunObserver {
+// The window the renderer runs the presentation or the laboratory in. As host it answers each poll
+// as the script says; as observer it follows the phases and steps; what it is shown goes to the
+// recorder, the trajectory and the progress bar.
+class RenderHost : public HeadlessHost, public RunObserver, public LabObserver {
  public:
   explicit RenderHost(const RenderArgs& args);
 
@@ -29,6 +30,9 @@ class RenderHost : public HeadlessHost, public RunObserver {
   HostRequest pumpEvents(KeyQueue& keys) override;
   void phaseBegins(const RunState& run) override;
   void afterStep(const RunState& run) override;
+  // The laboratory's trajectory: row 0 as it begins, then one after each step.
+  void labBegins(const LabState& lab) override;
+  void afterStep(const LabState& lab) override;
 
  protected:
   void onRefresh(const Raster& raster) override;

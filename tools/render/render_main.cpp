@@ -1,10 +1,11 @@
-// The headless renderer: the program's own sequencer, runner and screen, driven by a scripted
-// host that records what the window would show. Usage: pendulums-render --help
+// The headless renderer: the program's own sequencer, runner and screen, or its laboratory, driven
+// by a scripted host that records what the window would show. Usage: pendulums-render --help
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "hosts/signals/stop_signals.h"
+#include "laboratory/laboratory.h"
 #include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
@@ -24,6 +25,10 @@ int runRender(const RenderArgs& args) {
   if (!host->openOutputs(error)) return reportFailure("pendulums-render", error);
   auto screen = std::make_unique<Screen>(*host);
   host->attach(*screen);
+  if (args.mode == RenderArgs::Mode::lab) {
+    runLaboratory(*screen, args.lab, host.get());
+    return host->finish();
+  }
   auto sequencer = std::make_unique<Sequencer>(*screen, host.get());
   sequencer->run();
   return host->finish();

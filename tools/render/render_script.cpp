@@ -10,7 +10,9 @@ constexpr int kTextScreens = 14;  // title, ten panels, three closing screens
 }  // namespace
 
 long long RenderScript::expectedFrames() const {
-  if (args_.mode == RenderArgs::Mode::scene) return args_.frames;
+  if (args_.mode == RenderArgs::Mode::scene || args_.mode == RenderArgs::Mode::lab) {
+    return args_.frames;
+  }
   if (args_.mode == RenderArgs::Mode::presentation) {
     return kTextScreens * kHold + 10 * args_.frames;
   }
@@ -44,6 +46,15 @@ RenderScript::Refresh RenderScript::refresh() {
       r.record = true;
       r.frame = polls_;
       break;
+    case RenderArgs::Mode::lab:
+      // The laboratory's refreshes are the frames from the first; no key of its ends it.
+      r.record = true;
+      r.frame = polls_;
+      if (r.frame == args_.frames) {
+        capture();
+        r.capture = true;
+      }
+      break;
     case RenderArgs::Mode::none:
     case RenderArgs::Mode::help:
     case RenderArgs::Mode::version:
@@ -53,6 +64,7 @@ RenderScript::Refresh RenderScript::refresh() {
 }
 
 char RenderScript::keyForPoll() const {
+  if (args_.mode == RenderArgs::Mode::lab) return keyAfter(polls_);
   const bool press = args_.mode == RenderArgs::Mode::presentation
                          ? pollInPhase_ == (phase_ == Phase::animation ? args_.frames : kHold)
                          : !inTargetScene() || keyAfter(pollInPhase_) != 0;
@@ -78,7 +90,7 @@ RenderScript::PhaseStart RenderScript::phaseBegins(Phase phase, int index) {
 }
 
 bool RenderScript::rowAfterStep(long long& step) {
-  if (done_ || !inTargetScene()) return false;
+  if (done_ || !(inTargetScene() || args_.mode == RenderArgs::Mode::lab)) return false;
   step = ++steps_;
   return true;
 }

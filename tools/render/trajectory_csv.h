@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "laboratory/lab_state.h"
 #include "presentation/run_state.h"
 #include "tools/files/output_file.h"
 
@@ -11,9 +12,13 @@ namespace pendulums {
 // printed so that it reads back exactly.
 class TrajectoryCsv {
  public:
-  // "-" is standard output.
-  bool open(const std::string& path, std::string& error);
+  // "-" is standard output. links > 0 is the laboratory's header,
+  // step,t,theta1..thetaN,omega1..omegaN, for that many links.
+  bool open(const std::string& path, std::string& error, int links = 0);
   void writeRow(const RunState& run, long long step);
+  // The laboratory's row: the links of the header, whatever the chain has now; a link it has
+  // not got reads 0.
+  void writeLabRow(const LabState& lab, long long step);
   bool commit(std::string& error);
 
   bool isOpen() const { return file_.isOpen(); }
@@ -22,6 +27,7 @@ class TrajectoryCsv {
 
  private:
   OutputFile file_;
+  int labLinks_ = 0;
 };
 
 }  // namespace pendulums
