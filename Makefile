@@ -44,8 +44,9 @@ deps-test:
 deps-bench:
 	scripts/install-deps bench
 
-# The demonstration in a web page: build-web/ holds index.html, the page's scripts and
-# pendulums.wasm. The same tree is configured for wasm32-wasi there (cmake/wasm32-wasi.cmake),
+# The demonstration in a web page: build-web/ holds index.html, the page's style and scripts and
+# pendulums.wasm, to be served, and pendulums.html, all of them in one file that opens from disk.
+# The same tree is configured for wasm32-wasi there (cmake/wasm32-wasi.cmake),
 # with the font table that the desktop build generates.
 WEB_BUILD := build-web
 web: deps-web
@@ -62,7 +63,7 @@ web-test: deps-test web
 	cmake --build $(BUILD) -j $(JOBS) --target pendulums-twin pendulums-render
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test --test-concurrency=1 tests/web/core_wasi.test.mjs tests/web/page.test.mjs \
-	  tests/web/page_touch.test.mjs
+	  tests/web/page_touch.test.mjs tests/web/one_file_page.test.mjs
 
 deps-web:
 	scripts/install-deps web

@@ -1,5 +1,6 @@
 // Driving the page in Chromium: the browser and the page's server, a fresh page per test with its
 // waits, the walk through the presentation, and the meaning of pendulums_key's answer.
+import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 import { chromiumPath, colourNumbers, serve, webDir } from "./support.mjs";
 
@@ -40,11 +41,39 @@ export const PHONE = {
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
 };
 
-// A fresh page for one test, loaded, with what it is asked most often; closed after the test.
-// options.device: Playwright's context options (viewport, touch...) in place of a 1024 x 768 window.
+// Records what the page's Content-Security-Policy refuses, from the page's own events and from
+// the console, where the browser also says it; violations() reads them all.
+export async function watchPolicy(page) {
+  const said = [];
+  page.on("console", (message) => {
+    if (/Content.Security.Policy/i.test(message.text())) said.push(message.text());
+  });
+  await page.addInitScript(() => {
+    window.policyViolations = [];
+    document.addEventListener("securitypolicyviolation", (event) => {
+      window.policyViolations.push(
+        { directive: event.effectiveDirective, blocked: event.blockedURI, sample: event.sample });
+    }, true);
+  });
+  return async () => {
+    const seen = page.isClosed() ? [] : await page.evaluate(() => window.policyViolations || []);
+    return [...seen.map((v) => JSON.stringify(v)), ...said];
+  };
+}
+
+// A fresh page for one test, loaded, with what it is asked most often; closed after the test,
+// which fails if the page's Content-Security-Policy refused anything it did.
+// origin: the address to open. options.device: Playwright's context options (viewport, touch,
+// offline...) in place of a 1024 x 768 window; options.probesPolicy: the test provokes refusals
+// on purpose and reads them itself.
 export async function openPage(browser, origin, t, options = {}) {
   const page = await browser.newPage(options.device || { viewport: { width: 1024, height: 768 } });
-  t.after(() => page.close());
+  const violations = await watchPolicy(page);
+  t.after(async () => {
+    const refused = await violations();
+    await page.close();
+    if (!options.probesPolicy) assert.deepEqual(refused, [], "refused by the page's policy");
+  });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   if (options.initScript) await page.addInitScript(options.initScript);
@@ -53,6 +82,7 @@ export async function openPage(browser, origin, t, options = {}) {
   const p = {
     page,
     errors,
+    violations,
     press: (key) => page.keyboard.press(key),
     waitPhase: (name, index = 0) => page.waitForFunction(
       ([n, i]) => { const s = window.pendulums?.phase(); return s?.phase === n && s.index === i; },
