@@ -2,6 +2,7 @@
 // accepts is one the renderer can carry out, and one it refuses has a one-line reason naming it.
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,8 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case RenderArgs::Mode::version:
     case RenderArgs::Mode::screen:
       break;
+    case RenderArgs::Mode::lab:
+      if (args.lab.links < 1 || args.lab.links > 5 || !(args.lab.a >= 0) ||
+          !std::isfinite(args.lab.a) || !std::isfinite(args.lab.w) || !std::isfinite(args.lab.c) ||
+          (args.lab.tiltCount != 0 && args.lab.tiltCount != args.lab.links) ||
+          args.lab.scene < -1 || args.lab.scene > 9) {
+        fail("laboratory settings out of range", args);
+      }
+      [[fallthrough]];
     case RenderArgs::Mode::scene:
-      if (args.scene < 0 || args.scene > 9) fail("scene out of range", args);
+      if (args.mode == RenderArgs::Mode::scene && (args.scene < 0 || args.scene > 9)) {
+        fail("scene out of range", args);
+      }
       [[fallthrough]];
     case RenderArgs::Mode::presentation:
       if (args.frames < 1 || args.frames > RenderArgs::maxFrames) fail("frames out of range", args);
