@@ -6,7 +6,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { PHONE, WAITS, launch, openPage } from "./page_driver.mjs";
+import { PHONE, WAITS, launch, openPage, watchPolicy } from "./page_driver.mjs";
 import {
   WIDTH, assertSameRaster, findTwins, outDir, referenceScreens, removeWork, webDir,
 } from "./support.mjs";
@@ -234,17 +234,24 @@ describe("the page by touch, pointer and its controls", () => {
       }
     });
 
-  test("opened from disk, the page says it must be served, and offers no Start again",
+  test("opened from disk, the page says it must be served or the one-file page opened, and " +
+    "offers no Start again",
     async (t) => {
       const page = await chromium.browser.newPage();
       t.after(() => page.close());
+      const violations = await watchPolicy(page);
       await page.goto(`file://${path.join(webDir, "index.html")}`);
       await page.waitForSelector("#serve", { state: "visible" });
+      // Its style and its fallback script are its own files, allowed from disk too.
+      assert.deepEqual(await violations(), []);
       const text = await page.textContent("#ended");
       assert.match(text, /must be served by a web server/);
-      assert.ok(text.includes(`python3 -m http.server -d ${webDir}/`), text);
       assert.equal(await page.isVisible("#again"), false);
       assert.equal(await page.isVisible("#message"), false);
+      assert.ok(text.includes(`python3 -m http.server -d ${webDir}/`), text);
+      // The link beside it leads to the page that runs from disk.
+      await page.click("#serve a[href='pendulums.html']");
+      await page.waitForFunction(() => window.pendulums?.phase().phase === "title");
     });
 
   test("a failed load says why, and Try again loads the page afresh", async (t) => {
@@ -258,6 +265,15 @@ describe("the page by touch, pointer and its controls", () => {
     refuse = false;
     await p.page.click("#again");
     await p.waitPhase("title");
+  });
+
+  test("a script that does not load is named, with no button that could not help", async (t) => {
+    const p = await open(t, {
+      beforeLoad: (page) => page.route("**/pendulums.js", (route) => route.fulfill({ status: 404 })),
+    });
+    await p.page.waitForSelector("#ended", { state: "visible" });
+    assert.match(await p.page.textContent("#message"), /its script pendulums.js did not load/);
+    assert.equal(await p.page.isVisible("#again"), false);
   });
 });
 
