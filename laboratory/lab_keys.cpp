@@ -74,7 +74,6 @@ const char* labKeyLine() {
 const char* labHelpLine(int i) {
   static const char* const lines[labHelpLineCount] = {
       "The laboratory: its keys",
-      "",
       "  Space     pause, or go on",
       "  .         while paused: one refresh's steps (three at speed 1)",
       "  + -       faster, slower: speed 1/16 to 16, by the steps per refresh",

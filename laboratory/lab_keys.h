@@ -17,6 +17,6 @@ LabKeyAction labActionForKey(const KeyPress& key);
 // help's line i, 76 columns at most, null past the last.
 const char* labKeyLine();
 const char* labHelpLine(int i);
-inline constexpr int labHelpLineCount = 21;
+inline constexpr int labHelpLineCount = 20;
 
 }  // namespace pendulums

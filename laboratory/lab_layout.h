@@ -8,12 +8,13 @@ struct Box {
   int left, top, right, bottom;
 };
 
-inline constexpr Box tower{8, 14, 239, 307};
-inline constexpr Box side{248, 14, 631, 307};  // the map, the portrait and the readout
+inline constexpr Box tower{8, 14, 239, 293};
+inline constexpr Box side{248, 14, 631, 293};  // the map, the portrait and the readout
 inline constexpr Box map{296, 28, 615, 147};   // 40 cells of 8 pixels by 30 of 4
-inline constexpr Box portrait{256, 196, 447, 291};
-inline constexpr Box keyBand{8, 322, 631, 335};
-inline constexpr Box help{8, 14, 631, 307};
+inline constexpr Box portrait{256, 196, 447, 277};
+// Row 23, so that rows 24 and 25 stay on the surround for the break prompt.
+inline constexpr Box keyBand{8, 308, 631, 321};
+inline constexpr Box help{8, 14, 631, 293};
 
 inline constexpr int mapCellWidth = 8, mapCellHeight = 4;
 
@@ -23,10 +24,10 @@ inline constexpr int mapLabelColumn = 33;
 inline constexpr int wLabelRow = 12;
 inline constexpr int legendRow = 13;
 inline constexpr int portraitTitleRow = 14;
-inline constexpr int portraitScaleRow = 22;
+inline constexpr int portraitScaleRow = 21;
 inline constexpr int readoutColumn = 58;
 inline constexpr int readoutRow = 14;
-inline constexpr int keyRow = 24;
+inline constexpr int keyRow = 23;
 
 // The raster's pixels as the 4:3 display shows them: this much taller than wide.
 inline constexpr double pixelAspect = (3.0 / 350) / (4.0 / 640);
