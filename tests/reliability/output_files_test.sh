@@ -2,7 +2,8 @@
 # Where the renderer, the stability tool and the font converter put what they write: a FIFO or a
 # device at the output path is written in place and stays what it was; a replaced file keeps its
 # permissions and a new one follows the umask; a link stays a link; a name near the folder's limit
-# is written; a tool waiting for a FIFO's reader ends at a stop signal and leaves nothing behind.
+# is written; a tool waiting for a FIFO's reader ends at a stop signal and leaves nothing behind;
+# the font converter does not write over its font.
 # Every node is made in a folder of the test's own.
 # Usage: output_files_test.sh RENDER STABILITY FONT_CONVERTER FONT.psf.gz
 set -u
@@ -118,4 +119,11 @@ for tool in render stability converter; do
   rm -f "$d/err"
   only $tool "$long" "$tool: long name"
 done
+# The font converter given its font as its output refuses before reading it.
+cp "$font" "$dir/font.psf.gz"
+"$converter" "$dir/font.psf.gz" "$dir/./font.psf.gz" 2>"$dir/err"
+rc=$?
+[ $rc -eq 2 ] || fail "converter: its font as its output, status $rc, expected 2"
+[ "$(wc -l <"$dir/err")" -eq 1 ] || fail "converter: its font as its output, not one line"
+cmp -s "$font" "$dir/font.psf.gz" || fail "converter: the font was overwritten"
 exit $status

@@ -8,11 +8,16 @@
 
 #include "hosts/signals/stop_signals.h"
 #include "tools/files/output_file.h"
+#include "tools/files/same_file.h"
 #include "tools/font/psf_font.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s FONT.psf[.gz] OUTPUT.cpp\n", argv[0]);
+    return 2;
+  }
+  if (pendulums::nameSameFile(argv[1], argv[2])) {
+    std::fprintf(stderr, "%s: the output %s is the font itself\n", argv[0], argv[2]);
     return 2;
   }
   pendulums::catchStopSignals();
