@@ -85,6 +85,7 @@ desktop-file-validate "$desktop" >"$work/desktop" 2>&1 || fail "desktop-file-val
 grep -v ': hint: ' "$work/desktop" | grep -q . && fail "desktop-file-validate warns: $(cat "$work/desktop")"
 grep -qx 'Categories=Education;Science;Physics;' "$desktop" || fail "the desktop entry's categories"
 grep -qx 'Exec=pendulums' "$desktop" || fail "the desktop entry does not start the presentation"
+grep -qx 'Exec=pendulums --lab' "$desktop" || fail "the desktop entry has no laboratory action"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
