@@ -147,4 +147,13 @@ LabChange applyLabAction(LabState& lab, LabAction action, int scene) {
   return change;
 }
 
+LabChange setLabPoint(LabState& lab, double a, double w) {
+  lab.params.a = moved(a, aSmallStep, 0, aMost);
+  lab.params.w = moved(w, wSmallStep, 0, wMost);
+  lab.verdict = computeChainFloquet(lab.params);
+  LabChange change;
+  change.point = true;
+  return change;
+}
+
 }  // namespace pendulums

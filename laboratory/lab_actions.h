@@ -47,6 +47,9 @@ struct LabChange {
 
 LabChange applyLabAction(LabState& lab, LabAction action, int scene = 0);
 
+// a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
+LabChange setLabPoint(LabState& lab, double a, double w);
+
 // Upright with the reset tilt, at rest, t = 0.
 void resetLab(LabState& lab);
 

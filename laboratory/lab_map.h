@@ -32,8 +32,8 @@ class LabMap {
   bool complete() const { return next_ >= columns * rows; }
   int found() const { return next_; }
   Cell shown(int column, int row) const { return shown_[index(column, row)]; }
-  double cellCentreW(int column) const { return wLeast + (column + 0.5) * cellW; }
-  double cellCentreA(int row) const { return aLeast + (row + 0.5) * cellA; }
+  static double cellCentreW(int column) { return wLeast + (column + 0.5) * cellW; }
+  static double cellCentreA(int row) { return aLeast + (row + 0.5) * cellA; }
   // The work units one cell's verdict takes at most, for the slice's bound.
   long long largestCellWork() const { return largestWork_; }
 

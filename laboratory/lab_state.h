@@ -28,6 +28,7 @@ struct LabState {
   bool stepPending = false;  // one refresh's steps while paused
   bool helpShown = false;
   int portraitRod = 0;         // 0 to links - 1
+  int draggedRod = -1;         // the rod the pointer holds, the chain still; -1 for none
   long long steps = 0;         // Runge-Kutta steps since start-up
   int resets = 0;              // returns to upright, by the key or after a non-finite state
   ChainFloquetResult verdict;  // of the current a, w, c and links

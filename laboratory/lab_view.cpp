@@ -5,6 +5,7 @@
 
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_layout.h"
+#include "laboratory/lab_pointer.h"
 #include "laboratory/lab_tower.h"
 #include "screen/palette.h"
 
@@ -18,16 +19,12 @@ void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
   screen.setViewport(box.left, box.top, box.right, box.bottom, fill, frame);
 }
 
-// Square world units on the 4:3 display, the pivot in the middle, room for the chain hanging
-// down as well as standing up.
 void drawTower(Screen& screen, const LabState& lab) {
   setBox(screen, L::tower, kBlack, kYellow);
-  const double halfHeight = chainLinks(lab.params) + 0.3;
-  const double width = L::tower.right - L::tower.left + 1;
-  const double height = L::tower.bottom - L::tower.top + 1;
-  const double halfWidth = halfHeight * width / (height * L::pixelAspect);
-  screen.setWorldWindow(static_cast<float>(-halfWidth), static_cast<float>(-halfHeight),
-                        static_cast<float>(halfWidth), static_cast<float>(halfHeight));
+  const LabTowerWindow window = labTowerWindow(lab.params);
+  screen.setWorldWindow(
+      static_cast<float>(-window.halfWidth), static_cast<float>(-window.halfHeight),
+      static_cast<float>(window.halfWidth), static_cast<float>(window.halfHeight));
   drawChainTower(screen, lab.state, lab.params);
 }
 

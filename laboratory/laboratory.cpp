@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "laboratory/lab_keys.h"
+#include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
 
 namespace pendulums {
@@ -18,6 +19,8 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
       lab_(makeLabState(start)),
       fanOut_(portrait_, observer) {
   restartMap();
+  // Whatever the pointer did before the laboratory began is not meant for it.
+  screen_.pointer().clear();
 }
 
 void Laboratory::restartMap() {
@@ -26,7 +29,8 @@ void Laboratory::restartMap() {
 }
 
 void Laboratory::refreshWork() {
-  if (!lab_.helpShown && (!lab_.paused || lab_.stepPending)) {
+  const bool held = lab_.draggedRod >= 0;
+  if (!lab_.helpShown && !held && (!lab_.paused || lab_.stepPending)) {
     lab_.stepPending = false;
     const int resets = lab_.resets;
     advanceLab(lab_, takeRefreshSteps(lab_), &fanOut_);
@@ -66,12 +70,30 @@ bool Laboratory::applyKey(const KeyPress& key) {
   return true;
 }
 
+void Laboratory::applyPointer(const PointerEvent& e) {
+  if (lab_.helpShown) {
+    // A tap leaves the help as a key does, so that a touch screen needs no keyboard for it.
+    if (e.kind == PointerEvent::Kind::press) {
+      lab_.helpShown = false;
+      backgroundDue_ = true;
+    }
+    return;
+  }
+  const bool held = lab_.draggedRod >= 0;
+  applyLabPointer(lab_, e);
+  // Let go, the chain goes on from a new state: the portrait's trace of the old one ends.
+  if (held && lab_.draggedRod < 0) portrait_.clear();
+}
+
 void Laboratory::run() {
   if (observer_ != nullptr) observer_->labBegins(lab_);
   for (;;) {
     refreshWork();
     const KeyPress key = screen_.pollKey();
     if (screen_.ended() || !applyKey(key)) return;
+    for (PointerEvent e = screen_.pointer().pop(); !e.empty(); e = screen_.pointer().pop()) {
+      applyPointer(e);
+    }
     if (observer_ != nullptr) observer_->afterRefresh(lab_);
   }
 }

@@ -4,13 +4,15 @@
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_settings.h"
 #include "laboratory/lab_state.h"
+#include "screen/pointer.h"
 #include "screen/screen.h"
 #include "sim/chain_floquet.h"
 
 namespace pendulums {
 
 // The laboratory's loop: each refresh takes its steps, a slice of the map and draws, then reads
-// one key. Everything is made by the constructor; a refresh allocates nothing.
+// one key and every pointer event. Everything is made by the constructor; a refresh allocates
+// nothing.
 class Laboratory {
  public:
   // The map's share of a refresh, in the work units of LabMap::advance: about half a millisecond on
@@ -27,6 +29,8 @@ class Laboratory {
   void refreshWork();
   // What a key does, as run() applies it. False for Escape.
   bool applyKey(const KeyPress& key);
+  // What a pointer event does, as run() applies each after the key.
+  void applyPointer(const PointerEvent& e);
 
   const LabState& state() const { return lab_; }
   const LabMap& map() const { return map_; }

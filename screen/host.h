@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen/key_queue.h"
+#include "screen/pointer.h"
 #include "screen/raster.h"
 
 namespace pendulums {
@@ -22,6 +23,13 @@ class Host {
   virtual HostRequest pumpEvents(KeyQueue& keys) = 0;
   // Give the display back as it was before the program took it.
   virtual void handBack() = 0;
+
+  // A host with a pointer puts its events here as it pumps, already in raster pixels; whoever
+  // reads the pointer takes them, and a reader that does not (the presentation) leaves them.
+  PointerQueue& pointer() { return pointer_; }
+
+ private:
+  PointerQueue pointer_;
 };
 
 }  // namespace pendulums

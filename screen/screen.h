@@ -65,6 +65,8 @@ class Screen {
   int cursorColumn() const { return cursorColumn_; }
   int textColour() const { return textColour_; }
   KeyQueue& keys() { return keys_; }
+  // The host's pointer events, taken by a reader that wants them (the laboratory).
+  PointerQueue& pointer() { return host_.pointer(); }
 
   // The key that pollKey answers once the run has ended; it is neither speed key.
   static constexpr KeyPress endKey() { return KeyPress::character('\x1b'); }

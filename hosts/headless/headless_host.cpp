@@ -17,6 +17,9 @@ HostRequest HeadlessHost::pumpEvents(KeyQueue& keys) {
     case Item::Kind::key:
       keys.push(item.key);
       return HostRequest::none;
+    case Item::Kind::pointer:
+      pointer().push(item.pointer);
+      return HostRequest::none;
     case Item::Kind::nothing:
       return HostRequest::none;
     case Item::Kind::interrupt:

@@ -8,19 +8,24 @@
 namespace pendulums {
 
 // A host with no display: its clock is the count of refreshes, and it never sleeps. Each pump
-// takes the next scripted item; once the script is used up every pump presses the idle key, so
-// any run driven by it ends.
+// takes the next scripted item (a key, a pointer event, nothing, an interrupt or the end); once
+// the script is used up every pump presses the idle key, so any run driven by it ends.
 class HeadlessHost : public Host {
  public:
   struct Item {
-    enum class Kind { key, nothing, interrupt, quit } kind = Kind::nothing;
+    enum class Kind { key, pointer, nothing, interrupt, quit } kind = Kind::nothing;
     KeyPress key{};
+    PointerEvent pointer{};
   };
-  static Item press(KeyPress k) { return Item{Item::Kind::key, k}; }
+  static Item press(KeyPress k) { return Item{Item::Kind::key, k, {}}; }
   static Item press(char c) { return press(KeyPress::character(c)); }
-  static Item nothing() { return Item{Item::Kind::nothing, {}}; }
-  static Item interrupt() { return Item{Item::Kind::interrupt, {}}; }
-  static Item quit() { return Item{Item::Kind::quit, {}}; }
+  // A pointer event at raster pixel (x, y).
+  static Item pointerEvent(PointerEvent::Kind kind, int x, int y) {
+    return Item{Item::Kind::pointer, {}, PointerEvent::at(kind, x, y)};
+  }
+  static Item nothing() { return Item{Item::Kind::nothing, {}, {}}; }
+  static Item interrupt() { return Item{Item::Kind::interrupt, {}, {}}; }
+  static Item quit() { return Item{Item::Kind::quit, {}, {}}; }
 
   // Pressed at every pump once the script is used up.
   static constexpr KeyPress idleKey = KeyPress::character(' ');

@@ -18,6 +18,8 @@ struct LabWatch : LabObserver {
     long long steps = 0;
     bool paused = false;
     int speedLevel = 0;
+    ChainParams params;
+    bool helpShown = false;
   };
   std::vector<Seen> refreshes;
   std::vector<ChainState> steps;
@@ -27,7 +29,8 @@ struct LabWatch : LabObserver {
     allFinite = allFinite && labStateFinite(lab);
   }
   void afterRefresh(const LabState& lab) override {
-    refreshes.push_back(Seen{lab.state, lab.steps, lab.paused, lab.speedLevel});
+    refreshes.push_back(
+        Seen{lab.state, lab.steps, lab.paused, lab.speedLevel, lab.params, lab.helpShown});
   }
 };
 
@@ -39,8 +42,10 @@ struct LabRun {
   LabWatch watch;
   std::unique_ptr<Laboratory> lab;
 
-  LabRun(const LabSettings& settings, const std::string& keys)
-      : host(script(keys)),
+  LabRun(const LabSettings& settings, const std::string& keys) : LabRun(settings, script(keys)) {}
+  // A script of any items, pointer events among them; Escape is added at its end.
+  LabRun(const LabSettings& settings, std::vector<HeadlessHost::Item> items)
+      : host(withEscape(std::move(items))),
         lab(std::make_unique<Laboratory>(screen, resolveLabStart(settings), &watch)) {}
 
   static std::vector<HeadlessHost::Item> script(const std::string& keys) {
@@ -48,6 +53,9 @@ struct LabRun {
     for (const char c : keys) {
       items.push_back(c == '_' ? HeadlessHost::nothing() : HeadlessHost::press(c));
     }
+    return items;
+  }
+  static std::vector<HeadlessHost::Item> withEscape(std::vector<HeadlessHost::Item> items) {
     items.push_back(HeadlessHost::press('\x1b'));
     return items;
   }

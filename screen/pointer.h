@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "screen/raster.h"
+
+namespace pendulums {
+
+// A mouse button or a finger going down, moving while down, and coming up, at a raster pixel
+// (0 to 639 across, 0 to 349 down), whatever the window's size.
+struct PointerEvent {
+  enum class Kind : std::uint8_t { none, press, drag, release };
+  Kind kind = Kind::none;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+
+  bool empty() const { return kind == Kind::none; }
+  // Kept on the raster, so that a reader can index with it.
+  static constexpr PointerEvent at(Kind kind, int x, int y) {
+    const int cx = x < 0 ? 0 : x >= Raster::width ? Raster::width - 1 : x;
+    const int cy = y < 0 ? 0 : y >= Raster::height ? Raster::height - 1 : y;
+    return PointerEvent{kind, static_cast<std::int16_t>(cx), static_cast<std::int16_t>(cy)};
+  }
+};
+
+// Pointer events wait here in the order made, in a fixed size like the keys. Drags one after
+// another merge into the latest, so that a moving finger fills nothing; an event that arrives
+// while the queue is full is dropped, which only happens when nothing reads the pointer.
+class PointerQueue {
+ public:
+  static constexpr std::size_t capacity = 16;
+
+  bool push(const PointerEvent& e) {
+    if (e.empty()) return false;
+    if (e.kind == PointerEvent::Kind::drag && count_ > 0) {
+      PointerEvent& last = entries_[(head_ + count_ - 1) % capacity];
+      if (last.kind == PointerEvent::Kind::drag) {
+        last = e;
+        return true;
+      }
+    }
+    if (count_ == capacity) return false;
+    entries_[(head_ + count_) % capacity] = e;
+    ++count_;
+    return true;
+  }
+  PointerEvent pop() {
+    if (count_ == 0) return PointerEvent{};
+    const PointerEvent e = entries_[head_];
+    head_ = (head_ + 1) % capacity;
+    --count_;
+    return e;
+  }
+  void clear() { head_ = count_ = 0; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<PointerEvent, capacity> entries_{};
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace pendulums
