@@ -5,15 +5,12 @@
 #include <algorithm>
 
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/software_scaler.h"
 #include "screen/palette_expansion.h"
 
 namespace pendulums {
 
 namespace {
-
-// The whole multiples stop at this side, about 60 MB of texture: beyond it the linear step
-// enlarges a little instead, which a screen that large hides.
-constexpr int kUpscaleSideLimit = 4096;
 
 // The largest letterbox any display gives: the render target is made for that once, so that its
 // memory follows the screens rather than the window, which may be made far larger than any.
