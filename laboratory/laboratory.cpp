@@ -21,6 +21,7 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
   restartMap();
   // Whatever the pointer did before the laboratory began is not meant for it.
   screen_.pointer().clear();
+  screen_.pointer().want();
 }
 
 void Laboratory::restartMap() {

@@ -57,10 +57,16 @@ class PointerQueue {
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
 
+  // A reader says it takes the pointer, so that a host that hides its cursor from a reader that
+  // does not (the presentation) shows it and passes the pointer on from then.
+  void want() { wanted_ = true; }
+  bool wanted() const { return wanted_; }
+
  private:
   std::array<PointerEvent, capacity> entries_{};
   std::size_t head_ = 0;
   std::size_t count_ = 0;
+  bool wanted_ = false;
 };
 
 }  // namespace pendulums

@@ -1,6 +1,7 @@
 #include "hosts/sdl/letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "screen/raster.h"
 
@@ -21,6 +22,20 @@ PixelRect letterbox(int outputWidth, int outputHeight) {
   r.h = std::min(r.h, outputHeight);
   r.x = (outputWidth - r.w) / 2;
   r.y = (outputHeight - r.h) / 2;
+  return r;
+}
+
+RasterPoint rasterPointAt(const PixelRect& area, double x, double y) {
+  if (area.w <= 0 || area.h <= 0 || !(x == x) || !(y == y)) return {};
+  // Kept on the raster before it becomes an int, so that no point converts out of range.
+  auto pixel = [](double at, int start, int size, int pixels) {
+    const double p = std::floor((at - start) * pixels / size);
+    return static_cast<int>(std::clamp(p, 0.0, pixels - 1.0));
+  };
+  RasterPoint r;
+  r.x = pixel(x, area.x, area.w, Raster::width);
+  r.y = pixel(y, area.y, area.h, Raster::height);
+  r.onPicture = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
   return r;
 }
 

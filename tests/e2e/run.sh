@@ -8,6 +8,9 @@
 #   signal PHASE SIGNAL     SIGINT or SIGTERM at title, panel, animation, closing or prompt
 #   toggle                  Alt+Enter and window resizes during an animation
 #   scene                   --scene 8 --window: panel 8 first, in a window, then on to the end
+#   lab                     --lab --window: a click on the map moves its cursor there, a bob
+#                           dragged by the mouse tilts its rod and holds the chain still,
+#                           Escape ends with status 0
 #   no-display              without a display: one line on stderr, exit status 1
 #   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
 #                           (Cyrillic er) ends a scene rather than speeding it up
@@ -54,6 +57,23 @@ answer_prompt() {
     tries=$((tries + 1))
     local deadline=$(($(now_ms) + 1500))
     while app_alive && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.05; done
+  done
+}
+
+# The screen's pixel at the middle of raster pixel x or y, through the window's letterbox.
+screen_x() { window_area && echo $((area_x + (2 * $1 + 1) * area_w / 1280)); }
+screen_y() { window_area && echo $((area_y + (2 * $1 + 1) * area_h / 700)); }
+click_raster() { xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")" click 1; }
+
+# Waits until the raster rectangle x0,y0 to x1,y1 shows the colour.
+wait_raster() {
+  local what=$1 deadline=$(($(now_ms) + WAIT * 1000))
+  shift
+  while :; do
+    app_alive || fail "the program ended while waiting for $what"
+    snapshot && region_has "$@" && return 0
+    [ "$(now_ms)" -lt "$deadline" ] || fail "waited for $what"
+    sleep 0.05
   done
 }
 
@@ -191,6 +211,33 @@ case "$case_name" in
     key Cyrillic_er
     wait_picture panel
     kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
+  lab)
+    # Upright with no tilt at all, so that the top bob stays where it starts: x 124, y 27 or so.
+    start_x 1280x1024
+    APP_ARGS=(--lab --window --tilt 0,0,0)
+    start_app
+    # The map's cursor is its only white; scene 3's point, a 0.04 and w 70, is at x 436, y 107.
+    wait_raster "the map's cursor" 426 97 446 117 $WHITE
+    region_has 570 115 590 135 $WHITE && fail "white at the map's corner before the click"
+    # Cell 35 across and 5 up (w 142, a 0.022): its middle is raster pixel 580, 125.
+    click_raster 580 125
+    wait_raster "the cursor at the click" 570 115 590 135 $WHITE
+    region_has 426 97 446 117 $WHITE && fail "the cursor is still at scene 3's point"
+    # The top bob (yellow) taken to the right: held there, the picture of the tower stands still.
+    region_has 160 20 230 120 $YELLOW && fail "yellow right of the tower before the drag"
+    xdotool mousemove "$(screen_x 124)" "$(screen_y 27)" mousedown 1
+    for x in 140 160 180; do xdotool mousemove "$(screen_x "$x")" "$(screen_y 45)"; done
+    wait_raster "the top bob dragged to the right" 160 20 230 120 $YELLOW
+    convert "$work/raster.png" -crop 232x280+8+14 +repage "$work/held1.png"
+    sleep 0.5
+    snapshot || fail "no screenshot"
+    convert "$work/raster.png" -crop 232x280+8+14 +repage "$work/held2.png"
+    diff=$(compare -metric AE "$work/held1.png" "$work/held2.png" null: 2>&1)
+    [ "$diff" = 0 ] || fail "the held chain moved ($diff pixels)"
+    xdotool mouseup 1
+    key Escape
     expect_exit 0
     ;;
   no-display)
