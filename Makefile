@@ -69,10 +69,13 @@ deps-web:
 	scripts/install-deps web
 
 # Fuzzing (tests/fuzz): libFuzzer under ASan and UBSan, built by clang in a folder of its own.
-# `make fuzz` fuzzes each target for FUZZ_SECONDS and keeps a minimal corpus in
-# tests/fuzz/corpus/; `make test` replays that corpus and a fixed-seed run (fuzz-replay).
+# `make fuzz` fuzzes each target (or those in FUZZ_TARGETS) for FUZZ_SECONDS on FUZZ_WORKERS
+# parallel jobs and keeps a minimal corpus in tests/fuzz/corpus/; `make test` replays that
+# corpus, the inputs of past false or true findings in tests/fuzz/regressions/ and a fixed-seed
+# run (fuzz-replay).
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
 fuzz-build: deps-fuzz
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPENDULUMS_SANITIZE=ON -DPENDULUMS_FUZZ=ON -DPENDULUMS_TESTS=OFF -DPENDULUMS_BENCH=OFF
@@ -80,7 +83,8 @@ fuzz-build: deps-fuzz
 	  --target fuzz-screen fuzz-presentation fuzz-font fuzz-render_args
 
 fuzz: fuzz-build
-	FUZZ_BUILD=$(FUZZ_BUILD) scripts/fuzz run $(FUZZ_SECONDS)
+	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_WORKERS=$(FUZZ_WORKERS) FUZZ_TARGETS="$(FUZZ_TARGETS)" \
+	  scripts/fuzz run $(FUZZ_SECONDS)
 
 fuzz-replay: fuzz-build
 	FUZZ_BUILD=$(FUZZ_BUILD) scripts/fuzz replay

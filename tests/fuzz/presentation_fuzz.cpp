@@ -1,5 +1,6 @@
-// The whole presentation on the headless host, driven by any stream of key presses: characters,
-// extended keys, floods of the speed keys, bursts that overrun the queue, interrupts and quits.
+// The presentation on the headless host, from the title or from any scene's panel to the end,
+// driven by any stream of key presses: characters, extended keys, floods of the speed keys,
+// bursts that overrun the queue, interrupts and quits.
 // Once the stream is used up every pump presses a key that is not a speed key, so the run has to
 // end within a bounded number of polls, hand the display back once, and return from run().
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "presentation/scene_table.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 
@@ -57,9 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using Host = FloodHost;
   std::vector<HeadlessHost::Item> script;
   std::vector<Host::Burst> bursts;
-  constexpr std::size_t kMostItems = 4000;
+  // At most 64 polls of script: a flood of up to 32 presses of a speed key already takes the
+  // speed from either limit past the other, and more would only cost time (a scene at 64 times
+  // its speed takes 192 steps a poll).
+  constexpr std::size_t kMostItems = 64;
+  if (size == 0) return 0;
+  // The first byte says where the run starts: at the title (one input in eleven), or at a
+  // scene's panel, from where it goes on to the end as the program does with --scene.
+  const int start = data[0] % (sceneCount + 1);
 
-  for (std::size_t i = 0; i < size && script.size() < kMostItems; ++i) {
+  for (std::size_t i = 1; i < size && script.size() < kMostItems; ++i) {
     const std::uint8_t b = data[i];
     const std::uint8_t arg = i + 1 < size ? data[i + 1] : 0;
     const int count = (b & 0x1F) + 1;
@@ -75,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 3:  // a flood of one speed key, one press per pump
       case 4:
-        for (int n = 0; n < 4 * count; ++n)
+        for (int n = 0; n < count; ++n)
           script.push_back(HeadlessHost::press((b >> 5) == 3 ? 'h' : 'k'));
         break;
       case 5:  // polls with nothing pressed
-        for (int n = 0; n < 4 * count; ++n) script.push_back(HeadlessHost::nothing());
+        for (int n = 0; n < count; ++n) script.push_back(HeadlessHost::nothing());
         break;
       case 6:  // a burst of presses in one pump, past the queue's capacity
         bursts.push_back(
@@ -102,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host->limit = presses + kPollsBeyondScript;
   auto screen = std::make_unique<Screen>(*host);
   auto sequencer = std::make_unique<Sequencer>(*screen);
+  if (start < sceneCount) sequencer->startAtScene(start);
   sequencer->run();
   if (host->handBacks() != 1 || !screen->ended()) {
     std::fprintf(stderr, "presentation fuzz: run() returned with %d hand-backs, ended %d\n",

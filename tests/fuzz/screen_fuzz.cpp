@@ -242,9 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (in.ConsumeIntegralInRange(0, 15) == 0) screen->shutdown();
         break;
     }
-    // An interrupt taken during the operation prints the break prompt's two lines.
-    if (!endedBefore && screen->ended())
-      allowed.textRows(Screen::textRows - 2, Screen::textRows - 1);
+    // An interrupt taken during the operation prints the break prompt's two lines, the last two
+    // rows of the screen.
+    if (!endedBefore && screen->ended()) allowed.textRows(Screen::textRows - 1, Screen::textRows);
     if (setModeCalled) continue;
     check(*before, screen->raster(), vp, allowed);
 
