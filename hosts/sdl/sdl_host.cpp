@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "hosts/sdl/present_path.h"
+#include "hosts/sdl/sdl_probe.h"
 #include "hosts/sdl/sdl_start.h"
 #include "hosts/signals/stop_signals.h"
 
@@ -31,13 +33,17 @@ bool SdlHost::open(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Switching to another window leaves the picture where it is rather than minimising it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Where OpenGL is software, its textures cost a core or more: the picture is then scaled here.
+  const PresentPath asked = presentPathNamed(SDL_getenv("PENDULUMS_PRESENT"));
+  software_ =
+      asked == PresentPath::software || (asked == PresentPath::chosen && probeDrawsOnProcessor());
   sdlStarted_ = true;  // a failed start still wants its SDL_Quit
   if (!startVideo(error) || !openWindow(error)) {
     handBack();
     return false;
   }
-  readRendererLimits();
-  if (!createTextures()) {
+  if (!software_) readRendererLimits();
+  if (!software_ && !createTextures()) {
     error = std::string("no texture: ") + SDL_GetError();
     handBack();
     return false;
@@ -78,9 +84,16 @@ bool SdlHost::openWindow(std::string& error) {
   }
   if (window_ == nullptr) return fail("no window: ");
   // No vsync: the pace is our own, whatever the monitor's rate.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) return fail("no renderer: ");
+  if (!software_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return fail("no renderer: ");
+  }
   SDL_ShowWindow(window_);
+  if (software_ && !useWindowSurface()) {
+    software_ = false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return fail("no renderer: ");
+  }
   return true;
 }
 

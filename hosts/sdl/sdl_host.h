@@ -7,11 +7,13 @@
 #include "hosts/keys/key_translator.h"
 #include "hosts/sdl/frame_pacer.h"
 #include "hosts/sdl/letterbox.h"
+#include "hosts/sdl/software_scaler.h"
 #include "screen/host.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace pendulums {
 
@@ -36,6 +38,8 @@ class SdlHost : public Host {
 
  private:
   bool openWindow(std::string& error);
+  bool useWindowSurface();
+  void presentSoftware(const Raster& raster);
   void readRendererLimits();
   void readKeyboardOnly();
   bool createTextures();
@@ -52,6 +56,13 @@ class SdlHost : public Host {
   UpscaleSize upscaledSize_{};       // the target's size, fixed when it is made
   UpscaleSize upscaledUsed_{};       // the part of it the last refresh drew
   bool targetsSupported_ = false;
+  // Scaled on the processor into the window's own pixels instead (PENDULUMS_PRESENT, or a
+  // renderer that is software itself): no renderer then.
+  bool software_ = false;
+  SoftwareScaler scaler_;
+  SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn, to know a new one
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  ChangedRects changed_{};
   int maxTextureSide_ = 0;
   int desktopWidth_ = 0, desktopHeight_ = 0;
   int windowedWidth_ = 0, windowedHeight_ = 0;

@@ -67,6 +67,10 @@ void SdlHost::destroyTextures() {
 }
 
 void SdlHost::present(const Raster& raster) {
+  if (software_) {
+    presentSoftware(raster);
+    return;
+  }
   if (texture_ == nullptr && !createTextures()) return;
   void* pixels = nullptr;
   int pitch = 0;

@@ -1,0 +1,16 @@
+#pragma once
+
+struct SDL_Renderer;
+
+namespace pendulums {
+
+// Whether the renderer draws on the processor: SDL's own software renderer, or OpenGL that is
+// itself software (what a virtual machine or a remote desktop without a graphics card gives).
+bool rendererDrawsOnProcessor(SDL_Renderer* renderer);
+
+// The same asked of the renderer this program would get, before SDL starts here: a child
+// process opens the display and a renderer, answers and ends, so that the software OpenGL it
+// loads (threads and tens of megabytes) is never part of this process. False if it cannot tell.
+bool probeDrawsOnProcessor();
+
+}  // namespace pendulums
