@@ -11,6 +11,10 @@
 #   lab                     --lab --window: a click on the map moves its cursor there, a bob
 #                           dragged by the mouse tilts its rod and holds the chain still,
 #                           Escape ends with status 0
+#   present                 the picture scaled on the processor against the renderer's, full
+#                           screen and in a window: the title and a panel within 2 levels per
+#                           channel, and an animation frame built from changed rectangles equal
+#                           to the same frame drawn whole
 #   no-display              without a display: one line on stderr, exit status 1
 #   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
 #                           (Cyrillic er) ends a scene rather than speeding it up
@@ -75,6 +79,23 @@ wait_raster() {
     [ "$(now_ms)" -lt "$deadline" ] || fail "waited for $what"
     sleep 0.05
   done
+}
+
+# The program's window as it is on the screen now, border and all.
+window_shot() {
+  window_area || fail "no window to take"
+  import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
+  convert "$work/shot.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1" ||
+    fail "no crop of the window"
+}
+
+# Fails unless two pictures of one size differ by at most $3 levels in every channel.
+within_levels() {
+  local peak
+  peak=$(compare -metric PAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  [ -n "$peak" ] || fail "$(basename "$1") and $(basename "$2") cannot be compared"
+  awk -v p="$peak" -v most="$3" 'BEGIN { exit !(p * 255 <= most + 0.01) }' ||
+    fail "$(basename "$1") and $(basename "$2") differ by $(awk -v p="$peak" 'BEGIN { printf "%.0f", p * 255 }') levels"
 }
 
 # Waits until the window's geometry is as asked: "full" (the whole screen) or WxH.
@@ -239,6 +260,45 @@ case "$case_name" in
     xdotool mouseup 1
     key Escape
     expect_exit 0
+    ;;
+  present)
+    # Mesa's software OpenGL, where the program itself would choose the processor.
+    export LIBGL_ALWAYS_SOFTWARE=1
+    start_x 1920x1080
+    start_wm
+    for where in full 960x720; do
+      for path in accelerated software; do
+        APP_ARGS=()
+        [ "$where" = full ] || APP_ARGS=(--window)
+        export PENDULUMS_PRESENT=$path
+        start_app
+        [ "$where" = full ] || wait_geometry "$where"
+        wait_picture title
+        window_shot "$work/$where-$path-title.png"
+        key space
+        wait_picture panel
+        window_shot "$work/$where-$path-panel.png"
+        if [ "$path" = software ]; then
+          # Frozen under the break prompt, then drawn whole after the window is exposed.
+          key space
+          wait_picture animation
+          key ctrl+c
+          wait_picture prompt
+          window_shot "$work/$where-built.png"
+          xrefresh || fail "xrefresh could not expose the window"
+          sleep 0.5
+          window_shot "$work/$where-whole.png"
+          within_levels "$work/$where-built.png" "$work/$where-whole.png" 0
+        fi
+        kill -s TERM "$app_pid"
+        expect_exit 0
+      done
+      for screen in title panel; do
+        within_levels "$work/$where-accelerated-$screen.png" "$work/$where-software-$screen.png" 2
+      done
+      echo "$where: title and panel within 2 levels of the renderer's; a frame built from changes equals it drawn whole"
+    done
+    unset PENDULUMS_PRESENT
     ;;
   no-display)
     # A login session's runtime folder, so that the Wayland library has nothing of its own to say.
