@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Long runs of the real program under Xvfb, reported rather than pass-or-fail by time:
-#   cpu                  CPU use over ten seconds of animation and of a text panel, with Mesa's
-#                        OpenGL renderer and with SDL's software renderer (SDL_RENDER_DRIVER)
+#   cpu                  CPU use over ten seconds of animation and of a text panel, drawn on the
+#                        processor into the window's pixels, with Mesa's OpenGL renderer and
+#                        with SDL's software renderer (SDL_RENDER_DRIVER); tests/perf/window_cpu.sh
+#                        gives the same with memory, full screen and in a window
 #   toggles [N]          N Alt+Enter toggles (1000) and a storm of resizes during an animation,
 #                        then the presentation goes on and the picture is still right
 #   signals [N]          N runs (25), each ended by SIGTERM or SIGINT at a random moment of a
@@ -51,8 +53,12 @@ cpu() {
   start_x "${SOAK_SCREEN:-1280x1024}"
   # SDL's software renderer shows its picture through an OpenGL texture of its own unless told
   # not to; the third run is software all the way to the X server.
-  for renderer in opengl software software-xshm; do
-    export SDL_RENDER_DRIVER=${renderer%-xshm}
+  for renderer in processor opengl software software-xshm; do
+    if [ "$renderer" = processor ]; then
+      export PENDULUMS_PRESENT=software
+    else
+      export PENDULUMS_PRESENT=accelerated SDL_RENDER_DRIVER=${renderer%-xshm}
+    fi
     if [ "$renderer" = software-xshm ]; then
       export SDL_FRAMEBUFFER_ACCELERATION=0
     fi
@@ -65,7 +71,7 @@ cpu() {
     kill -s TERM "$app_pid"
     expect_exit 0
   done
-  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION PENDULUMS_PRESENT
   kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=""
 }

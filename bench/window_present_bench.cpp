@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/fastest.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/sdl/software_scaler.h"
+#include "presentation/frame.h"
+#include "presentation/scene_table.h"
+#include "presentation/screen_layout.h"
+#include "screen/palette.h"
+#include "screen/screen.h"
+#include "sim/derivative.h"
+#include "sim/rk4.h"
+
+namespace pendulums {
+namespace {
+
+// The window drawn on the processor at 1920 x 1080 full screen: a 1440 x 1080 letterbox.
+constexpr int kAreaWidth = 1440, kAreaHeight = 1080;
+
+// Two refreshes in a row of scene 3, the pendulum pushed a little off upright, as the window
+// gets them: the frame, three steps, the next frame.
+struct TwoRefreshes {
+  HeadlessHost host;
+  Screen screen{host};
+  Raster first, second;
+  TwoRefreshes() {
+    prepareScreen(screen);
+    const Scene& scene = sceneTable[3];
+    ModelParams p;
+    deriveMassRatios(p);
+    PendulumState s;
+    double dt = 0;
+    applyScene(scene, s, p, dt);
+    s[PendulumState::theta1] = 0.12;
+    s[PendulumState::theta2] = -0.21;
+    s[PendulumState::theta3] = 0.17;
+    const std::array<int, 3> bobs{12, 9, 14};
+    Rk4Work work;
+    double t = 0;
+    drawFrame(screen, s, t, p, bobs);
+    first = screen.raster();
+    for (int i = 0; i < 3; ++i) {
+      rk4Step(s, work, p, scene.dt);
+      t += scene.dt;
+    }
+    drawFrame(screen, work.stageState, t, p, bobs);
+    second = screen.raster();
+  }
+};
+
+struct Window {
+  SoftwareScaler scaler;
+  std::vector<std::uint32_t> pixels =
+      std::vector<std::uint32_t>(static_cast<std::size_t>(kAreaWidth) * kAreaHeight);
+  Window() {
+    scaler.setArea(kAreaWidth, kAreaHeight, kUpscaleSideLimit);
+    std::array<std::uint32_t, 16> palette{};
+    for (std::size_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | kPalette[i];
+    scaler.setPalette(palette);
+  }
+};
+
+// What a refresh costs on the window: finding what changed since the last one shown and
+// scaling only that, back and forth between the two refreshes so that each is a real change.
+void BM_PresentChangedRegion(benchmark::State& state) {
+  auto refreshes = std::make_unique<TwoRefreshes>();
+  auto window = std::make_unique<Window>();
+  window->scaler.scaleAll(refreshes->first, window->pixels.data(), kAreaWidth);
+  ChangedRects rects;
+  bool forward = true;
+  long long scaled = 0;
+  for (auto _ : state) {
+    const Raster& now = forward ? refreshes->second : refreshes->first;
+    const Raster& before = forward ? refreshes->first : refreshes->second;
+    const int n = changedRects(now, before, rects);
+    for (int i = 0; i < n; ++i) {
+      const ScaleRect r = window->scaler.scale(now, rects[static_cast<std::size_t>(i)],
+                                               window->pixels.data(), kAreaWidth);
+      scaled += static_cast<long long>(r.w) * r.h;
+    }
+    forward = !forward;
+    benchmark::DoNotOptimize(window->pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["pixels"] =
+      benchmark::Counter(static_cast<double>(scaled), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PresentChangedRegion)->ComputeStatistics("min", fastestRepetition);
+
+// The same refresh scaled whole, as after the window changes size or is exposed.
+void BM_PresentWholeRaster(benchmark::State& state) {
+  auto refreshes = std::make_unique<TwoRefreshes>();
+  auto window = std::make_unique<Window>();
+  for (auto _ : state) {
+    window->scaler.scaleAll(refreshes->second, window->pixels.data(), kAreaWidth);
+    benchmark::DoNotOptimize(window->pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["pixels"] = kAreaWidth * kAreaHeight;
+}
+BENCHMARK(BM_PresentWholeRaster)->ComputeStatistics("min", fastestRepetition);
+
+}  // namespace
+}  // namespace pendulums
