@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "hosts/headless/headless_host.h"
 #include "pendulums/version.h"
@@ -203,6 +204,38 @@ TEST(RendererOutputs, OutputInAMissingFolderFailsBeforeRunningAndLeavesNothing) 
     EXPECT_NE(r.err.find(missing), std::string::npos);
   }
   EXPECT_TRUE(folder.entries().empty());
+}
+
+// Two outputs that are one file under two names (a symbolic or a hard link; other spellings of one
+// name already differ in their extensions) are refused before any work: one would silently
+// overwrite the other.
+TEST(RendererOutputs, TwoOutputsNamingOneFileAreRefused) {
+  TempFolder folder;
+  const std::string png = folder.file("a.png");
+  { std::ofstream{png} << "kept"; }
+  ASSERT_EQ(::symlink("a.png", folder.file("link.gif").c_str()), 0);
+  ASSERT_EQ(::link(png.c_str(), folder.file("hard.csv").c_str()), 0);
+  const std::vector<std::vector<std::string>> cases = {
+      {"--scene", "3", "--frames", "5", "--png", png, "--gif", folder.file("link.gif")},
+      {"--scene", "3", "--frames", "5", "--png", png, "--trajectory", folder.file("hard.csv")},
+  };
+  for (const auto& args : cases) {
+    const RunResult r = test::runRenderer(args);
+    SCOPED_TRACE(testing::Message() << "stderr: " << r.err);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(oneLine(r.err));
+    EXPECT_NE(r.err.find("name the same file"), std::string::npos);
+  }
+  EXPECT_EQ(test::readFile(png), "kept");
+}
+
+TEST(RendererArguments, FramesAboveTenMillionAreRefusedNamingTheLimit) {
+  const RunResult r =
+      test::runRenderer({"--scene", "3", "--frames", "10000001", "--trajectory", "-"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(oneLine(r.err));
+  EXPECT_NE(r.err.find("10000000"), std::string::npos);
+  EXPECT_EQ(r.out, "");
 }
 
 // A run far longer than the test, stopped part way: each stop signal ends it with 128 + the

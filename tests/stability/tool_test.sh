@@ -119,6 +119,13 @@ done
 "$tool" --version >"$dir/out" 2>"$dir/err"
 rc=$?
 check "[ $rc -eq 0 ] && grep -qx 'pendulums-stability [0-9][0-9.]*' \"$dir/out\" && [ ! -s \"$dir/err\" ]" "--version"
+# One file under two names (a link): refused before any work, and the file is kept.
+echo kept >"$dir/same.png"
+ln -s same.png "$dir/same.csv"
+"$tool" --grid 3x3 --png "$dir/same.png" --csv "$dir/same.csv" >/dev/null 2>"$dir/err"
+rc=$?
+check "[ $rc -eq 2 ] && [ \"\$(wc -l <\"$dir/err\")\" -eq 1 ] && grep -q 'name the same file' \"$dir/err\" && [ \"\$(cat \"$dir/same.png\")\" = kept ]" "--png and --csv as one file"
+rm -f "$dir/same.png" "$dir/same.csv"
 # A grid that takes minutes to compute: a refusal within seconds shows it came first.
 big="--grid 2000x2000"
 for out in "--png $dir/missing/x.png" "--csv $dir/missing/x.csv" \

@@ -18,7 +18,8 @@ struct RenderArgs {
     long long frame = 0;  // the key is the answer to the poll after this frame, counted from 1
   };
 
-  static constexpr long long maxFrames = 100000000;
+  // 46 hours of animation; far more would only fill a disk (a CSV row or a GIF frame a frame).
+  static constexpr long long maxFrames = 10000000;
   static constexpr long long defaultPresentationFrames = 600;
 
   Mode mode = Mode::none;

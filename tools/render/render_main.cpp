@@ -1,8 +1,10 @@
 // The headless renderer: the program's own sequencer, runner and screen, or its laboratory, driven
 // by a scripted host that records what the window would show. Usage: pendulums-render --help
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "hosts/signals/stop_signals.h"
 #include "laboratory/laboratory.h"
@@ -10,6 +12,7 @@
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 #include "tools/common/report.h"
+#include "tools/files/same_file.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
 
@@ -51,6 +54,19 @@ int main(int argc, char** argv) {
   if (args.mode == pendulums::RenderArgs::Mode::version) {
     std::printf("pendulums-render %s\n", pendulums::kVersion);
     return 0;
+  }
+  // Found before any work: one output would silently overwrite the other.
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--png", &args.png}, {"--gif", &args.gif}, {"--trajectory", &args.trajectory}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (outputs[i].second->empty() || outputs[j].second->empty()) continue;
+      if (pendulums::nameSameFile(*outputs[i].second, *outputs[j].second)) {
+        std::fprintf(stderr, "pendulums-render: %s and %s name the same file\n", outputs[i].first,
+                     outputs[j].first);
+        return 2;
+      }
+    }
   }
   return pendulums::runRender(args);
 }

@@ -17,6 +17,7 @@
 #include "tools/common/report.h"
 #include "tools/export/picture.h"
 #include "tools/files/output_file.h"
+#include "tools/files/same_file.h"
 #include "tools/stability/chart.h"
 #include "tools/stability/stability_args.h"
 #include "tools/stability/stability_map.h"
@@ -92,6 +93,10 @@ int run(int argc, char** argv) {
   catchStopSignals();
   OutputFile csv, png;
   std::string error;
+  if (!args.csv.empty() && !args.png.empty() && nameSameFile(args.csv, args.png)) {
+    std::fprintf(stderr, "%s: --png and --csv name the same file\n", kTool);
+    return 2;
+  }
   if (!args.csv.empty() && !csv.open(args.csv, error)) return report("--csv: " + error);
   if (!args.png.empty() && !png.open(args.png, error)) return report("--png: " + error);
 
