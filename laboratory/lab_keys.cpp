@@ -88,7 +88,7 @@ const char* labHelpLine(int i) {
       "  p         the next rod in the phase portrait",
       "  F1 ?      this help; any key goes back",
       "  Esc       leave",
-      "",
+      "  Pointer   a tap on the map sets a and w there; drag a bob to tilt its rod",
       "The map: green where the upright tower is stable, blue where it is not,",
       "filled coarse to fine; + is the current a and w, the circles the scenes,",
       "yellow the classical band. The portrait: angle across, angular velocity",

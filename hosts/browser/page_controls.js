@@ -1,5 +1,6 @@
-// The controls under the picture and taps on the picture itself. Each acts as a key would, and
-// none takes a key that the presentation is reading.
+// The presentation's controls under the picture and taps on the picture itself. Each acts as a
+// key would, and none takes a key that the presentation is reading. In the laboratory they give
+// way to its own (lab_controls.js), and the picture takes the pointer (canvas_pointer.js).
 const NAMES = ["next", "faster", "slower", "stop", "fullscreen"];
 // These mean something only while a scene's animation runs; elsewhere h and k would just pass
 // the screen, which a button labelled "Faster" should not do.
@@ -11,8 +12,11 @@ export function pageControls(press, toggleFullScreen) {
   const show = document.getElementById("show");
   const canvas = document.getElementById("screen");
   const buttons = Object.fromEntries(NAMES.map((name) => [name, document.getElementById(name)]));
+  const labOnly = ["lab-controls", "lab-keys"].map((id) => document.getElementById(id));
+  const presentationOnly = ["controls", "keys"].map((id) => document.getElementById(id));
   let running = false;
   let animating = false;
+  let lab = false;
 
   function update() {
     show.inert = !running;
@@ -20,7 +24,7 @@ export function pageControls(press, toggleFullScreen) {
   }
 
   canvas.addEventListener("click", () => {
-    if (running) press("next");
+    if (running && !lab) press("next");
   });
   for (const name of NAMES) {
     const button = buttons[name];
@@ -53,11 +57,24 @@ export function pageControls(press, toggleFullScreen) {
       update();
     },
 
+    // "presentation" or "lab": whose controls and line of keys are shown.
+    setMode(mode) {
+      lab = mode === "lab";
+      for (const element of labOnly) element.hidden = !lab;
+      for (const element of presentationOnly) element.hidden = lab;
+      document.body.classList.toggle("lab", lab);
+      canvas.setAttribute("aria-label", lab
+        ? "The laboratory; a tap on the map sets a and w, and a bob can be dragged"
+        : "The demonstration; a tap or a click goes on");
+    },
+
     // The keys that are the page's own and never reach the program: Tab and Shift+Tab, which move
-    // between the controls, and Enter and Space on a focused button, which press it.
+    // between the controls, Enter and Space on a focused button, which press it, and the keys of
+    // a focused list, which choose in it.
     ownsKey(event) {
       if (event.ctrlKey || event.altKey || event.metaKey) return false;
       if (event.key === "Tab") return true;
+      if (event.target instanceof HTMLSelectElement) return event.key !== "Escape";
       return (event.key === "Enter" || event.key === " ") &&
         event.target instanceof HTMLButtonElement;
     },

@@ -12,7 +12,7 @@
     document.getElementById("serve-command").textContent = `python3 -m http.server -d ${quoted}`;
     hide("message");
     show("serve");
-    hide("again");
+    hide("ended-choices");
     show("ended");
     return;
   }
@@ -22,7 +22,7 @@
     if (!(script instanceof HTMLScriptElement) || !script.src.endsWith("/pendulums.js")) return;
     document.getElementById("message").textContent =
       "The demonstration could not start: its script pendulums.js did not load.";
-    hide("again");
+    hide("ended-choices");
     show("ended");
   }, true);
 })();

@@ -1,7 +1,12 @@
 // The browser side of the demonstration: loads pendulums.wasm, paces it at 60 refreshes a second,
 // shows its raster on the canvas and hands it the keys, which the WebAssembly translates, and the
-// presses of the controls and of taps on the picture as keys of their own.
+// presses of the controls and of taps on the picture as keys of their own. An instance runs the
+// presentation, or the laboratory when the address asks for it (page_address.js), which then
+// takes the pointer on the picture and has controls of its own.
+import { canvasPointer } from "./canvas_pointer.js";
 import { HEIGHT, WIDTH, canvasView } from "./canvas_view.js";
+import { labControls } from "./lab_controls.js";
+import { followLab, labHash, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
@@ -20,10 +25,17 @@ const CONTROL_KEYS = {
   stop: { code: "KeyC", key: "c", ctrl: true },
 };
 
-const screen = canvasView(document.getElementById("screen"));
+const canvas = document.getElementById("screen");
+const screen = canvasView(canvas);
 const controls = pageControls((name) => {
   if (run !== null) handKey(run, CONTROL_KEYS[name]);
 }, toggleFullScreen);
+const labButtons = labControls((k) => {
+  if (run !== null) handKey(run, k);
+}, toggleFullScreen, () => layOut());
+const pointer = canvasPointer(canvas, (kind, x, y) => {
+  if (run !== null && run.lab) run.instance.exports.pendulums_pointer(kind, x, y);
+});
 
 // ---- Statistics, read by the tests and shown nowhere ----------------------------------------
 
@@ -48,10 +60,16 @@ let run = null;      // the running instance and its state, or null once it has 
 let latest = null;   // the newest instance, running or ended: it reads the keys
 let lastKeyAnswer = 0;
 
-function start() {
+// lab: the laboratory's settings as the address gives them, or null for the presentation.
+function start(lab = null) {
   document.getElementById("ended").hidden = true;
+  controls.setMode(lab === null ? "presentation" : "lab");
   controls.setRunning(true);
+  labButtons.setRunning(lab !== null);
+  pointer.setEnabled(lab !== null);
   const state = {
+    lab: lab !== null,
+    addressVersion: -1,
     instance: null,
     memory: null,
     asyncifyData: 0,
@@ -97,6 +115,7 @@ function start() {
   state.asyncifyStackSize = exports.pendulums_asyncify_stack_size();
   state.keyText = exports.pendulums_key_text();
   state.keyTextSize = exports.pendulums_key_text_size();
+  labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
   run = latest = state;
   state.due = performance.now();
   requestAnimationFrame(tick);
@@ -123,13 +142,15 @@ function resume(state) {
   const began = performance.now();
   if (state.started) exports.asyncify_start_rewind(state.asyncifyData);
   state.started = true;
-  exports.pendulums_run();
+  if (state.lab) exports.pendulums_lab_run(); else exports.pendulums_run();
   remember(stats.wasmMs, performance.now() - began);
-  if (exports.asyncify_get_state() === ASYNCIFY_UNWINDING) {
-    exports.asyncify_stop_unwind();
-    return true;
+  const suspended = exports.asyncify_get_state() === ASYNCIFY_UNWINDING;
+  if (suspended) exports.asyncify_stop_unwind();
+  // The page may call in again only once the stack is unwound.
+  if (state.lab && run === state) {
+    state.addressVersion = followLab(state.instance, state.addressVersion);
   }
-  return false;
+  return suspended;
 }
 
 // Refresh n is due at a fixed time from the start, so the pace is 60 a second whatever the
@@ -164,6 +185,10 @@ function finish(state) {
   run = null;
   screen.blank();
   controls.setRunning(false);
+  labButtons.setRunning(false);
+  pointer.setEnabled(false);
+  document.getElementById("message").textContent =
+    state.lab ? "The laboratory has ended." : "The presentation has ended.";
   // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
   // must not start it again at once.
   document.getElementById("ended").hidden = false;
@@ -222,8 +247,26 @@ document.getElementById("again").addEventListener("click", () => {
   if (module === null) {
     location.reload();  // the load failed: try it again from the start
   } else if (run === null) {
+    showAddress("");
     start();
   }
+});
+
+// The laboratory from the end of either: with the settings it was left at, or its defaults.
+document.getElementById("lab").addEventListener("click", () => {
+  if (module === null || run !== null) return;
+  const settings = labSettingsOf(location.hash) ?? "";
+  showAddress(labHash(settings));
+  start(settings);
+});
+
+// An address of another laboratory typed or pasted into this page starts it afresh; so does going
+// back from one to the presentation.
+window.addEventListener("hashchange", () => {
+  const lab = labSettingsOf(location.hash);
+  if (module === null || (lab === null && (run === null || !run.lab))) return;
+  run = null;  // the running instance is dropped at its next refresh
+  start(lab);
 });
 
 // ---- Hooks for the tests ------------------------------------------------------------------
@@ -236,6 +279,10 @@ window.pendulums = {
   lastKeyAnswer: () => lastKeyAnswer,
   raster: () => screen.rasterBase64(),
   state: (i) => (run ? run.instance.exports.pendulums_state(i) : 0),
+  // "presentation", "lab" or "ended".
+  mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),
+  // The laboratory's readings of pendulums_lab_reading: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused...
+  lab: (i) => (run && run.lab ? run.instance.exports.pendulums_lab_reading(i) : 0),
 };
 
 // ---- Start --------------------------------------------------------------------------------
@@ -250,7 +297,7 @@ function load() {
     .then((bytes) => WebAssembly.compile(bytes))
     .then((compiled) => {
       module = compiled;
-      start();
+      start(labSettingsOf(location.hash));
     })
     .catch((error) => {
       console.error(error);
@@ -261,6 +308,7 @@ function load() {
       document.getElementById("message").textContent =
         `The demonstration could not start: ${error.message}`;
       document.getElementById("again").textContent = "Try again";
+      document.getElementById("lab").hidden = true;
       document.getElementById("ended").hidden = false;
     });
 }

@@ -1,0 +1,64 @@
+// The laboratory's controls under the picture: each button stands for the key in its data-code
+// and data-key, as index.html lists them, and the scene list for the digit keys; Copy link and
+// Full screen are the page's own. Under them, the laboratory's message line.
+
+// press(k) hands the program a keydown { code, key }; toggleFullScreen() switches full screen;
+// layOut() fits the picture again when the message line comes or goes.
+export function labControls(press, toggleFullScreen, layOut) {
+  const group = document.getElementById("lab-controls");
+  const scene = document.getElementById("lab-scene");
+  const message = document.getElementById("lab-message");
+  let running = false;
+
+  // "" hides the line.
+  function say(text) {
+    message.textContent = text;
+    message.hidden = text === "";
+    layOut();
+  }
+
+  // The address follows the settings, so that the page's own link shares the set-up.
+  function copyLink() {
+    const link = location.href;
+    const said = (copied) => say(copied ? `Link copied: ${link}` : `The link: ${link}`);
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(() => said(true), () => said(false));
+    } else {
+      said(false);
+    }
+  }
+
+  for (const button of group.querySelectorAll("button")) {
+    button.addEventListener("click", (event) => {
+      // As in the presentation's controls: a click or a tap leaves no focus behind, so that the
+      // keys go on reaching the laboratory; a button pressed from the keyboard keeps it.
+      if (event.detail > 0) button.blur();
+      if (button.id === "lab-copy") {
+        copyLink();
+      } else if (button.id === "lab-fullscreen") {
+        toggleFullScreen();
+      } else if (running) {
+        press({ code: button.dataset.code, key: button.dataset.key });
+      }
+    });
+  }
+  // The list goes back to its title after each choice, so that the same scene can be chosen again.
+  scene.addEventListener("change", () => {
+    const k = scene.value;
+    scene.value = "";
+    scene.blur();
+    if (running && /^[0-9]$/.test(k)) press({ code: `Digit${k}`, key: k });
+  });
+  document.addEventListener("fullscreenchange", () => {
+    const on = document.fullscreenElement !== null;
+    const button = document.getElementById("lab-fullscreen");
+    button.textContent = on ? "Leave full screen" : "Full screen";
+  });
+
+  return {
+    setRunning(value) {
+      running = value;
+    },
+    say,
+  };
+}

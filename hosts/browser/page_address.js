@@ -1,0 +1,65 @@
+// The page's address: "#lab", or "#lab&links=3&a=0.05&w=60&c=0.2" with the names of the
+// program's options, opens the laboratory with those settings; any other the presentation. While
+// the laboratory runs the address follows its settings, so that copying it shares the set-up.
+const LAB = "#lab";
+
+// The laboratory's settings in an address's fragment: "" for its defaults, null where the
+// fragment names no laboratory.
+export function labSettingsOf(hash) {
+  if (hash === LAB) return "";
+  if (!hash.startsWith(`${LAB}&`)) return null;
+  const text = hash.slice(LAB.length + 1);
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return text;  // the program says what is wrong with it
+  }
+}
+
+// The fragment for the laboratory's settings, as pendulums_lab_address writes them.
+export const labHash = (settings) => (settings === "" ? LAB : `${LAB}&${settings}`);
+
+// Puts the fragment in the address without a new entry in the history ("" for none). A browser
+// that refuses it for a page opened from disk leaves the address as it was.
+export function showAddress(hash) {
+  const url = location.href.replace(/#.*$/, "") + hash;
+  if (url === location.href) return;
+  try {
+    history.replaceState(history.state, "", url);
+  } catch (error) {
+    console.warn(`The address cannot follow the laboratory here: ${error.message}`);
+  }
+}
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const textAt = (instance, at, length) =>
+  decoder.decode(new Uint8Array(instance.exports.memory.buffer, at, length));
+
+// Hands the address's settings to a fresh instance before pendulums_lab_run: "" when it takes
+// them, else the message that says why not, the laboratory then opening with its defaults.
+export function prepareLab(instance, settings) {
+  const exports = instance.exports;
+  const size = exports.pendulums_lab_text_size();
+  const bytes = encoder.encode(settings);
+  // Cut to the buffer's size, which the program refuses as too long.
+  const length = Math.min(bytes.length, size);
+  new Uint8Array(exports.memory.buffer, exports.pendulums_lab_text(), size)
+    .set(bytes.subarray(0, length));
+  const refused = exports.pendulums_lab_prepare(length);
+  if (refused === 0) return "";
+  const why = textAt(instance, exports.pendulums_lab_text(), refused);
+  return `The address's settings were not taken (${why}); the laboratory opens with its own.`;
+}
+
+// Puts the address of the laboratory's settings in the page's, when they have changed since
+// `version`; returns their version now.
+export function followLab(instance, version) {
+  const exports = instance.exports;
+  const now = exports.pendulums_lab_settings_version();
+  if (now === version) return version;
+  const length = exports.pendulums_lab_address();
+  const at = exports.pendulums_lab_address_text();
+  if (length > 0) showAddress(labHash(textAt(instance, at, length)));
+  return now;
+}

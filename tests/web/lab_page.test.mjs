@@ -1,0 +1,313 @@
+// The laboratory in the page: opened from the address, which follows its settings and opens the
+// same set-up again, a bad address's message and defaults, taps and drags on the picture, each of
+// its controls, the way to it from the end of the presentation, and the one-file page.
+// `make web-test` runs it; by hand, from the repository root:
+//   PENDULUMS_DESKTOP_BUILD=build PENDULUMS_WEB_BUILD=build-web node --test tests/web/lab_page.test.mjs
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { PHONE, WAITS, launch, openPage } from "./page_driver.mjs";
+import { HEIGHT, WIDTH, outDir, removeWork, webDir } from "./support.mjs";
+
+// pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
+const R = {
+  a: 0, w: 1, c: 2, links: 3, t: 4, paused: 5, speed: 6, help: 7, steps: 8, held: 9,
+  theta: 10, omega: 15, rod: 20,
+};
+// What the laboratory opens with: scene 3's a, w and c, three links.
+const DEFAULTS = { links: 3, a: 0.04, w: 70, c: 0.2 };
+const DEFAULT_HASH = "#lab&links=3&a=0.04&w=70&c=0.2";
+// The map's panel on the raster: 40 cells of 8 pixels across (w from 0 to 160), 30 of 4 down
+// (a from 0.12 to 0).
+const MAP = { left: 296, bottom: 147 };
+
+before(() => {
+  assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
+  fs.mkdirSync(outDir, { recursive: true });
+});
+
+const reading = (p, name) => p.page.evaluate((i) => window.pendulums.lab(i), R[name]);
+async function settings(p) {
+  const out = {};
+  for (const name of ["links", "a", "w", "c"]) out[name] = await reading(p, name);
+  return out;
+}
+const hash = (p) => p.page.evaluate(() => location.hash);
+const waitHash = (p, want) => p.page.waitForFunction((h) => location.hash === h, want);
+const waitLab = (p) => p.page.waitForFunction(() => window.pendulums?.mode() === "lab", null,
+  { timeout: 10000 });
+// Waits until a reading is as asked; a control's key is taken at the next refresh.
+const waitReading = (p, name, want) => p.page.waitForFunction(
+  ([i, v]) => window.pendulums.lab(i) === v, [R[name], want], { timeout: 5000 });
+
+// Where raster pixel (x, y) is on the page, in CSS pixels.
+async function onPage(p, x, y) {
+  const r = await p.page.evaluate(() => {
+    const b = document.getElementById("screen").getBoundingClientRect();
+    return { x: b.x, y: b.y, w: b.width, h: b.height };
+  });
+  return { x: r.x + ((x + 0.5) * r.w) / WIDTH, y: r.y + ((y + 0.5) * r.h) / HEIGHT };
+}
+
+describe("the laboratory in the page", () => {
+  let chromium;
+  before(async () => { chromium = await launch(); });
+  after(() => chromium?.close());
+  const open = async (t, address, options) => {
+    const p = await openPage(chromium.browser, chromium.origin + address, t, options);
+    await waitLab(p);
+    await p.waitRefreshes(2);
+    return p;
+  };
+
+  test("#lab opens it; its address follows a control and opens the same set-up again",
+    async (t) => {
+      const plain = await open(t, "#lab");
+      assert.deepEqual(await settings(plain), DEFAULTS);
+      await waitHash(plain, DEFAULT_HASH);
+
+      const p = await open(t, "#lab&links=2&a=0.05&w=60&c=0.2");
+      assert.deepEqual(await settings(p), { links: 2, a: 0.05, w: 60, c: 0.2 });
+      assert.equal(await p.page.isVisible("#lab-message"), false, "no message for a good address");
+      await p.page.click("#lab-a-up");
+      await waitReading(p, "a", 0.051);
+      await waitHash(p, "#lab&links=2&a=0.051&w=60&c=0.2");
+      await p.page.click("#lab-links-up");
+      await waitHash(p, "#lab&links=3&a=0.051&w=60&c=0.2");
+      // The link copied from the page opens it again.
+      await p.page.context().grantPermissions(["clipboard-read", "clipboard-write"],
+        { origin: chromium.origin });
+      await p.page.click("#lab-copy");
+      await p.page.waitForFunction(() => /^Link copied: /.test(
+        document.getElementById("lab-message").textContent));
+      const copied = await p.page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(copied, `${chromium.origin}#lab&links=3&a=0.051&w=60&c=0.2`);
+      const again = await openPage(chromium.browser, copied, t);
+      await waitLab(again);
+      await again.waitRefreshes(2);
+      assert.deepEqual(await settings(again), { links: 3, a: 0.051, w: 60, c: 0.2 });
+
+      // Another laboratory's address pasted into the page starts that one.
+      await again.page.evaluate(() => { location.hash = "#lab&links=1&a=0.1&w=100&c=0.5"; });
+      await waitReading(again, "links", 1);
+      assert.deepEqual(await settings(again), { links: 1, a: 0.1, w: 100, c: 0.5 });
+      // A tilt that is not the default is part of the address.
+      const tilted = await open(t, "#lab&links=2&tilt=0.1,-0.2");
+      await waitHash(tilted, "#lab&links=2&a=0.04&w=70&c=0.2&tilt=0.1,-0.2");
+      for (const p2 of [plain, p, again, tilted]) assert.deepEqual(p2.errors, []);
+    });
+
+  test("a bad address shows its one-line message and opens with the defaults", async (t) => {
+    const cases = [
+      ["links=7", /links: '7' is not a whole number from 1 to 5/],
+      ["a=-0.1", /a: '-0.1' is not a finite number of 0 or more/],
+      ["w=inf", /w: 'inf' is not a finite number/],
+      ["c=1e999", /c: '1e999' is not a finite number/],
+      ["tilt=0.1,0.2", /tilt: 2 angles for 3 links/],
+      ["links=3&speed=2", /'speed' is not a setting/],
+      [`a=${"1".repeat(600)}`, /longer than 511 characters/],
+    ];
+    for (const [text, message] of cases) {
+      const p = await open(t, `#lab&${text}`);
+      const line = await p.page.textContent("#lab-message");
+      assert.match(line, message, text);
+      assert.match(line, /the laboratory opens with its own/, text);
+      assert.equal(line.includes("\n"), false, `${text}: one line`);
+      assert.equal(await p.page.isVisible("#lab-message"), true, text);
+      assert.deepEqual(await settings(p), DEFAULTS, text);
+      // The address then says what runs.
+      await waitHash(p, DEFAULT_HASH);
+      assert.deepEqual(p.errors, []);
+      await p.page.close();
+    }
+  });
+
+  test("at phone size every control is on screen; a tap on the map sets a and w to the cell's " +
+    "centre, a finger drags a bob", async (t) => {
+      const p = await open(t, "#lab&tilt=0,0,0", { device: PHONE });
+      await p.page.screenshot({ path: path.join(outDir, "screenshot-phone-lab.png") });
+      // Every control is on the screen, under the picture.
+      const boxes = await p.page.evaluate(() => [...document.querySelectorAll(
+        "#screen, #lab-controls button, #lab-controls select")].map((e) => {
+        const r = e.getBoundingClientRect();
+        return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
+      }));
+      const [canvas, ...controls] = boxes;
+      assert.equal(controls.length, 25);
+      for (const b of controls) {
+        assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
+          b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);
+        assert.ok(b.h >= 44, `${b.id} is ${b.h} high`);
+      }
+
+      for (const [column, row] of [[35, 5], [0, 0], [10, 29]]) {
+        const at = await onPage(p, MAP.left + 8 * column + 4, MAP.bottom - 4 * row - 2);
+        await p.page.touchscreen.tap(at.x, at.y);
+        const w = (column + 0.5) * 4, a = Math.round((row + 0.5) * 4) / 1000;
+        await waitReading(p, "w", w);
+        assert.equal(await reading(p, "a"), a, `cell ${column}, ${row}`);
+      }
+      // A tap elsewhere sets nothing, and the picture goes on.
+      const t0 = await reading(p, "t");
+      const off = await onPage(p, 600, 250);
+      await p.page.touchscreen.tap(off.x, off.y);
+      await p.waitRefreshes(5);
+      assert.equal(await reading(p, "w"), 10 * 4 + 2);
+      assert.ok(await reading(p, "t") > t0);
+
+      // A finger on the top bob, moved to the left: the page scrolls nothing, the rod follows.
+      const touch = await p.page.context().newCDPSession(p.page);
+      const finger = async (type, x, y) => {
+        const at = await onPage(p, x, y);
+        await touch.send("Input.dispatchTouchEvent",
+          { type, touchPoints: type === "touchEnd" ? [] : [{ x: at.x, y: at.y }] });
+      };
+      await finger("touchStart", 124, 27);
+      for (const x of [114, 94, 74]) await finger("touchMove", x, 40);
+      await waitReading(p, "held", 2);
+      await p.page.waitForFunction((i) => window.pendulums.lab(i) < -0.5, R.theta + 2);
+      await finger("touchEnd", 74, 40);
+      await waitReading(p, "held", -1);
+      assert.deepEqual(p.errors, []);
+    });
+
+  test("a bob dragged by the mouse tilts its rod, the chain held still; let go it runs on",
+    async (t) => {
+      const p = await open(t, "#lab&tilt=0,0,0");
+      // No tilt at all: the top bob stays where it starts, above the pivot at x 124, y 27.
+      const bob = await onPage(p, 124, 27);
+      await p.page.mouse.move(bob.x, bob.y);
+      await p.page.mouse.down();
+      const right = await onPage(p, 184, 45);
+      await p.page.mouse.move(right.x, right.y, { steps: 5 });
+      await waitReading(p, "held", 2);
+      const held = await reading(p, "steps");
+      await p.waitRefreshes(10);
+      assert.equal(await reading(p, "steps"), held, "no steps while held");
+      const top = await p.page.evaluate((i) => window.pendulums.lab(i), R.theta + 2);
+      assert.ok(top > 0.5 && top < 2, `the top rod leans right: ${top}`);
+      for (let i = 0; i < 3; ++i) {
+        assert.equal(await p.page.evaluate((k) => window.pendulums.lab(k), R.omega + i), 0);
+      }
+      await p.page.mouse.up();
+      await waitReading(p, "held", -1);
+      await p.waitRefreshes(5);
+      assert.ok(await reading(p, "steps") > held, "it runs on once let go");
+      assert.deepEqual(p.errors, []);
+    });
+
+  test("each control does what it says", async (t) => {
+    const p = await open(t, "#lab");
+    const { page } = p;
+    const click = async (id) => {
+      await page.click(`#${id}`);
+      // A click leaves no focus behind: the keys go on reaching the laboratory.
+      assert.notEqual(await page.evaluate(() => document.activeElement?.id || ""), id);
+    };
+    await click("lab-pause");
+    await waitReading(p, "paused", 1);
+    await p.waitRefreshes(3);
+    const steps = await reading(p, "steps");
+    await click("lab-step");
+    await waitReading(p, "steps", steps + 3);
+    await p.waitRefreshes(3);
+    assert.equal(await reading(p, "steps"), steps + 3, "one refresh's steps, then paused");
+
+    // Paused, a knock changes the top rod's angular velocity by exactly 1.
+    const omega = async () => page.evaluate((i) => window.pendulums.lab(i), R.omega + 2);
+    const before = await omega();
+    await click("lab-knock-left");
+    await page.waitForFunction(([i, v]) => window.pendulums.lab(i) === v, [R.omega + 2, before - 1]);
+    await click("lab-knock-right");
+    await click("lab-knock-right");
+    await page.waitForFunction(([i, v]) => window.pendulums.lab(i) === v,
+      [R.omega + 2, before - 1 + 1 + 1]);
+    await click("lab-reset");
+    await page.waitForFunction((i) => window.pendulums.lab(i) === 0, R.t);
+    assert.equal(await omega(), 0);
+    assert.equal(await page.evaluate((i) => window.pendulums.lab(i), R.theta), 0.05);
+
+    const steps1 = [
+      ["lab-faster", "speed", 1], ["lab-faster", "speed", 2], ["lab-slower", "speed", 1],
+      ["lab-a-up", "a", 0.041], ["lab-a-up-large", "a", 0.051], ["lab-a-down", "a", 0.05],
+      ["lab-a-down-large", "a", 0.04], ["lab-w-up", "w", 71], ["lab-w-up-large", "w", 81],
+      ["lab-w-down", "w", 80], ["lab-w-down-large", "w", 70], ["lab-c-up", "c", 0.25],
+      ["lab-c-down", "c", 0.2], ["lab-links-up", "links", 4], ["lab-links-down", "links", 3],
+      ["lab-links-down", "links", 2], ["lab-rod", "rod", 0], ["lab-rod", "rod", 1],
+    ];
+    for (const [id, name, want] of steps1) {
+      await click(id);
+      await waitReading(p, name, want);
+    }
+    // A scene's settings from the list, which goes back to its title.
+    await page.selectOption("#lab-scene", "8");
+    await waitReading(p, "w", 40);
+    assert.equal(await reading(p, "a"), 0.06);
+    assert.equal(await page.inputValue("#lab-scene"), "");
+    await click("lab-help");
+    await waitReading(p, "help", 1);
+    await click("lab-help");
+    await waitReading(p, "help", 0);
+    await click("lab-pause");
+    await waitReading(p, "paused", 0);
+    // Keys reach it as well as the controls.
+    await p.press("w");
+    await waitReading(p, "w", 41);
+    await p.press("Shift+W");
+    await waitReading(p, "w", 51);
+
+    await click("lab-leave");
+    await p.waitEnded();
+    assert.match(await page.textContent("#message"), /The laboratory has ended/);
+    assert.equal(await page.isVisible("#again"), true);
+    assert.equal(await page.isVisible("#lab"), true);
+    assert.deepEqual(p.errors, []);
+  });
+
+  test("the end of the presentation offers the laboratory beside Start again", async (t) => {
+    const p = await openPage(chromium.browser, chromium.origin, t);
+    const { page } = p;
+    await p.waitPhase("title");
+    assert.equal(await page.isVisible("#lab-controls"), false, "the presentation's controls only");
+    assert.equal(await page.isVisible("#controls"), true);
+    await p.typeAhead(WAITS);
+    await p.waitEnded();
+    const again = await page.locator("#again").boundingBox();
+    const lab = await page.locator("#lab").boundingBox();
+    assert.ok(Math.abs(again.y - lab.y) < 1 && lab.x > again.x, "side by side");
+    await page.click("#lab");
+    await waitLab(p);
+    assert.equal(await page.isVisible("#controls"), false, "the laboratory's controls only");
+    assert.equal(await page.isVisible("#lab-controls"), true);
+    await waitHash(p, DEFAULT_HASH);
+    assert.deepEqual(await settings(p), DEFAULTS);
+    await p.press("Escape");
+    await p.waitEnded();
+    // Start again is the presentation, and the address no longer names the laboratory.
+    await page.click("#again");
+    await p.waitPhase("title");
+    assert.equal(await hash(p), "");
+    // A tap on the picture is the presentation's Next again.
+    await page.click("#screen");
+    await p.waitPhase("panel", 0);
+    assert.deepEqual(p.errors, []);
+  });
+
+  test("the one-file page opens the laboratory from its address too", async (t) => {
+    const url = `file://${path.join(webDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
+    const p = await openPage(chromium.browser, url, t, { device: { ...PHONE, offline: true } });
+    await waitLab(p);
+    await p.waitRefreshes(2);
+    assert.deepEqual(await settings(p), { links: 2, a: 0.05, w: 60, c: 0.2 });
+    await p.page.tap("#lab-w-up");
+    await waitReading(p, "w", 61);
+    const at = await onPage(p, MAP.left + 8 * 20 + 4, MAP.bottom - 4 * 10 - 2);
+    await p.page.touchscreen.tap(at.x, at.y);
+    await waitReading(p, "w", 82);
+    await waitHash(p, "#lab&links=2&a=0.042&w=82&c=0.2");
+    assert.deepEqual(p.errors, []);
+  });
+});
+
+after(removeWork);
