@@ -248,8 +248,8 @@ TEST(RendererOutputs, StopSignalEndsTheRunAndLeavesNothing) {
     SCOPED_TRACE(testing::Message() << "signal " << signal);
     TempFolder folder, capture;
     const std::string gif = folder.file("p.gif"), errPath = capture.file("err");
-    std::vector<std::string> args = {program,     "--presentation", "--frames",
-                                     "100000000", "--gif",          gif};
+    std::vector<std::string> args = {program,    "--presentation", "--frames",
+                                     "10000000", "--gif",          gif};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
