@@ -279,14 +279,18 @@ case "$case_name" in
         wait_picture panel
         window_shot "$work/$where-$path-panel.png"
         if [ "$path" = software ]; then
-          # Frozen under the break prompt, then drawn whole after the window is exposed.
+          # Frozen under the break prompt, then drawn whole after Alt+Enter there and back.
           key space
           wait_picture animation
           key ctrl+c
           wait_picture prompt
           window_shot "$work/$where-built.png"
-          xrefresh || fail "xrefresh could not expose the window"
-          sleep 0.5
+          if [ "$where" = full ]; then other=960x720; else other=full; fi
+          key alt+Return
+          wait_geometry "$other"
+          key alt+Return
+          wait_geometry "$where"
+          wait_picture prompt
           window_shot "$work/$where-whole.png"
           within_levels "$work/$where-built.png" "$work/$where-whole.png" 0
         fi

@@ -31,7 +31,7 @@ measure() {
     -v s=$((t1 - t0)) -v th="$(ls "/proc/$app_pid/task" | wc -l)" \
     -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")" \
     -v hwm="$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")" \
-    'BEGIN { printf "%-44s process %6.1f %%  main %5.1f %%  %2d threads  resident %4.0f MB (peak %4.0f)\n",
+    'BEGIN { printf "%-50s process %6.1f %%  main %5.1f %%  %2d threads  resident %4.0f MB (peak %4.0f)\n",
              l, 100 * a / hz / (s / 1000), 100 * m / hz / (s / 1000), th, rss / 1024, hwm / 1024 }'
 }
 
