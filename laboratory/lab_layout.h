@@ -11,7 +11,9 @@ struct Box {
 inline constexpr Box tower{8, 14, 239, 293};
 inline constexpr Box side{248, 14, 631, 293};  // the map, the portrait and the readout
 inline constexpr Box map{296, 28, 615, 147};   // 40 cells of 8 pixels by 30 of 4
-inline constexpr Box portrait{256, 196, 447, 277};
+inline constexpr Box portrait{256, 196, 343, 277};
+// Every link's angle over the last seconds, beside the portrait.
+inline constexpr Box angleTrace{352, 196, 447, 277};
 // Row 23, so that rows 24 and 25 stay on the surround for the break prompt.
 inline constexpr Box keyBand{8, 308, 631, 321};
 inline constexpr Box help{8, 14, 631, 293};
@@ -25,6 +27,7 @@ inline constexpr int wLabelRow = 12;
 inline constexpr int legendRow = 13;
 inline constexpr int portraitTitleRow = 14;
 inline constexpr int portraitScaleRow = 21;
+inline constexpr int traceLabelColumn = 45;
 inline constexpr int readoutColumn = 58;
 inline constexpr int readoutRow = 14;
 inline constexpr int keyRow = 23;

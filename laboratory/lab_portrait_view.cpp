@@ -35,7 +35,7 @@ void drawLabPortrait(Screen& screen, const LabPicture& picture) {
   const double ts = std::fmin(scaleFor(thetaMost), 4.0), os = scaleFor(omegaMost);
 
   char line[48];
-  std::snprintf(line, sizeof line, "rod %d: angle, speed", picture.lab.portraitRod + 1);
+  std::snprintf(line, sizeof line, "rod %d phase", picture.lab.portraitRod + 1);
   printAt(screen, L::portraitTitleRow, L::mapLabelColumn, kWhite, line);
   std::snprintf(line, sizeof line, "angle +-%g  speed +-%g", ts, os);
   printAt(screen, L::portraitScaleRow, L::mapLabelColumn, kLightGrey, line);

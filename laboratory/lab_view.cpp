@@ -54,6 +54,7 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
   setBox(screen, L::side, kBlack, kYellow);
   drawLabMap(screen, picture);
   drawLabPortrait(screen, picture);
+  drawLabAngleTrace(screen, picture);
   drawLabReadout(screen, picture.lab);
 }
 

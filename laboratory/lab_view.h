@@ -1,5 +1,6 @@
 #pragma once
 
+#include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_state.h"
@@ -13,17 +14,19 @@ struct LabPicture {
   const LabState& lab;
   const LabMap& map;
   const LabPortrait& portrait;
+  const LabAngleTrace& trace;
   const ChainClassicalBand& band;
 };
 
 // The surround, the title and the key line, once at start-up and after the help.
 void drawLabBackground(Screen& screen);
-// The tower, the map, the portrait and the readout; or the help in their place.
+// The tower, the map, the portrait, the angles' trace and the readout; or the help in their place.
 void drawLabRefresh(Screen& screen, const LabPicture& picture);
 
 // The panels, each in lab_*_view.cpp.
 void drawLabMap(Screen& screen, const LabPicture& picture);
 void drawLabPortrait(Screen& screen, const LabPicture& picture);
+void drawLabAngleTrace(Screen& screen, const LabPicture& picture);
 void drawLabReadout(Screen& screen, const LabState& lab);
 void drawLabHelp(Screen& screen);
 

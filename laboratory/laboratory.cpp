@@ -35,15 +35,19 @@ void Laboratory::refreshWork() {
     lab_.stepPending = false;
     const int resets = lab_.resets;
     advanceLab(lab_, takeRefreshSteps(lab_), &fanOut_);
-    if (lab_.resets != resets) portrait_.clear();
+    if (lab_.resets != resets) {
+      portrait_.clear();
+      trace_.clear();
+    }
     portrait_.sample(lab_);
+    trace_.sample(lab_);
   }
   map_.advance(mapWorkPerRefresh);
   if (backgroundDue_) {
     drawLabBackground(screen_);
     backgroundDue_ = false;
   }
-  drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, band_});
+  drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_});
 }
 
 bool Laboratory::applyKey(const KeyPress& key) {
@@ -63,10 +67,15 @@ bool Laboratory::applyKey(const KeyPress& key) {
   }
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
+  const int links = chainLinks(lab_.params);
   const LabChange change = applyLabAction(lab_, k.action, k.scene);
   if (change.map) restartMap();
   if (lab_.resets != resets || rod != lab_.portraitRod || k.action == LabAction::loadScene) {
     portrait_.clear();
+  }
+  if (lab_.resets != resets || links != chainLinks(lab_.params) ||
+      k.action == LabAction::loadScene) {
+    trace_.clear();
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_settings.h"
@@ -35,6 +36,7 @@ class Laboratory {
   const LabState& state() const { return lab_; }
   const LabMap& map() const { return map_; }
   const LabPortrait& portrait() const { return portrait_; }
+  const LabAngleTrace& angleTrace() const { return trace_; }
 
  private:
   class StepFanOut : public LabObserver {
@@ -54,6 +56,7 @@ class Laboratory {
   LabState lab_;
   LabMap map_;
   LabPortrait portrait_;
+  LabAngleTrace trace_;
   ChainClassicalBand band_;
   StepFanOut fanOut_;
   bool backgroundDue_ = true;

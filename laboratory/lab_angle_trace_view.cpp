@@ -1,0 +1,51 @@
+#include <cmath>
+#include <cstdio>
+
+#include "laboratory/lab_layout.h"
+#include "laboratory/lab_tower.h"
+#include "laboratory/lab_view.h"
+#include "screen/palette.h"
+
+namespace pendulums {
+
+namespace L = lab_layout;
+
+void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
+  const LabAngleTrace& trace = picture.trace;
+  const int links = trace.links();
+  double most = 0;
+  for (int i = 0; i < trace.size(); ++i) {
+    for (int k = 0; k < links; ++k) {
+      const double a = std::fabs(trace.angle(i, k));
+      if (a > most) most = a;
+    }
+  }
+  // Powers of two from 1/4, so that the label fits its twelve cells; pi fits in 4.
+  double scale = 0.25;
+  while (scale < most && scale < 4) scale *= 2;
+
+  char line[24];
+  std::snprintf(line, sizeof line, "angle +-%g", scale);
+  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, kWhite, line);
+
+  screen.setViewport(L::angleTrace.left, L::angleTrace.top, L::angleTrace.right,
+                     L::angleTrace.bottom, kBlack, kDarkGrey);
+  const float s = static_cast<float>(scale);
+  screen.setWorldWindow(0, -s, static_cast<float>(LabAngleTrace::length - 1), s);
+  screen.drawLine(PointF{0, 0}, PointF{static_cast<float>(LabAngleTrace::length - 1), 0},
+                  kDarkGrey);
+  // The newest sample at the right edge, so that the trace runs in from the right.
+  const int first = LabAngleTrace::length - trace.size();
+  for (int k = 0; k < links; ++k) {
+    for (int i = 1; i < trace.size(); ++i) {
+      const double p = trace.angle(i - 1, k), q = trace.angle(i, k);
+      // Over the top, the angle comes back in at the other edge: no line across.
+      if (!std::isfinite(p) || !std::isfinite(q) || std::fabs(q - p) > 3) continue;
+      const PointF from{static_cast<float>(first + i - 1), static_cast<float>(p)};
+      const PointF to{static_cast<float>(first + i), static_cast<float>(q)};
+      screen.drawLine(from, to, labBobColour[k]);
+    }
+  }
+}
+
+}  // namespace pendulums
