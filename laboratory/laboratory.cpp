@@ -67,14 +67,13 @@ bool Laboratory::applyKey(const KeyPress& key) {
   }
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
-  const int links = chainLinks(lab_.params);
   const LabChange change = applyLabAction(lab_, k.action, k.scene);
   if (change.map) restartMap();
   if (lab_.resets != resets || rod != lab_.portraitRod || k.action == LabAction::loadScene) {
     portrait_.clear();
   }
-  if (lab_.resets != resets || links != chainLinks(lab_.params) ||
-      k.action == LabAction::loadScene) {
+  // A new number of links resets the chain too.
+  if (lab_.resets != resets || k.action == LabAction::loadScene) {
     trace_.clear();
   }
   return true;
