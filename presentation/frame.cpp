@@ -1,7 +1,6 @@
 #include "presentation/frame.h"
 
 #include <cmath>
-#include <limits>
 
 #include "screen/palette.h"
 
@@ -9,16 +8,9 @@ namespace pendulums {
 
 namespace {
 
-// Keeps the narrowing to single precision defined for any double, diverged ones included.
-float toFloat(double v) {
-  constexpr double most = std::numeric_limits<float>::max();
-  if (v > most) return std::numeric_limits<float>::infinity();
-  if (v < -most) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
+// Diverged coordinates included: the screen's points are single precision.
 PointF point(double x, double y) {
-  return PointF{toFloat(x), toFloat(y)};
+  return pointFrom(x, y);
 }
 
 }  // namespace

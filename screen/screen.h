@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "screen/host.h"
@@ -23,6 +24,18 @@ struct PointF {
   float x = 0;
   float y = 0;
 };
+
+// A point from double-precision coordinates, the narrowing defined for any value: beyond float's
+// range it becomes an infinity, which the primitives draw nothing for.
+inline float narrowToFloat(double v) {
+  constexpr double most = std::numeric_limits<float>::max();
+  if (v > most) return std::numeric_limits<float>::infinity();
+  if (v < -most) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+inline PointF pointFrom(double x, double y) {
+  return PointF{narrowToFloat(x), narrowToFloat(y)};
+}
 
 // The 640 x 350 sixteen-colour display: viewport, world window, primitives, text cells and the
 // key poll. Once the run has to end (interrupt answered, window closed, signal), the screen marks
