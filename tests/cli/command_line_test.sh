@@ -5,10 +5,8 @@
 # Usage: command_line_test.sh PROGRAM
 set -u
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/support/case_work.sh
+. "$(dirname "$0")/../support/case_work.sh"
 
 # expect STATUS STDOUT-PATTERN STDERR-LINES ARGS...
 expect() {

@@ -5,10 +5,8 @@
 # Usage: lab_command_line_test.sh PROGRAM
 set -u
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/support/case_work.sh
+. "$(dirname "$0")/../support/case_work.sh"
 
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" "$@" >"$work/out" 2>"$work/err"

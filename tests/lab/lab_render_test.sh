@@ -5,10 +5,8 @@
 # Usage: lab_render_test.sh RENDERER
 set -u
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/support/case_work.sh
+. "$(dirname "$0")/../support/case_work.sh"
 
 for n in 1 2 3 4 5; do
   "$bin" --lab --links "$n" --frames 20 --trajectory "$work/t$n.csv" || fail "links $n: status $?"

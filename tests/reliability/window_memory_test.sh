@@ -20,15 +20,8 @@ fail() {
   echo "FAILED: $*" >&2
   status=1
 }
-now_ms() { date +%s%3N; }
-wait_for() {
-  local deadline=$(($(now_ms) + $1 * 1000))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=tests/support/wait_for.sh
+. "$(dirname "$0")/../support/wait_for.sh"
 resident_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$app/status"; }
 
 Xvfb -displayfd 3 -screen 0 8000x6000x24 -nolisten tcp -noreset 3>"$work/display" \

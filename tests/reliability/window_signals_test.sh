@@ -21,16 +21,8 @@ stop_all() {
   app="" wm="" xvfb=""
 }
 trap 'stop_all; rm -rf "$work"' EXIT
-now_ms() { date +%s%3N; }
-# wait_for DEADLINE_S COMMAND...: true once the command succeeds, false at the deadline.
-wait_for() {
-  local deadline=$(($(now_ms) + $1 * 1000))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=tests/support/wait_for.sh
+. "$(dirname "$0")/../support/wait_for.sh"
 
 start_x() {
   : >"$work/display"
