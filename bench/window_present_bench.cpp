@@ -79,8 +79,8 @@ void BM_PresentChangedRegion(benchmark::State& state) {
     const Raster& before = forward ? refreshes->first : refreshes->second;
     const int n = changedRects(now, before, rects);
     for (int i = 0; i < n; ++i) {
-      const ScaleRect r = window->scaler.scale(now, rects[static_cast<std::size_t>(i)],
-                                               window->pixels.data(), kAreaWidth);
+      const Rect r = window->scaler.scale(now, rects[static_cast<std::size_t>(i)],
+                                          window->pixels.data(), kAreaWidth);
       scaled += static_cast<long long>(r.w) * r.h;
     }
     forward = !forward;

@@ -1,5 +1,6 @@
 #include "screen/palette_expansion.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -95,14 +96,15 @@ __attribute__((target("ssse3"))) void expandRowSsse3(const std::uint8_t* src, st
 #endif
 
 template <PixelOrder order>
-void expand(const Raster& raster, std::uint32_t* out, int pitch) {
-  const std::uint8_t* src = raster.pixels.data();
+void expand(const Raster& raster, int firstRow, int endRow, std::uint32_t* out, int pitch) {
+  const std::uint8_t* src =
+      raster.pixels.data() + static_cast<std::ptrdiff_t>(firstRow) * Raster::width;
 #ifdef PENDULUMS_PRESENT_SSSE3
   const bool ssse3 = __builtin_cpu_supports("ssse3");
 #else
   const bool ssse3 = false;
 #endif
-  for (int y = 0; y < Raster::height; ++y, src += Raster::width) {
+  for (int y = firstRow; y < endRow; ++y, src += Raster::width) {
     std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
 #ifdef PENDULUMS_PRESENT_SSSE3
     if (ssse3) {
@@ -126,10 +128,17 @@ void expandPortable(const Raster& raster, std::uint32_t* out, int pitch) {
 }  // namespace
 
 void expandRasterAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch) {
+  expandRowsAs(order, raster, 0, Raster::height, out, pitch);
+}
+
+void expandRowsAs(PixelOrder order, const Raster& raster, int firstRow, int rows,
+                  std::uint32_t* out, int pitch) {
+  const int from = std::clamp(firstRow, 0, Raster::height);
+  const int end = std::clamp(firstRow + std::max(0, rows), from, Raster::height);
   if (order == PixelOrder::argb) {
-    expand<PixelOrder::argb>(raster, out, pitch);
+    expand<PixelOrder::argb>(raster, from, end, out, pitch);
   } else {
-    expand<PixelOrder::rgbaBytes>(raster, out, pitch);
+    expand<PixelOrder::rgbaBytes>(raster, from, end, out, pitch);
   }
 }
 

@@ -16,6 +16,11 @@ enum class PixelOrder : std::uint8_t {
 // is the output row length in pixels.
 void expandRasterAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch);
 
+// Only rows firstRow to firstRow + rows - 1 (those within the raster), into the same places of
+// `out`, which is the whole raster's top-left pixel.
+void expandRowsAs(PixelOrder order, const Raster& raster, int firstRow, int rows,
+                  std::uint32_t* out, int pitch);
+
 // The same without processor-specific instructions: what expandRasterAs does where they are
 // missing, kept callable so that both can be checked.
 void expandRasterPortableAs(PixelOrder order, const Raster& raster, std::uint32_t* out, int pitch);

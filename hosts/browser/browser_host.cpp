@@ -21,14 +21,17 @@
 #include "presentation/sequencer.h"
 #include "screen/host.h"
 #include "screen/palette_expansion.h"
+#include "screen/raster_changes.h"
 #include "screen/screen.h"
 
 #define PENDULUMS_IMPORT(name) __attribute__((import_module("pendulums"), import_name(name)))
 #define PENDULUMS_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 extern "C" {
-// Hands the RGBA raster to the canvas and suspends until the next refresh is due.
-PENDULUMS_IMPORT("present") void pendulumsPresent(const std::uint32_t* rgba);
+// Hands the RGBA raster to the canvas, with the `count` rectangles of it that changed since the
+// last present (each four ints: x, y, width, height), and suspends until the next refresh is due.
+PENDULUMS_IMPORT("present")
+void pendulumsPresent(const std::uint32_t* rgba, const pendulums::Rect* changed, int count);
 PENDULUMS_IMPORT("handBack") void pendulumsHandBack();
 PENDULUMS_IMPORT("phase") void pendulumsPhase(int phase, int index);
 }
@@ -57,16 +60,39 @@ char labAddress[256];
 
 class BrowserHost final : public Host {
  public:
+  // Only what changed goes to the canvas: on a text panel nothing, in a scene the rods' area.
   void refresh(const Raster& raster) override {
-    expandRasterAs(PixelOrder::rgbaBytes, raster, rgba, Raster::width);
-    pendulumsPresent(rgba);
+    int count = 0;
+    if (wholeNext_) {
+      shown_ = raster;
+      changed_[0] = Rect{0, 0, Raster::width, Raster::height};
+      count = 1;
+      wholeNext_ = false;
+    } else {
+      count = changedRects(raster, shown_, changed_);
+      copyRects(raster, changed_, count, shown_);
+    }
+    for (int i = 0; i < count; ++i) {
+      const Rect& r = changed_[static_cast<std::size_t>(i)];
+      expandRowsAs(PixelOrder::rgbaBytes, raster, r.y, r.h, rgba, Raster::width);
+    }
+    pendulumsPresent(rgba, changed_.data(), count);
   }
 
   HostRequest pumpEvents(KeyQueue& keys) override {
     return pageKeys.drain(keys) ? HostRequest::interrupt : HostRequest::none;
   }
 
-  void handBack() override { pendulumsHandBack(); }
+  // The page blanks the canvas: whatever comes next is drawn whole.
+  void handBack() override {
+    wholeNext_ = true;
+    pendulumsHandBack();
+  }
+
+ private:
+  Raster shown_;
+  ChangedRects changed_{};
+  bool wholeNext_ = true;
 };
 
 class PhaseReporter final : public RunObserver {

@@ -1,7 +1,22 @@
-// The canvas: the raster exactly as the program made it, enlarged by whole pixels and then
-// smoothly to the largest 4:3 area that fits in the room the page gives it.
+// The canvas: the raster exactly as the program made it, enlarged by whole pixels into the
+// canvas's own pixels, which the page's compositor then scales smoothly to the largest 4:3 area
+// that fits in the room the page gives it. Smooth scaling on the main thread cost more than
+// everything else a refresh does, and a low-end phone could not keep up with it.
 export const WIDTH = 640;
 export const HEIGHT = 350;
+// The whole multiples stop at this side, as the window's do: beyond it the compositor enlarges a
+// little instead, which a screen that large hides.
+const UPSCALE_SIDE_LIMIT = 4096;
+
+// The fewest device pixels that make a whole number of 64ths of a CSS pixel; 1 where that takes
+// more than a few.
+function layoutStep(dpr) {
+  for (let step = 1; step <= 8; ++step) {
+    const units = (step * 64) / dpr;
+    if (Math.abs(units - Math.round(units)) < 1e-6) return step;
+  }
+  return 1;
+}
 
 export function canvasView(canvas) {
   const view = canvas.getContext("2d", { alpha: false });
@@ -10,43 +25,67 @@ export function canvasView(canvas) {
   source.width = WIDTH;
   source.height = HEIGHT;
   const sourceContext = source.getContext("2d", { alpha: false, willReadFrequently: true });
-  // Whole-pixel enlargement first, so that every raster pixel covers the same number of
-  // device pixels before the final smooth scaling to the 4:3 area.
-  const upscaled = document.createElement("canvas");
-  const upscaledContext = upscaled.getContext("2d", { alpha: false });
+  let across = 1, down = 1;  // canvas pixels per raster pixel
 
-  function showSource() {
-    upscaledContext.drawImage(source, 0, 0, upscaled.width, upscaled.height);
-    view.drawImage(upscaled, 0, 0, canvas.width, canvas.height);
+  // Rectangles of the raster, in raster pixels, copied enlarged onto the canvas.
+  function enlarge(x, y, w, h) {
+    view.drawImage(source, x, y, w, h, x * across, y * down, w * across, h * down);
   }
+
+  const multiple = (devicePixels, side) => Math.max(1,
+    Math.min(Math.ceil(devicePixels / side), Math.floor(UPSCALE_SIDE_LIMIT / side)));
 
   return {
     // width and height in CSS pixels: the room for the picture.
     layOut(width, height) {
       const dpr = window.devicePixelRatio || 1;
-      const cssWidth = Math.max(1, Math.min(width, (height * 4) / 3));
-      const cssHeight = (cssWidth * 3) / 4;
-      canvas.style.width = `${cssWidth}px`;
-      canvas.style.height = `${cssHeight}px`;
-      canvas.width = Math.max(1, Math.round(cssWidth * dpr));
-      canvas.height = Math.max(1, Math.round(cssHeight * dpr));
-      upscaled.width = WIDTH * Math.max(1, Math.ceil(canvas.width / WIDTH));
-      upscaled.height = HEIGHT * Math.max(1, Math.ceil(canvas.height / HEIGHT));
-      upscaledContext.imageSmoothingEnabled = false;
-      view.imageSmoothingEnabled = true;
-      view.imageSmoothingQuality = "high";
-      showSource();
+      // Whole device pixels, so that no edge of the picture is a half-covered, blurred row, and
+      // so many of them that the page's layout, which counts in 64ths of its own pixels, can
+      // place them exactly: 3 at 3 device pixels to each of its own, 5 at 1.25.
+      const step = layoutStep(dpr);
+      const inSteps = (v) => Math.max(step, Math.floor(v / step) * step);
+      const roomWidth = inSteps(width * dpr), roomHeight = inSteps(height * dpr);
+      const deviceWidth = Math.min(roomWidth, inSteps((roomHeight * 4) / 3));
+      const deviceHeight = Math.min(roomHeight, Math.round((deviceWidth * 3) / 4 / step) * step);
+      canvas.style.width = `${deviceWidth / dpr}px`;
+      canvas.style.height = `${deviceHeight / dpr}px`;
+      // Centring can leave the picture between device pixels; nudge it onto them.
+      canvas.style.left = canvas.style.top = "0";
+      const at = canvas.getBoundingClientRect();
+      const nudge = (v) => `${(Math.round((v * dpr) / step) * step - v * dpr) / dpr}px`;
+      canvas.style.left = nudge(at.left);
+      canvas.style.top = nudge(at.top);
+      across = multiple(deviceWidth, WIDTH);
+      down = multiple(deviceHeight, HEIGHT);
+      if (canvas.width !== WIDTH * across || canvas.height !== HEIGHT * down) {
+        canvas.width = WIDTH * across;
+        canvas.height = HEIGHT * down;
+        view.imageSmoothingEnabled = false;  // a new size resets the context
+      }
+      enlarge(0, 0, WIDTH, HEIGHT);
     },
 
-    show(imageData) {
-      sourceContext.putImageData(imageData, 0, 0);
-      showSource();
+    // imageData: the whole raster; words[first...]: x, y, width and height of each of the
+    // `count` rectangles that differ from the last raster shown. Only those are copied.
+    show(imageData, words, first, count) {
+      if (count === 0) return;
+      // One rectangle around them all: a copy onto a canvas costs more for each call than for
+      // each pixel, and a refresh's changes lie close together.
+      let left = WIDTH, top = HEIGHT, right = 0, bottom = 0;
+      for (let i = first; i < first + 4 * count; i += 4) {
+        left = Math.min(left, words[i]);
+        top = Math.min(top, words[i + 1]);
+        right = Math.max(right, words[i] + words[i + 2]);
+        bottom = Math.max(bottom, words[i + 1] + words[i + 3]);
+      }
+      sourceContext.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
+      enlarge(left, top, right - left, bottom - top);
     },
 
     blank() {
       sourceContext.fillStyle = "#000";
       sourceContext.fillRect(0, 0, WIDTH, HEIGHT);
-      showSource();
+      enlarge(0, 0, WIDTH, HEIGHT);
     },
 
     // The last raster shown, as base64 RGBA.

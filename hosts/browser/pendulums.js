@@ -42,7 +42,8 @@ const pointer = canvasPointer(canvas, (kind, x, y) => {
 const stats = {
   titleAt: null,      // performance.now() at the first refresh of the title screen
   presents: [],       // performance.now() of the most recent refreshes
-  wasmMs: [],         // WebAssembly time of the most recent frames
+  wasmMs: [],         // WebAssembly time of the most recent frames, the canvas's copy included
+  callbackMs: [],     // the whole animation-frame callback of the most recent refreshes
   refreshes: 0,
   dropped: 0,         // presses lost because the inbox was full
 };
@@ -82,17 +83,18 @@ function start(lab = null) {
     due: 0,
     imageData: null,
     imageBuffer: null,
+    words: null,
     imagePointer: 0,
   };
   const imports = {
     pendulums: {
-      present(pointer) {
+      present(pointer, changed, count) {
         const exports = state.instance.exports;
         if (exports.asyncify_get_state() === ASYNCIFY_REWINDING) {
           exports.asyncify_stop_rewind();
           return;
         }
-        draw(state, pointer);
+        draw(state, pointer, changed, count);
         const header = new Uint32Array(state.memory.buffer, state.asyncifyData, 2);
         header[0] = state.asyncifyData + 8;
         header[1] = state.asyncifyData + 8 + state.asyncifyStackSize;
@@ -121,15 +123,16 @@ function start(lab = null) {
   requestAnimationFrame(tick);
 }
 
-function draw(state, pointer) {
+function draw(state, pointer, changed, count) {
   // Views of linear memory go stale when it grows; make them again when it has.
   if (state.imageBuffer !== state.memory.buffer || state.imagePointer !== pointer) {
     const bytes = new Uint8ClampedArray(state.memory.buffer, pointer, WIDTH * HEIGHT * 4);
     state.imageData = new ImageData(bytes, WIDTH, HEIGHT);
+    state.words = new Int32Array(state.memory.buffer);
     state.imageBuffer = state.memory.buffer;
     state.imagePointer = pointer;
   }
-  screen.show(state.imageData);
+  screen.show(state.imageData, state.words, changed / 4, count);
   const now = performance.now();
   if (state.phase === "title" && stats.titleAt === null) stats.titleAt = now;
   remember(stats.presents, now);
@@ -178,6 +181,7 @@ function tick() {
   } else {
     finish(state);
   }
+  remember(stats.callbackMs, performance.now() - now);
 }
 
 function finish(state) {
@@ -274,7 +278,10 @@ window.addEventListener("hashchange", () => {
 window.pendulums = {
   phase: () => (run ? { phase: run.phase, index: run.phaseIndex } : { phase: "ended", index: 0 }),
   ended: () => run === null,
-  stats: () => ({ ...stats, presents: stats.presents.slice(), wasmMs: stats.wasmMs.slice() }),
+  stats: () => ({
+    ...stats, presents: stats.presents.slice(), wasmMs: stats.wasmMs.slice(),
+    callbackMs: stats.callbackMs.slice(),
+  }),
   // pendulums_key's answer to the last keydown (hosts/browser/page_keys.h), 0 for none.
   lastKeyAnswer: () => lastKeyAnswer,
   raster: () => screen.rasterBase64(),

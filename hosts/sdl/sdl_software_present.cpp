@@ -50,8 +50,7 @@ void SdlHost::presentSoftware(const Raster& raster) {
   } else {
     const int changed = changedRects(raster, *shownRaster_, changed_);
     for (int i = 0; i < changed; ++i) {
-      const ScaleRect r =
-          scaler_.scale(raster, changed_[static_cast<std::size_t>(i)], origin, pitch);
+      const Rect r = scaler_.scale(raster, changed_[static_cast<std::size_t>(i)], origin, pitch);
       if (r.w > 0 && r.h > 0)
         sent[static_cast<std::size_t>(count++)] = {area.x + r.x, area.y + r.y, r.w, r.h};
     }

@@ -21,54 +21,7 @@ inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weigh
   return evenChannels | oddChannels;
 }
 
-// Where the first change in a row is, and its last, 8 pixels at a time.
-bool rowChange(const std::uint8_t* now, const std::uint8_t* before, int& first, int& last) {
-  static_assert(Raster::width % 8 == 0);
-  int x = 0;
-  for (; x < Raster::width; x += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, now + x, 8);
-    std::memcpy(&b, before + x, 8);
-    if (a != b) break;
-  }
-  if (x == Raster::width) return false;
-  int y = Raster::width - 8;
-  for (; y > x; y -= 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, now + y, 8);
-    std::memcpy(&b, before + y, 8);
-    if (a != b) break;
-  }
-  while (now[x] == before[x]) ++x;
-  int end = y + 7;
-  while (now[end] == before[end]) --end;
-  first = std::min(first, x);
-  last = std::max(last, end);
-  return true;
-}
-
 }  // namespace
-
-int changedRects(const Raster& now, const Raster& before, ChangedRects& out) {
-  int count = 0;
-  for (int band = 0; band < kChangeBands; ++band) {
-    const int top = band * kChangeBandRows;
-    const int bottom = std::min(Raster::height, top + kChangeBandRows);
-    int first = Raster::width, last = -1, firstRow = -1, lastRow = -1;
-    for (int y = top; y < bottom; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * Raster::width;
-      if (rowChange(now.pixels.data() + at, before.pixels.data() + at, first, last)) {
-        if (firstRow < 0) firstRow = y;
-        lastRow = y;
-      }
-    }
-    if (firstRow >= 0) {
-      out[static_cast<std::size_t>(count++)] =
-          ScaleRect{first, firstRow, last - first + 1, lastRow - firstRow + 1};
-    }
-  }
-  return count;
-}
 
 void SoftwareScaler::makeTaps(int outputs, int side, int multiple, std::vector<Tap>& taps,
                               std::vector<int>& firstUse, std::vector<int>& lastUse) {
@@ -143,8 +96,8 @@ const std::uint32_t* SoftwareScaler::scaledRow(const Raster& raster, int row, in
   return line;
 }
 
-ScaleRect SoftwareScaler::scale(const Raster& raster, const ScaleRect& changed, std::uint32_t* out,
-                                int pitch) {
+Rect SoftwareScaler::scale(const Raster& raster, const Rect& changed, std::uint32_t* out,
+                           int pitch) {
   const int cx0 = std::max(0, changed.x), cy0 = std::max(0, changed.y);
   const int cx1 = std::min(Raster::width, changed.x + changed.w) - 1;
   const int cy1 = std::min(Raster::height, changed.y + changed.h) - 1;
@@ -166,7 +119,7 @@ ScaleRect SoftwareScaler::scale(const Raster& raster, const ScaleRect& changed, 
     const std::uint32_t* b = scaledRow(raster, t.second, x0, x1);
     for (int x = x0; x < x1; ++x) dst[x] = blend(a[x], b[x], t.weight);
   }
-  return ScaleRect{x0, y0, x1 - x0, y1 - y0};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace pendulums

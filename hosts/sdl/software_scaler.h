@@ -5,27 +5,13 @@
 #include <vector>
 
 #include "screen/raster.h"
+#include "screen/raster_changes.h"
 
 namespace pendulums {
-
-// A rectangle of pixels, columns x to x + w - 1 and rows y to y + h - 1.
-struct ScaleRect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 
 // The whole multiples stop at this side, about 60 MB of texture for the accelerated path: beyond
 // it the linear step enlarges a little instead, which a screen that large hides.
 inline constexpr int kUpscaleSideLimit = 4096;
-
-// The raster's rows in bands of one text row: a refresh that moves a pendulum changes a few
-// narrow pieces of some of them.
-inline constexpr int kChangeBandRows = 14;
-inline constexpr int kChangeBands = (Raster::height + kChangeBandRows - 1) / kChangeBandRows;
-using ChangedRects = std::array<ScaleRect, kChangeBands>;
-
-// The pixels in which `now` differs from `before`: each band of rows with a change, narrowed to
-// the columns from its first change to its last. Returns how many rectangles it wrote.
-int changedRects(const Raster& now, const Raster& before, ChangedRects& out);
 
 // The picture as the accelerated path draws it, computed on the processor: the raster enlarged
 // by whole multiples (nearest neighbour), then scaled linearly to the letterbox area with the
@@ -46,9 +32,9 @@ class SoftwareScaler {
 
   // Writes the part of the area that depends on the raster's `changed` pixels into `out`, the
   // area's top-left pixel with rows `pitch` pixels apart; returns that part (empty for none).
-  ScaleRect scale(const Raster& raster, const ScaleRect& changed, std::uint32_t* out, int pitch);
-  ScaleRect scaleAll(const Raster& raster, std::uint32_t* out, int pitch) {
-    return scale(raster, ScaleRect{0, 0, Raster::width, Raster::height}, out, pitch);
+  Rect scale(const Raster& raster, const Rect& changed, std::uint32_t* out, int pitch);
+  Rect scaleAll(const Raster& raster, std::uint32_t* out, int pitch) {
+    return scale(raster, Rect{0, 0, Raster::width, Raster::height}, out, pitch);
   }
 
  private:

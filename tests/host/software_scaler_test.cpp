@@ -85,7 +85,7 @@ TEST(SoftwareScaler, MatchesTheEnlargedAndFilteredPictureWithinOneLevel) {
     scaler.setArea(c.w, c.h, kUpscaleSideLimit);
     scaler.setPalette(opaquePalette());
     std::vector<std::uint32_t> out(static_cast<std::size_t>(c.w) * c.h, 0x12345678u);
-    const ScaleRect all = scaler.scaleAll(raster, out.data(), c.w);
+    const Rect all = scaler.scaleAll(raster, out.data(), c.w);
     EXPECT_EQ(0, all.x);
     EXPECT_EQ(0, all.y);
     EXPECT_EQ(c.w, all.w);
@@ -159,32 +159,6 @@ TEST(SoftwareScaler, ScalingTheChangedRectanglesGivesTheWholePicture) {
   }
 }
 
-TEST(ChangedRects, EachChangedBandNarrowedToItsChangedColumns) {
-  const Raster before = busyRaster(5);
-  ChangedRects rects;
-  EXPECT_EQ(0, changedRects(before, before, rects));
-
-  Raster after = before;
-  auto flip = [&](int x, int y) {
-    after.set(x, y, static_cast<std::uint8_t>((before.at(x, y) + 1) % 16));
-  };
-  flip(639, 349);  // the last pixel, in the short last band
-  flip(3, 15);     // two rows of the second band, different columns
-  flip(200, 27);
-  flip(9, 28);  // the third band's first row
-  ASSERT_EQ(3, changedRects(after, before, rects));
-  auto expect = [&](int i, ScaleRect want) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(want.x, rects[static_cast<std::size_t>(i)].x);
-    EXPECT_EQ(want.y, rects[static_cast<std::size_t>(i)].y);
-    EXPECT_EQ(want.w, rects[static_cast<std::size_t>(i)].w);
-    EXPECT_EQ(want.h, rects[static_cast<std::size_t>(i)].h);
-  };
-  expect(0, {3, 15, 198, 13});
-  expect(1, {9, 28, 1, 1});
-  expect(2, {639, 349, 1, 1});
-}
-
 TEST(SoftwareScaler, NothingForAnEmptyAreaOrAnEmptyChange) {
   const Raster raster = busyRaster(6);
   SoftwareScaler scaler;
@@ -192,8 +166,8 @@ TEST(SoftwareScaler, NothingForAnEmptyAreaOrAnEmptyChange) {
   std::uint32_t pixel = 7;
   EXPECT_EQ(0, scaler.scaleAll(raster, &pixel, 1).w);
   scaler.setArea(960, 720, kUpscaleSideLimit);
-  EXPECT_EQ(0, scaler.scale(raster, ScaleRect{10, 10, 0, 5}, &pixel, 1).w);
-  EXPECT_EQ(0, scaler.scale(raster, ScaleRect{700, 10, 5, 5}, &pixel, 1).w);
+  EXPECT_EQ(0, scaler.scale(raster, Rect{10, 10, 0, 5}, &pixel, 1).w);
+  EXPECT_EQ(0, scaler.scale(raster, Rect{700, 10, 5, 5}, &pixel, 1).w);
   EXPECT_EQ(7u, pixel);
 }
 

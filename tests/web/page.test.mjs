@@ -8,9 +8,9 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
+import { PHONE, WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, desktop, findTwins, here, outDir,
+  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear, findTwins, here, outDir,
   referenceScreens, removeWork, root, summary, webDir, work,
 } from "./support.mjs";
 
@@ -272,6 +272,39 @@ describe("the page in headless Chromium", () => {
       assertSameRaster(seenOnPage[name], picture.pixels, `page against renderer, ${name}`);
     }
   });
-});
 
-after(removeWork);
+  // Crisp and smooth: the picture on the screen is the raster enlarged by whole pixels and then
+  // linearly, as the window draws it, and it lies on whole device pixels.
+  for (const [size, device] of [["1024 x 768", { viewport: { width: 1024, height: 768 } }],
+    ["800 x 600 at 1.25 device pixels each", { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1.25 }],
+    ["a phone, 390 x 844 at 3 device pixels each", PHONE]]) {
+    test(`the picture at ${size} is the raster enlarged by whole pixels, then linearly`, async (t) => {
+      const p = await openPage(browser, origin, t, { device });
+      await p.waitPhase("title");
+      await p.waitRefreshes(2);
+      const box = await p.page.evaluate(() => {
+        const b = document.getElementById("screen").getBoundingClientRect();
+        const dpr = window.devicePixelRatio;
+        return [b.left * dpr, b.top * dpr, b.width * dpr, b.height * dpr];
+      });
+      // Within what the page's layout, in 64ths of its pixels, can say.
+      for (const v of box) {
+        assert.ok(Math.abs(v - Math.round(v)) < 0.05, `the picture at ${box}: on whole device pixels`);
+      }
+      const [left, top, width, height] = box.map(Math.round);
+      const file = path.join(outDir, `screenshot-picture-${device.viewport.width}.png`);
+      const shot = decodeRgbPng(await p.page.screenshot({ path: file }));
+      const want = enlargedThenLinear(reference.title, width, height);
+      let worst = 0, at = null;
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          for (let k = 0; k < 3; ++k) {
+            const d = Math.abs(shot.rgb[((top + y) * shot.width + left + x) * 3 + k] - want[(y * width + x) * 3 + k]);
+            if (d > worst) [worst, at] = [d, [x, y]];
+          }
+        }
+      }
+      assert.ok(worst <= 2, `${worst} levels apart at (${at}) of the ${width} x ${height} picture in ${file}`);
+    });
+  }
+});

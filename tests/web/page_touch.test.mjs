@@ -86,8 +86,14 @@ describe("the page by touch, pointer and its controls", () => {
         await p.waitRefreshes(2);
         const b = await assertLayout(page, "390 x 844");
         assert.equal(b.screen.w, 390, "the picture fills the width");
-        assert.equal(await page.evaluate(() => document.getElementById("screen").width), 1170,
-          "the canvas has a pixel for each device pixel");
+        // Whole multiples of the raster's pixels, at least one for each device pixel.
+        const canvas = await page.evaluate(() => {
+          const c = document.getElementById("screen");
+          return { width: c.width, height: c.height, cssWidth: c.getBoundingClientRect().width };
+        });
+        assert.deepEqual([canvas.width % 640, canvas.height % 350], [0, 0], "whole multiples");
+        assert.ok(canvas.width >= 1170 && canvas.width < 1170 + 640, `canvas width ${canvas.width}`);
+        assert.equal(canvas.cssWidth * 3, 1170, "a device pixel for each pixel of the room");
         await page.screenshot({ path: path.join(outDir, "screenshot-phone-title.png") });
       }
       if (phase === "title" || phase === "closing") {
@@ -122,10 +128,12 @@ describe("the page by touch, pointer and its controls", () => {
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement !== null);
     assert.equal(await page.evaluate(() => window.fullScreenRequests), 1);
-    assert.equal(await page.textContent("#fullscreen"), "Leave full screen");
+    await page.waitForFunction(
+      () => document.getElementById("fullscreen").textContent === "Leave full screen");
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement === null);
-    assert.equal(await page.textContent("#fullscreen"), "Full screen");
+    // The label follows the fullscreenchange event, which comes a little after.
+    await page.waitForFunction(() => document.getElementById("fullscreen").textContent === "Full screen");
 
     // Faster and slower mean nothing outside a scene: h would pass the title.
     assert.equal(await page.getAttribute("#faster", "aria-disabled"), "true");

@@ -72,9 +72,8 @@ export function colourNumbers(rgba) {
   return out;
 }
 
-// The colour numbers of an indexed PNG whose palette entry i is colour number i.
-export function decodeIndexedPng(file) {
-  const data = fs.readFileSync(file);
+// A PNG's rows, unfiltered: the bytes of each row one after the other, `stride` apart.
+function readPng(data, what) {
   let offset = 8, width = 0, height = 0, depth = 0, type = 0;
   const idat = [];
   while (offset < data.length) {
@@ -91,24 +90,32 @@ export function decodeIndexedPng(file) {
     }
     offset += 12 + length;
   }
-  assert.equal(type, 3, `${file}: not an indexed PNG`);
-  assert.ok([1, 2, 4, 8].includes(depth), `${file}: bit depth ${depth}`);
+  const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[type];
+  assert.ok(channels !== undefined && [1, 2, 4, 8].includes(depth), `${what}: PNG type ${type}, depth ${depth}`);
   const raw = zlib.inflateSync(Buffer.concat(idat));
-  const stride = Math.ceil((width * depth) / 8);
+  const stride = Math.ceil((width * channels * depth) / 8);
+  const left = Math.max(1, (channels * depth) / 8);  // the bytes back to the pixel on the left
   const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
     const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let x = 0; x < stride; ++x) {
-      const a = x > 0 ? rows[y * stride + x - 1] : 0;
+      const a = x >= left ? rows[y * stride + x - left] : 0;
       const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
-      const c = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
+      const c = x >= left && y > 0 ? rows[(y - 1) * stride + x - left] : 0;
       const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
       const predictor = [0, a, b, (a + b) >> 1,
         pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
       rows[y * stride + x] = (line[x] + predictor) & 255;
     }
   }
+  return { width, height, depth, type, channels, rows, stride };
+}
+
+// The colour numbers of an indexed PNG whose palette entry i is colour number i.
+export function decodeIndexedPng(file) {
+  const { width, height, depth, type, rows, stride } = readPng(fs.readFileSync(file), file);
+  assert.equal(type, 3, `${file}: not an indexed PNG`);
   const out = new Int8Array(width * height);
   const perByte = 8 / depth, mask = (1 << depth) - 1;
   for (let y = 0; y < height; ++y) {
@@ -118,6 +125,50 @@ export function decodeIndexedPng(file) {
     }
   }
   return { width, height, pixels: out };
+}
+
+// An 8-bit RGB or RGBA PNG (a screenshot) as R, G, B bytes per pixel.
+export function decodeRgbPng(data) {
+  const { width, height, depth, channels, rows, stride } = readPng(data, "screenshot");
+  assert.ok(depth === 8 && channels >= 3, "an 8-bit colour PNG");
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k) rgb[(y * width + x) * 3 + k] = rows[y * stride + x * channels + k];
+    }
+  }
+  return { width, height, rgb };
+}
+
+// The raster (colour numbers) as the window's accelerated path shows it in an area of width x
+// height device pixels: enlarged by whole multiples to at least the area, then linearly, with
+// the texture filter's rule (texel centres, clamped at the edges). R, G, B bytes per pixel.
+export function enlargedThenLinear(colours, width, height) {
+  const taps = (outputs, side) => {
+    const multiple = Math.ceil(outputs / side), enlarged = side * multiple;
+    return Array.from({ length: outputs }, (_, i) => {
+      const u = ((i + 0.5) * enlarged) / outputs - 0.5;
+      const t0 = u > 0 ? Math.min(Math.floor(u), enlarged - 1) : 0;
+      const t1 = u > 0 ? Math.min(t0 + 1, enlarged - 1) : 0;
+      return [Math.floor(t0 / multiple), Math.floor(t1 / multiple), u > 0 ? u - Math.floor(u) : 0];
+    });
+  };
+  const across = taps(width, WIDTH), down = taps(height, HEIGHT);
+  const out = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const [r0, r1, fy] = down[y];
+    for (let x = 0; x < width; ++x) {
+      const [c0, c1, fx] = across[x];
+      const at = (r, c) => PALETTE[colours[r * WIDTH + c]];
+      const corners = [at(r0, c0), at(r0, c1), at(r1, c0), at(r1, c1)];
+      for (let k = 0; k < 3; ++k) {
+        const v = corners.map((c) => (c >> (16 - 8 * k)) & 255);
+        const top = v[0] + (v[1] - v[0]) * fx, bottom = v[2] + (v[3] - v[2]) * fx;
+        out[(y * width + x) * 3 + k] = Math.round(top + (bottom - top) * fy);
+      }
+    }
+  }
+  return out;
 }
 
 // Equal rasters, or a message that says how many pixels differ and where the first one is.
