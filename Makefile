@@ -4,7 +4,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test deps-web stability
+.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test web-bench deps-web stability
 .PHONY: fuzz fuzz-build fuzz-replay deps-fuzz soak soak-headless deps-soak
 
 # One build folder, configured alike by every target: `make run` changes no option, so it never
@@ -32,6 +32,7 @@ test: deps-test build asan fuzz-replay
 
 bench: deps-bench build
 	./$(BUILD)/pendulums-bench
+	$(MAKE) --no-print-directory web-bench
 
 # Remakes the README's stability chart, docs/stability.png.
 stability: deps-test build
@@ -64,6 +65,12 @@ web-test: deps-test web
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test --test-concurrency=1 tests/web/core_wasi.test.mjs tests/web/page.test.mjs \
 	  tests/web/page_touch.test.mjs tests/web/one_file_page.test.mjs tests/web/lab_page.test.mjs
+
+# What a refresh of the page costs, with Chromium's CPU slowed four and six times as on a low-end
+# phone (tests/perf/page_refresh.mjs); fails when scene 3 drops below 59 refreshes a second.
+web-bench: deps-test web
+	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
+	PENDULUMS_WEB_BUILD=$(WEB_BUILD) node tests/perf/page_refresh.mjs
 
 deps-web:
 	scripts/install-deps web

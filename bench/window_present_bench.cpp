@@ -6,52 +6,15 @@
 #include <vector>
 
 #include "bench/fastest.h"
-#include "hosts/headless/headless_host.h"
+#include "bench/two_refreshes.h"
 #include "hosts/sdl/software_scaler.h"
-#include "presentation/frame.h"
-#include "presentation/scene_table.h"
-#include "presentation/screen_layout.h"
 #include "screen/palette.h"
-#include "screen/screen.h"
-#include "sim/derivative.h"
-#include "sim/rk4.h"
 
 namespace pendulums {
 namespace {
 
 // The window drawn on the processor at 1920 x 1080 full screen: a 1440 x 1080 letterbox.
 constexpr int kAreaWidth = 1440, kAreaHeight = 1080;
-
-// Two refreshes in a row of scene 3, the pendulum pushed a little off upright, as the window
-// gets them: the frame, three steps, the next frame.
-struct TwoRefreshes {
-  HeadlessHost host;
-  Screen screen{host};
-  Raster first, second;
-  TwoRefreshes() {
-    prepareScreen(screen);
-    const Scene& scene = sceneTable[3];
-    ModelParams p;
-    deriveMassRatios(p);
-    PendulumState s;
-    double dt = 0;
-    applyScene(scene, s, p, dt);
-    s[PendulumState::theta1] = 0.12;
-    s[PendulumState::theta2] = -0.21;
-    s[PendulumState::theta3] = 0.17;
-    const std::array<int, 3> bobs{12, 9, 14};
-    Rk4Work work;
-    double t = 0;
-    drawFrame(screen, s, t, p, bobs);
-    first = screen.raster();
-    for (int i = 0; i < 3; ++i) {
-      rk4Step(s, work, p, scene.dt);
-      t += scene.dt;
-    }
-    drawFrame(screen, work.stageState, t, p, bobs);
-    second = screen.raster();
-  }
-};
 
 struct Window {
   SoftwareScaler scaler;

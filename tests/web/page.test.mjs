@@ -10,8 +10,8 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { PHONE, WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear, findTwins, here, outDir,
-  referenceScreens, removeWork, root, summary, webDir, work,
+  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear,
+  findTwins, here, outDir, recordFigures, referenceScreens, removeWork, root, summary, webDir, work,
 } from "./support.mjs";
 
 const figures = {};
@@ -39,8 +39,7 @@ describe("the page in headless Chromium", () => {
     const wasm = fs.readFileSync(path.join(webDir, "pendulums.wasm"));
     figures.wasmBytes = wasm.length;
     figures.wasmGzipBytes = zlib.gzipSync(wasm, { level: 9 }).length;
-    const file = path.join(outDir, "web-figures.json");
-    fs.writeFileSync(file, `${JSON.stringify(figures, null, 2)}\n`);
+    const file = recordFigures(figures);
     console.log(`# figures (also in ${path.relative(root, file)}):\n${JSON.stringify(figures, null, 2)}`);
   });
 
@@ -74,6 +73,8 @@ describe("the page in headless Chromium", () => {
         figures.refreshIntervalMs = Object.fromEntries(Object.entries(s).map(([n, v]) => [n, +v.toFixed(2)]));
         const wasm = summary(stats1.wasmMs.slice(-intervals.length));
         figures.wasmMsPerFrame = { mean: +wasm.mean.toFixed(3), p99: +wasm.p99.toFixed(3), max: +wasm.max.toFixed(3) };
+        const callback = summary(stats1.callbackMs.slice(-intervals.length));
+        figures.callbackMsPerRefresh = { p50: +callback.p50.toFixed(2), p99: +callback.p99.toFixed(2) };
         t.diagnostic(`refresh rate ${figures.refreshRateHz} Hz (60 expected), interval sd ` +
           `${s.sd.toFixed(2)} ms; WebAssembly ${wasm.mean.toFixed(3)} ms per frame`);
         // The vibrated pivot holds it up: after three seconds the rods are still near upright.

@@ -190,6 +190,21 @@ export function assertSameRaster(actual, expected, what) {
   }
 }
 
+// Adds figures to the web build's figures file, keeping those that other runs wrote; returns its
+// path.
+export function recordFigures(figures) {
+  const file = path.join(outDir, "web-figures.json");
+  let kept = {};
+  try {
+    kept = JSON.parse(fs.readFileSync(file, "utf8"));
+  } catch {
+    // none yet, or unreadable: start afresh
+  }
+  fs.mkdirSync(outDir, { recursive: true });
+  fs.writeFileSync(file, `${JSON.stringify({ ...kept, ...figures }, null, 2)}\n`);
+  return file;
+}
+
 export function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const mean = values.reduce((s, v) => s + v, 0) / values.length;
