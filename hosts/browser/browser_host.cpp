@@ -28,10 +28,10 @@
 #define PENDULUMS_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 extern "C" {
-// Hands the RGBA raster to the canvas, with the `count` rectangles of it that changed since the
-// last present (each four ints: x, y, width, height), and suspends until the next refresh is due.
+// Hands the RGBA raster to the canvas, with the rectangle around all that changed since the last
+// present (empty for none), and suspends until the next refresh is due.
 PENDULUMS_IMPORT("present")
-void pendulumsPresent(const std::uint32_t* rgba, const pendulums::Rect* changed, int count);
+void pendulumsPresent(const std::uint32_t* rgba, int x, int y, int width, int height);
 PENDULUMS_IMPORT("handBack") void pendulumsHandBack();
 PENDULUMS_IMPORT("phase") void pendulumsPhase(int phase, int index);
 }
@@ -60,7 +60,9 @@ char labAddress[256];
 
 class BrowserHost final : public Host {
  public:
-  // Only what changed goes to the canvas: on a text panel nothing, in a scene the rods' area.
+  // Only what changed goes to the canvas: on a text panel nothing, in a scene the rods' area. The
+  // page copies one rectangle around it all: a copy onto a canvas costs more for each call than
+  // for each pixel, and a refresh's changes lie close together.
   void refresh(const Raster& raster) override {
     int count = 0;
     if (wholeNext_) {
@@ -72,11 +74,17 @@ class BrowserHost final : public Host {
       count = changedRects(raster, shown_, changed_);
       copyRects(raster, changed_, count, shown_);
     }
+    int left = Raster::width, top = Raster::height, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
       const Rect& r = changed_[static_cast<std::size_t>(i)];
       expandRowsAs(PixelOrder::rgbaBytes, raster, r.y, r.h, rgba, Raster::width);
+      left = std::min(left, r.x);
+      top = std::min(top, r.y);
+      right = std::max(right, r.x + r.w);
+      bottom = std::max(bottom, r.y + r.h);
     }
-    pendulumsPresent(rgba, changed_.data(), count);
+    if (count == 0) left = top = right = bottom = 0;
+    pendulumsPresent(rgba, left, top, right - left, bottom - top);
   }
 
   HostRequest pumpEvents(KeyQueue& keys) override {
@@ -185,6 +193,11 @@ PENDULUMS_EXPORT("pendulums_asyncify_stack_size") std::uint32_t pendulumsAsyncif
 PENDULUMS_EXPORT("pendulums_state") double pendulumsState(int i) {
   if (pendulums::liveRun == nullptr || i < 0 || i >= pendulums::PendulumState::size) return 0;
   return pendulums::liveRun->state[i];
+}
+
+// The colour numbers of the raster last presented, row by row, for the page's tests.
+PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
+  return pendulums::screen.raster().pixels.data();
 }
 
 // The whole presentation; returns when it has ended. Called once per instance: to start again the

@@ -18,6 +18,15 @@ function layoutStep(dpr) {
   return 1;
 }
 
+// Bytes as base64, for the tests; in pieces, as a call takes only so many arguments.
+export function base64(bytes) {
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  }
+  return btoa(text);
+}
+
 export function canvasView(canvas) {
   const view = canvas.getContext("2d", { alpha: false });
   // The raster exactly as the program made it; the tests read it back from here.
@@ -65,21 +74,12 @@ export function canvasView(canvas) {
       enlarge(0, 0, WIDTH, HEIGHT);
     },
 
-    // imageData: the whole raster; words[first...]: x, y, width and height of each of the
-    // `count` rectangles that differ from the last raster shown. Only those are copied.
-    show(imageData, words, first, count) {
-      if (count === 0) return;
-      // One rectangle around them all: a copy onto a canvas costs more for each call than for
-      // each pixel, and a refresh's changes lie close together.
-      let left = WIDTH, top = HEIGHT, right = 0, bottom = 0;
-      for (let i = first; i < first + 4 * count; i += 4) {
-        left = Math.min(left, words[i]);
-        top = Math.min(top, words[i + 1]);
-        right = Math.max(right, words[i] + words[i + 2]);
-        bottom = Math.max(bottom, words[i + 1] + words[i + 3]);
-      }
-      sourceContext.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
-      enlarge(left, top, right - left, bottom - top);
+    // imageData: the whole raster; x, y, w, h: the rectangle of it that differs from the last
+    // raster shown, the only part copied.
+    show(imageData, x, y, w, h) {
+      if (w <= 0 || h <= 0) return;
+      sourceContext.putImageData(imageData, 0, 0, x, y, w, h);
+      enlarge(x, y, w, h);
     },
 
     blank() {
@@ -90,12 +90,7 @@ export function canvasView(canvas) {
 
     // The last raster shown, as base64 RGBA.
     rasterBase64() {
-      const bytes = sourceContext.getImageData(0, 0, WIDTH, HEIGHT).data;
-      let text = "";
-      for (let i = 0; i < bytes.length; i += 0x8000) {
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-      }
-      return btoa(text);
+      return base64(sourceContext.getImageData(0, 0, WIDTH, HEIGHT).data);
     },
   };
 }

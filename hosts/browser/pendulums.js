@@ -4,7 +4,7 @@
 // presentation, or the laboratory when the address asks for it (page_address.js), which then
 // takes the pointer on the picture and has controls of its own.
 import { canvasPointer } from "./canvas_pointer.js";
-import { HEIGHT, WIDTH, canvasView } from "./canvas_view.js";
+import { HEIGHT, WIDTH, base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
 import { followLab, labHash, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
@@ -83,18 +83,17 @@ function start(lab = null) {
     due: 0,
     imageData: null,
     imageBuffer: null,
-    words: null,
     imagePointer: 0,
   };
   const imports = {
     pendulums: {
-      present(pointer, changed, count) {
+      present(pointer, x, y, w, h) {
         const exports = state.instance.exports;
         if (exports.asyncify_get_state() === ASYNCIFY_REWINDING) {
           exports.asyncify_stop_rewind();
           return;
         }
-        draw(state, pointer, changed, count);
+        draw(state, pointer, x, y, w, h);
         const header = new Uint32Array(state.memory.buffer, state.asyncifyData, 2);
         header[0] = state.asyncifyData + 8;
         header[1] = state.asyncifyData + 8 + state.asyncifyStackSize;
@@ -123,16 +122,15 @@ function start(lab = null) {
   requestAnimationFrame(tick);
 }
 
-function draw(state, pointer, changed, count) {
+function draw(state, pointer, x, y, w, h) {
   // Views of linear memory go stale when it grows; make them again when it has.
   if (state.imageBuffer !== state.memory.buffer || state.imagePointer !== pointer) {
     const bytes = new Uint8ClampedArray(state.memory.buffer, pointer, WIDTH * HEIGHT * 4);
     state.imageData = new ImageData(bytes, WIDTH, HEIGHT);
-    state.words = new Int32Array(state.memory.buffer);
     state.imageBuffer = state.memory.buffer;
     state.imagePointer = pointer;
   }
-  screen.show(state.imageData, state.words, changed / 4, count);
+  screen.show(state.imageData, x, y, w, h);
   const now = performance.now();
   if (state.phase === "title" && stats.titleAt === null) stats.titleAt = now;
   remember(stats.presents, now);
@@ -285,6 +283,12 @@ window.pendulums = {
   // pendulums_key's answer to the last keydown (hosts/browser/page_keys.h), 0 for none.
   lastKeyAnswer: () => lastKeyAnswer,
   raster: () => screen.rasterBase64(),
+  // The colour numbers the program last presented, as base64, to hold the canvas against.
+  programRaster: () => {
+    if (run === null) return "";
+    const bytes = new Uint8Array(run.memory.buffer, run.instance.exports.pendulums_raster(), WIDTH * HEIGHT);
+    return base64(bytes);
+  },
   state: (i) => (run ? run.instance.exports.pendulums_state(i) : 0),
   // "presentation", "lab" or "ended".
   mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),

@@ -10,7 +10,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { PHONE, WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  HEIGHT, WIDTH, assertSameRaster, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear,
+  HEIGHT, WIDTH, assertSameRaster, colourNumbers, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear,
   findTwins, here, outDir, recordFigures, referenceScreens, removeWork, root, summary, webDir, work,
 } from "./support.mjs";
 
@@ -271,6 +271,42 @@ describe("the page in headless Chromium", () => {
       assert.deepEqual([picture.width, picture.height], [WIDTH, HEIGHT], `${name}: size`);
       assert.ok(seenOnPage[name], `${name}: the walk did not reach it`);
       assertSameRaster(seenOnPage[name], picture.pixels, `page against renderer, ${name}`);
+    }
+  });
+
+  // The canvas is given only what changed: in a dancing scene and in the laboratory, whose map
+  // fills a slice at a time, it must still hold the program's whole raster at every refresh.
+  test("refresh by refresh the canvas holds the raster the program presented", async (t) => {
+    for (const [where, address] of [["scene 8", ""], ["the laboratory", "#lab"]]) {
+      const p = await openPage(browser, origin + address, t);
+      if (address === "") {
+        await p.waitPhase("title");
+        await p.press("8");  // any key; then panel 0 and on, by keys, to scene 8
+        for (let k = 0; k < 8; ++k) {
+          await p.waitPhase("panel", k);
+          await p.press("x");
+          await p.waitPhase("animation", k);
+          await p.press("x");
+        }
+        await p.waitPhase("panel", 8);
+        await p.press("x");
+        await p.waitPhase("animation", 8);
+      } else {
+        await p.page.waitForFunction(() => window.pendulums.mode() === "lab");
+      }
+      let changes = 0, previous = null;
+      for (let i = 0; i < 40; ++i) {
+        await p.waitRefreshes(1);
+        // Both in one task: no refresh comes between them.
+        const [shown, presented] = await p.page.evaluate(
+          () => [window.pendulums.raster(), window.pendulums.programRaster()]);
+        const program = new Int8Array(Buffer.from(presented, "base64"));
+        assertSameRaster(colourNumbers(Buffer.from(shown, "base64")), program, `${where}, sample ${i}`);
+        if (previous !== null && Buffer.compare(Buffer.from(previous), Buffer.from(program)) !== 0) ++changes;
+        previous = program;
+      }
+      assert.ok(changes >= 20, `${where}: the picture changed in only ${changes} of 39 samples`);
+      assert.deepEqual(p.errors, []);
     }
   });
 
