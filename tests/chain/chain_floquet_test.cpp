@@ -5,17 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/params.h"
+
 namespace pendulums {
 namespace {
-
-ChainParams vibration(int links, double a, double w, double c = 0.2) {
-  ChainParams p;
-  p.links = links;
-  p.a = a;
-  p.w = w;
-  p.c = c;
-  return p;
-}
 
 // Central differences of the full equations at upright, pivot still (gEff = 1): the angle
 // columns of d(alpha)/d(theta) are K, and the velocity columns are the damping alone.
@@ -23,7 +16,7 @@ TEST(ChainStiffness, MatchesFiniteDifferencesOfTheEquations) {
   for (int links = 1; links <= kMaxLinks; ++links)
     for (const auto& masses : {std::array<double, kMaxLinks>{1, 1, 1, 1, 1},
                                std::array<double, kMaxLinks>{2, 0.5, 1.5, 0.3, 3}}) {
-      ChainParams p = vibration(links, 0, 0, 0.3);
+      ChainParams p = test::chainVibration(links, 0, 0, 0.3);
       p.mass = masses;
       const SmallMatrix k = chainUprightStiffness(p);
       ASSERT_EQ(k.n, links);
@@ -48,18 +41,18 @@ TEST(ChainStiffness, MatchesFiniteDifferencesOfTheEquations) {
 // Two links: M0 = [[2, 1], [1, 1]], G = diag(2, 1), K = [[2, -1], [-2, 2]], eigenvalues 2 -+
 // sqrt 2.
 TEST(ChainNormalModes, ClosedFormsAndTheThreeRodValues) {
-  EXPECT_NEAR(chainNormalModeFrequencies(vibration(1, 0, 0))[0], 1, 1e-15);
-  const auto two = chainNormalModeFrequencies(vibration(2, 0, 0));
+  EXPECT_NEAR(chainNormalModeFrequencies(test::chainVibration(1, 0, 0))[0], 1, 1e-15);
+  const auto two = chainNormalModeFrequencies(test::chainVibration(2, 0, 0));
   EXPECT_NEAR(two[0], std::sqrt(2 - std::numbers::sqrt2), 1e-15);
   EXPECT_NEAR(two[1], std::sqrt(2 + std::numbers::sqrt2), 1e-15);
-  const auto three = chainNormalModeFrequencies(vibration(3, 0, 0));
+  const auto three = chainNormalModeFrequencies(test::chainVibration(3, 0, 0));
   EXPECT_NEAR(three[0], 0.6448, 1e-4);
   EXPECT_NEAR(three[1], 1.5147, 1e-4);
   EXPECT_NEAR(three[2], 2.5080, 1e-4);
   // More links hang lower and swing slower in their slowest mode, faster in their fastest.
   for (int links = 2; links <= kMaxLinks; ++links) {
-    const ChainClassicalBand shorter = chainClassicalBand(vibration(links - 1, 0, 0));
-    const ChainClassicalBand band = chainClassicalBand(vibration(links, 0, 0));
+    const ChainClassicalBand shorter = chainClassicalBand(test::chainVibration(links - 1, 0, 0));
+    const ChainClassicalBand band = chainClassicalBand(test::chainVibration(links, 0, 0));
     EXPECT_LT(band.omegaMin, shorter.omegaMin) << links;
     EXPECT_GT(band.omegaMax, shorter.omegaMax) << links;
     EXPECT_NEAR(band.lowerA(100), std::numbers::sqrt2 / (100 * band.omegaMin), 1e-15);
@@ -74,9 +67,9 @@ TEST(ChainFloquet, StableMultipliersLieOnTheDampedCircle) {
   for (int links = 1; links <= kMaxLinks; ++links)
     for (double c : {0.0, 0.2, 0.5}) {
       const double w = 150;
-      const ChainClassicalBand band = chainClassicalBand(vibration(links, 0, 0));
+      const ChainClassicalBand band = chainClassicalBand(test::chainVibration(links, 0, 0));
       const double a = std::sqrt(band.lowerA(w) * band.upperA());
-      const ChainFloquetResult r = computeChainFloquet(vibration(links, a, w, c));
+      const ChainFloquetResult r = computeChainFloquet(test::chainVibration(links, a, w, c));
       const double expected = std::exp(-c * std::numbers::pi / w);
       SCOPED_TRACE(testing::Message() << links << " links, a " << a << " c " << c);
       EXPECT_TRUE(r.stable);
@@ -91,14 +84,15 @@ TEST(ChainFloquet, StableMultipliersLieOnTheDampedCircle) {
 
 TEST(ChainFloquet, StillPivotIsUnstable) {
   for (int links = 1; links <= kMaxLinks; ++links) {
-    const ChainFloquetResult noAmplitude = computeChainFloquet(vibration(links, 0, 70));
+    const ChainFloquetResult noAmplitude = computeChainFloquet(test::chainVibration(links, 0, 70));
     EXPECT_FALSE(noAmplitude.stable);
     // Over one period the fastest growing mode of the still pivot gains exp(rate * 2 pi / w).
-    const double omegaMax = chainClassicalBand(vibration(links, 0, 0)).omegaMax, c = 0.2;
+    const double omegaMax = chainClassicalBand(test::chainVibration(links, 0, 0)).omegaMax, c = 0.2;
     const double rate = -c / 2 + std::sqrt(c * c / 4 + omegaMax * omegaMax);
     EXPECT_NEAR(noAmplitude.maxModulus, std::exp(rate * 2 * std::numbers::pi / 70), 1e-9) << links;
 
-    const ChainFloquetResult noFrequency = computeChainFloquet(vibration(links, 0.04, 0));
+    const ChainFloquetResult noFrequency =
+        computeChainFloquet(test::chainVibration(links, 0.04, 0));
     EXPECT_FALSE(noFrequency.stable);
     EXPECT_TRUE(std::isinf(noFrequency.maxModulus));
   }
@@ -108,29 +102,30 @@ TEST(ChainFloquet, StillPivotIsUnstable) {
 TEST(ChainFloquet, ExtremeInputsStayDefined) {
   for (int links : {1, 3, 5}) {
     SCOPED_TRACE(testing::Message() << links << " links");
-    const ChainFloquetResult slow = computeChainFloquet(vibration(links, 0.001, 1e-4));
+    const ChainFloquetResult slow = computeChainFloquet(test::chainVibration(links, 0.001, 1e-4));
     EXPECT_FALSE(slow.stable);
     EXPECT_GT(slow.maxModulus, 1e100);
-    EXPECT_FALSE(computeChainFloquet(vibration(links, 1e6, 1e6)).stable);
-    for (const ChainParams& p :
-         {vibration(links, std::nan(""), 70), vibration(links, 0.04, INFINITY),
-          vibration(links, 0.04, 70, -INFINITY), vibration(links, 1e300, 1e300)}) {
+    EXPECT_FALSE(computeChainFloquet(test::chainVibration(links, 1e6, 1e6)).stable);
+    for (const ChainParams& p : {test::chainVibration(links, std::nan(""), 70),
+                                 test::chainVibration(links, 0.04, INFINITY),
+                                 test::chainVibration(links, 0.04, 70, -INFINITY),
+                                 test::chainVibration(links, 1e300, 1e300)}) {
       const ChainFloquetResult r = computeChainFloquet(p);
       EXPECT_FALSE(r.stable);
       EXPECT_FALSE(r.maxModulus < 1);
     }
-    ChainParams massless = vibration(links, 0.03, 150);
+    ChainParams massless = test::chainVibration(links, 0.03, 150);
     massless.mass[static_cast<std::size_t>(links - 1)] = 0;
     EXPECT_FALSE(computeChainFloquet(massless).stable);
     EXPECT_TRUE(std::isnan(computeChainFloquet(massless).maxModulus));
     // The sign of w only shifts the drive's phase by half a period.
-    EXPECT_NEAR(computeChainFloquet(vibration(links, 0.03, -150)).maxModulus,
-                computeChainFloquet(vibration(links, 0.03, 150)).maxModulus, 1e-12);
+    EXPECT_NEAR(computeChainFloquet(test::chainVibration(links, 0.03, -150)).maxModulus,
+                computeChainFloquet(test::chainVibration(links, 0.03, 150)).maxModulus, 1e-12);
   }
   // A link count outside 1..5 reads as the nearest.
-  EXPECT_EQ(computeChainFloquet(vibration(9, 0.03, 150)).maxModulus,
-            computeChainFloquet(vibration(5, 0.03, 150)).maxModulus);
-  EXPECT_EQ(computeChainFloquet(vibration(0, 0.03, 150)).count, 2);
+  EXPECT_EQ(computeChainFloquet(test::chainVibration(9, 0.03, 150)).maxModulus,
+            computeChainFloquet(test::chainVibration(5, 0.03, 150)).maxModulus);
+  EXPECT_EQ(computeChainFloquet(test::chainVibration(0, 0.03, 150)).count, 2);
 }
 
 // One rod: the vibration holds it up once a w > sqrt 2, the pivot's jitter then outweighing
@@ -141,11 +136,11 @@ TEST(ChainFloquet, OneLinkLowerEdgeIsKapitzas) {
     for (double w : {50.0, 70.0, 100.0, 200.0, 400.0}) {
       const double kapitza = std::numbers::sqrt2 / w;
       double lo = 0.5 * kapitza, hi = 1.5 * kapitza;
-      ASSERT_FALSE(computeChainFloquet(vibration(1, lo, w, c)).stable);
-      ASSERT_TRUE(computeChainFloquet(vibration(1, hi, w, c)).stable);
+      ASSERT_FALSE(computeChainFloquet(test::chainVibration(1, lo, w, c)).stable);
+      ASSERT_TRUE(computeChainFloquet(test::chainVibration(1, hi, w, c)).stable);
       for (int k = 0; k < 30; ++k) {
         const double mid = (lo + hi) / 2;
-        (computeChainFloquet(vibration(1, mid, w, c)).stable ? hi : lo) = mid;
+        (computeChainFloquet(test::chainVibration(1, mid, w, c)).stable ? hi : lo) = mid;
       }
       EXPECT_NEAR(hi / kapitza, 1, 1e-3) << "w " << w << " c " << c;
     }

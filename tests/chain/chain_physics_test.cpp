@@ -6,6 +6,7 @@
 #include "sim/chain.h"
 #include "sim/derivative.h"
 #include "sim/rk4.h"
+#include "tests/support/params.h"
 
 namespace pendulums {
 namespace {
@@ -23,21 +24,6 @@ ModelParams presentationParams(const Masses& m, double a, double w, double c) {
   p.a = a;
   p.w = w;
   p.c = c;
-  return p;
-}
-
-ChainParams chainParams(int links, double a, double w, double c) {
-  ChainParams p;
-  p.links = links;
-  p.a = a;
-  p.w = w;
-  p.c = c;
-  return p;
-}
-
-ChainParams chainLike(const ModelParams& q) {
-  ChainParams p = chainParams(3, q.a, q.w, q.c);
-  p.mass = {q.m1, q.m2, q.m3, 1, 1};
   return p;
 }
 
@@ -79,7 +65,7 @@ TEST(ChainDerivative, ThreeLinksAreThePresentationsModel) {
         PendulumState s;
         s.v = {r.th1, r.th2, r.th3, r.om1, r.om2, r.om3, r.t};
         const PendulumState expected = computeDerivative(s, q);
-        const ChainState got = computeChainDerivative(chainState(s), chainLike(q));
+        const ChainState got = computeChainDerivative(chainState(s), test::threeLinksLike(q));
         // Relative to the largest angular acceleration: one component may be near 0 by
         // cancellation, where no relative bound holds.
         double scale = 0;
@@ -99,7 +85,7 @@ TEST(ChainDerivative, OneLinkIsTheClosedForm) {
   for (double m : {1.0, 2.5, 0.01})
     for (double theta : {0.0, 0.3, -2.0, 3.1, 100.0})
       for (double t : {0.0, 0.41, 5.0}) {
-        ChainParams p = chainParams(1, 0.05, 60, 0.3);
+        ChainParams p = test::chainVibration(1, 0.05, 60, 0.3);
         p.mass[0] = m;
         ChainState s;
         s.theta(0) = theta;
@@ -126,7 +112,7 @@ TEST(ChainRk4, ThreeLinksTrackTheThreeRodStep) {
   ChainRk4Work chainWork;
   for (int step = 1; step <= 500; ++step) {
     rk4Step(s, work, q, 0.01);
-    chainRk4Step(c, chainWork, chainLike(q), 0.01);
+    chainRk4Step(c, chainWork, test::threeLinksLike(q), 0.01);
   }
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(c.theta(i), s[i], 1e-11);
@@ -157,7 +143,7 @@ struct EnergyRun {
 };
 
 EnergyRun fall(int links, double dt) {
-  ChainParams p = chainParams(links, 0, 0, 0);
+  ChainParams p = test::chainVibration(links, 0, 0, 0);
   p.mass = {1, 0.5, 2, 1.5, 0.8};
   ChainState s;
   for (int i = 0; i < links; ++i) {
@@ -194,22 +180,22 @@ TEST(ChainDerivative, BadInputStaysDefined) {
   s.omega(2) = 1;
   // The link count is held within 1..5.
   for (int links : {0, -7, 6, 1000}) {
-    const ChainParams p = chainParams(links, 0.04, 70, 0.2);
-    const ChainParams nearest = chainParams(links < 1 ? 1 : kMaxLinks, 0.04, 70, 0.2);
+    const ChainParams p = test::chainVibration(links, 0.04, 70, 0.2);
+    const ChainParams nearest = test::chainVibration(links < 1 ? 1 : kMaxLinks, 0.04, 70, 0.2);
     EXPECT_EQ(computeChainDerivative(s, p).v, computeChainDerivative(s, nearest).v) << links;
   }
   // Not finite angles or a mass that is not positive give NaN, never a crash.
   ChainState bad = s;
   bad.theta(1) = std::nan("");
-  EXPECT_TRUE(std::isnan(computeChainDerivative(bad, chainParams(3, 0, 0, 0)).omega(0)));
+  EXPECT_TRUE(std::isnan(computeChainDerivative(bad, test::chainVibration(3, 0, 0, 0)).omega(0)));
   bad.theta(1) = INFINITY;
-  EXPECT_TRUE(std::isnan(computeChainDerivative(bad, chainParams(3, 0, 0, 0)).omega(2)));
-  ChainParams massless = chainParams(3, 0, 0, 0);
+  EXPECT_TRUE(std::isnan(computeChainDerivative(bad, test::chainVibration(3, 0, 0, 0)).omega(2)));
+  ChainParams massless = test::chainVibration(3, 0, 0, 0);
   massless.mass[2] = 0;
   EXPECT_TRUE(std::isnan(computeChainDerivative(s, massless).omega(2)));
   ChainRk4Work work;
   ChainState y = bad;
-  chainRk4Step(y, work, chainParams(5, 0.04, 70, 0.2), 0.01);
+  chainRk4Step(y, work, test::chainVibration(5, 0.04, 70, 0.2), 0.01);
   EXPECT_TRUE(std::isnan(y.theta(0)));
 }
 

@@ -31,6 +31,26 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
+# measure_cpu LABEL SECONDS: whatever is on the screen now, for SECONDS: the share of one core
+# of the main thread and of the whole process (every thread, the OpenGL driver's included), from
+# utime + stime in /proc, its threads, and its resident memory at the end (and its peak).
+cpu_of() { awk '{ print $14 + $15 }' "$1"; }
+measure_cpu() {
+  local label=$1 seconds=$2 ticks main0 all0 main1 all1 t0 t1
+  ticks=$(getconf CLK_TCK)
+  main0=$(cpu_of "/proc/$app_pid/task/$app_pid/stat") all0=$(cpu_of "/proc/$app_pid/stat")
+  t0=$(now_ms)
+  sleep "$seconds"
+  main1=$(cpu_of "/proc/$app_pid/task/$app_pid/stat") all1=$(cpu_of "/proc/$app_pid/stat")
+  t1=$(now_ms)
+  awk -v l="$label" -v m=$((main1 - main0)) -v a=$((all1 - all0)) -v hz="$ticks" \
+    -v s=$((t1 - t0)) -v th="$(ls "/proc/$app_pid/task" | wc -l)" \
+    -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")" \
+    -v hwm="$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")" \
+    'BEGIN { printf "%-50s process %6.1f %%  main %5.1f %%  %2d threads  resident %4.0f MB (peak %4.0f)\n",
+             l, 100 * a / hz / (s / 1000), 100 * m / hz / (s / 1000), th, rss / 1024, hwm / 1024 }'
+}
+
 # Xvfb at 24-bit colour on a display number it picks itself, so parallel tests never collide.
 start_x() {
   local size=${1:-1280x1024}

@@ -8,13 +8,8 @@
 # Usage: output_files_test.sh RENDER STABILITY FONT_CONVERTER FONT.psf.gz
 set -u
 render=$1 stability=$2 converter=$3 font=$4
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-status=0
-fail() {
-  echo "FAILED: $*" >&2
-  status=1
-}
+# shellcheck source=tests/support/case_work.sh
+. "$(dirname "$0")/../support/case_work.sh"
 
 # command_for TOOL PATH: sets cmd to the tool writing one output at PATH.
 command_for() {
@@ -46,19 +41,19 @@ looks_right() {
 }
 # Nothing in the folder but what the case made, whatever its name.
 only() {
-  left=$(cd "$dir/$1" && ls -A | sort | tr '\n' ' ')
+  left=$(cd "$work/$1" && ls -A | sort | tr '\n' ' ')
   [ "$left" = "$2 " ] || fail "$3: the folder holds '$left', expected '$2 '"
 }
 
 can_mknod=yes
-mknod "$dir/probe" c 1 3 2>/dev/null || can_mknod=no
-rm -f "$dir/probe"
+mknod "$work/probe" c 1 3 2>/dev/null || can_mknod=no
+rm -f "$work/probe"
 [ $can_mknod = yes ] || echo "SKIPPED: device nodes (mknod is not permitted here)"
 
 for tool in render stability converter; do
   ext=$(extension $tool)
-  mkdir "$dir/$tool"
-  d=$dir/$tool
+  mkdir "$work/$tool"
+  d=$work/$tool
 
   # A FIFO with a reader: the bytes reach the reader and the FIFO stays.
   mkfifo "$d/pipe.$ext"
@@ -120,10 +115,10 @@ for tool in render stability converter; do
   only $tool "$long" "$tool: long name"
 done
 # The font converter given its font as its output refuses before reading it.
-cp "$font" "$dir/font.psf.gz"
-"$converter" "$dir/font.psf.gz" "$dir/./font.psf.gz" 2>"$dir/err"
+cp "$font" "$work/font.psf.gz"
+"$converter" "$work/font.psf.gz" "$work/./font.psf.gz" 2>"$work/err"
 rc=$?
 [ $rc -eq 2 ] || fail "converter: its font as its output, status $rc, expected 2"
-[ "$(wc -l <"$dir/err")" -eq 1 ] || fail "converter: its font as its output, not one line"
-cmp -s "$font" "$dir/font.psf.gz" || fail "converter: the font was overwritten"
-exit $status
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "converter: its font as its output, not one line"
+cmp -s "$font" "$work/font.psf.gz" || fail "converter: the font was overwritten"
+exit "$failures"

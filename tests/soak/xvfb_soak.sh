@@ -30,25 +30,6 @@ walk_to() {
   wait_picture "${phases[$last]}"
 }
 
-ticks=$(getconf CLK_TCK)
-# utime + stime of one task, or of the whole process, in clock ticks.
-cpu_of() { awk '{ print $14 + $15 }' "$1"; }
-
-# Ten seconds of whatever is on the screen now: the main thread's share of one core, and the
-# whole process's (every thread, Mesa's workers included).
-measure() {
-  local label=$1 main0 all0 main1 all1 t0 t1
-  main0=$(cpu_of "/proc/$app_pid/task/$app_pid/stat") all0=$(cpu_of "/proc/$app_pid/stat")
-  t0=$(now_ms)
-  sleep 10
-  main1=$(cpu_of "/proc/$app_pid/task/$app_pid/stat") all1=$(cpu_of "/proc/$app_pid/stat")
-  t1=$(now_ms)
-  awk -v l="$label" -v m=$((main1 - main0)) -v a=$((all1 - all0)) -v hz="$ticks" \
-    -v s=$(((t1 - t0))) -v th="$(ls "/proc/$app_pid/task" | wc -l)" \
-    'BEGIN { printf "%-34s main thread %5.1f %%   whole process %6.1f %%   (%d threads, %.1f s)\n",
-             l, 100 * m / hz / (s / 1000), 100 * a / hz / (s / 1000), th, s / 1000 }'
-}
-
 cpu() {
   start_x "${SOAK_SCREEN:-1280x1024}"
   # SDL's software renderer shows its picture through an OpenGL texture of its own unless told
@@ -64,10 +45,10 @@ cpu() {
     fi
     start_app
     walk_to 1
-    measure "$renderer, text panel:"
+    measure_cpu "$renderer, text panel:" 10
     key space
     wait_picture animation
-    measure "$renderer, animation (scene 0):"
+    measure_cpu "$renderer, animation (scene 0):" 10
     kill -s TERM "$app_pid"
     expect_exit 0
   done

@@ -17,16 +17,6 @@ using eigen_reference::floquetStepsPerPeriod;
 using eigen_reference::normalModeFrequencies;
 using eigen_reference::uprightStiffness;
 
-ChainParams threeLinks(const ModelParams& q) {
-  ChainParams p;
-  p.links = 3;
-  p.mass = {q.m1, q.m2, q.m3, 1, 1};
-  p.a = q.a;
-  p.w = q.w;
-  p.c = q.c;
-  return p;
-}
-
 template <class Multipliers>
 std::vector<double> sortedModuli(const Multipliers& m, int count) {
   std::vector<double> moduli;
@@ -47,11 +37,11 @@ ModelParams unequalMasses() {
 TEST(ChainFloquetMatchesEigen, ThreeLinksStiffnessAndModes) {
   for (const ModelParams& q : {test::vibration(0, 0), unequalMasses()}) {
     const Eigen::Matrix3d expected = uprightStiffness(q);
-    const SmallMatrix k = chainUprightStiffness(threeLinks(q));
+    const SmallMatrix k = chainUprightStiffness(test::threeLinksLike(q));
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) EXPECT_NEAR(k(i, j), expected(i, j), 1e-14);
     const auto f = normalModeFrequencies(q);
-    const auto g = chainNormalModeFrequencies(threeLinks(q));
+    const auto g = chainNormalModeFrequencies(test::threeLinksLike(q));
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(g[i], f[i], 1e-14);
   }
 }
@@ -70,10 +60,10 @@ TEST(ChainFloquetMatchesEigen, ThreeLinksMultipliersAndVerdicts) {
           q.w = w;
           q.c = c;
           const FloquetResult expected = computeFloquet(q);
-          const ChainFloquetResult got = computeChainFloquet(threeLinks(q));
+          const ChainFloquetResult got = computeChainFloquet(test::threeLinksLike(q));
           SCOPED_TRACE(testing::Message()
                        << "m1 " << q.m1 << " a " << a << " w " << w << " c " << c);
-          EXPECT_EQ(chainFloquetStepsPerPeriod(threeLinks(q)), floquetStepsPerPeriod(q));
+          EXPECT_EQ(chainFloquetStepsPerPeriod(test::threeLinksLike(q)), floquetStepsPerPeriod(q));
           EXPECT_EQ(got.stable, expected.stable);
           EXPECT_NEAR(got.maxModulus, expected.maxModulus, 1e-9 * expected.maxModulus);
           ASSERT_EQ(got.count, 6);
@@ -93,7 +83,7 @@ TEST(ChainFloquetMatchesEigen, ThreeLinksEdgeCases) {
                                test::vibration(1e6, 1e6), test::vibration(std::nan(""), 70),
                                test::vibration(0.04, INFINITY), test::vibration(0.04, -70)}) {
     const FloquetResult expected = computeFloquet(q);
-    const ChainFloquetResult got = computeChainFloquet(threeLinks(q));
+    const ChainFloquetResult got = computeChainFloquet(test::threeLinksLike(q));
     SCOPED_TRACE(testing::Message() << "a " << q.a << " w " << q.w);
     EXPECT_EQ(got.stable, expected.stable);
     if (std::isfinite(expected.maxModulus)) {

@@ -7,6 +7,7 @@
 #include "presentation/scene_table.h"
 #include "sim/chain_floquet.h"
 #include "sim/rk4.h"
+#include "tests/support/params.h"
 
 namespace pendulums {
 namespace {
@@ -18,13 +19,7 @@ struct Trajectory {
 
 // The verdict the stability map gives at this point of the three-rod model.
 bool mapSaysStable(const ModelParams& q) {
-  ChainParams p;
-  p.links = 3;
-  p.mass = {q.m1, q.m2, q.m3, 1, 1};
-  p.a = q.a;
-  p.w = q.w;
-  p.c = q.c;
-  return computeChainFloquet(p).stable;
+  return computeChainFloquet(test::threeLinksLike(q)).stable;
 }
 
 // The full equations, from the given start, by the core's own integrator.
