@@ -8,9 +8,9 @@
 
 #include "bench/fastest.h"
 #include "hosts/headless/headless_host.h"
-#include "presentation/frame.h"
-#include "presentation/scene_table.h"
-#include "presentation/screen_layout.h"
+#include "story/tower.h"
+#include "story/scene_table.h"
+#include "story/world_window.h"
 #include "screen/palette_expansion.h"
 #include "screen/screen.h"
 #include "sim/derivative.h"

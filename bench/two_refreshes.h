@@ -3,9 +3,9 @@
 #include <array>
 
 #include "hosts/headless/headless_host.h"
-#include "presentation/frame.h"
-#include "presentation/scene_table.h"
-#include "presentation/screen_layout.h"
+#include "story/tower.h"
+#include "story/scene_table.h"
+#include "story/world_window.h"
 #include "screen/screen.h"
 #include "sim/derivative.h"
 #include "sim/rk4.h"

@@ -7,7 +7,7 @@
 
 #include "bench/fastest.h"
 #include "bench/two_refreshes.h"
-#include "hosts/sdl/software_scaler.h"
+#include "hosts/shared/software_scaler.h"
 #include "screen/palette.h"
 
 namespace pendulums {

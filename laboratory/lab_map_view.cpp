@@ -3,7 +3,7 @@
 
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "screen/palette.h"
 
 namespace pendulums {

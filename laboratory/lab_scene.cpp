@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 

@@ -1,6 +1,6 @@
 #include "presentation/scene_runner.h"
 
-#include "presentation/frame.h"
+#include "story/tower.h"
 #include "sim/rk4.h"
 
 namespace pendulums {

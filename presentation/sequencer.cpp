@@ -1,8 +1,8 @@
 #include "presentation/sequencer.h"
 
 #include "presentation/scene_runner.h"
-#include "presentation/scene_table.h"
-#include "presentation/screen_layout.h"
+#include "story/scene_table.h"
+#include "story/world_window.h"
 #include "presentation/text_screens.h"
 #include "screen/palette.h"
 

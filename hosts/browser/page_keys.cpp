@@ -1,6 +1,6 @@
 #include "hosts/browser/page_keys.h"
 
-#include "hosts/keys/key_table.h"
+#include "hosts/shared/key_table.h"
 #include "screen/utf8.h"
 
 namespace pendulums {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hosts/keys/key_translator.h"
+#include "hosts/shared/key_translator.h"
 #include "screen/key_press.h"
 #include "screen/key_queue.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "hosts/sdl/command_line.h"
+#include "hosts/shared/command_line.h"
 #include "hosts/sdl/sdl_host.h"
 #include "laboratory/laboratory.h"
 #include "pendulums/version.h"

@@ -2,11 +2,11 @@
 // button and fingers as the pointer, in raster pixels through the window's letterbox.
 #include <SDL.h>
 
-#include "hosts/sdl/letterbox.h"
+#include "hosts/shared/letterbox.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/sdl_key_event.h"
 #include "hosts/sdl/sdl_start.h"
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 
 namespace pendulums {
 

@@ -8,7 +8,7 @@
 #include "hosts/sdl/present_path.h"
 #include "hosts/sdl/sdl_probe.h"
 #include "hosts/sdl/sdl_start.h"
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 
 namespace pendulums {
 

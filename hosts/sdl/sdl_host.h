@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "hosts/keys/key_translator.h"
-#include "hosts/sdl/frame_pacer.h"
-#include "hosts/sdl/letterbox.h"
-#include "hosts/sdl/software_scaler.h"
+#include "hosts/shared/key_translator.h"
+#include "hosts/shared/frame_pacer.h"
+#include "hosts/shared/letterbox.h"
+#include "hosts/shared/software_scaler.h"
 #include "screen/host.h"
 
 struct SDL_Window;

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "hosts/keys/key_translator.h"
+#include "hosts/shared/key_translator.h"
 
 namespace pendulums {
 

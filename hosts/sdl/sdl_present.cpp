@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "hosts/sdl/sdl_host.h"
-#include "hosts/sdl/software_scaler.h"
+#include "hosts/shared/software_scaler.h"
 #include "screen/palette_expansion.h"
 
 namespace pendulums {

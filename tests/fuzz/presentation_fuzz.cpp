@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 

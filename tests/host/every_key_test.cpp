@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hosts/keys/key_table.h"
+#include "hosts/shared/key_table.h"
 #include "tests/host/sdl_key_cases.h"
 
 namespace pendulums {

@@ -1,4 +1,4 @@
-#include "hosts/keys/key_table.h"
+#include "hosts/shared/key_table.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/keys/key_table.h"
-#include "hosts/keys/key_translator.h"
+#include "hosts/shared/key_table.h"
+#include "hosts/shared/key_translator.h"
 #include "hosts/sdl/sdl_key_event.h"
 
 namespace pendulums::sdl_keys {

@@ -1,4 +1,4 @@
-#include "hosts/sdl/software_scaler.h"
+#include "hosts/shared/software_scaler.h"
 
 #include <gtest/gtest.h>
 

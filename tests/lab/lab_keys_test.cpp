@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "laboratory/lab_actions.h"
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "tests/lab/lab_run.h"
 
 namespace pendulums::test {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "laboratory/lab_scene.h"
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 
 namespace pendulums::test {
 namespace {

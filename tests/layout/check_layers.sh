@@ -1,6 +1,8 @@
 #!/bin/sh
-# Each layer includes only the layers below it: sim/ nothing but itself, screen/ nothing of
-# pendulums, the presentation and the laboratory beside it no host, and SDL only the SDL host.
+# Each layer includes only the layers below it: services/ and sim/ nothing of ours, screen/
+# nothing of pendulums, story/ the physics and the screen, the presentation and the laboratory
+# side by side on the story (neither includes the other, nor any host), the hosts' shared parts
+# no single host, the tools no host but the headless one, and SDL only the SDL host.
 # Prints each include that breaks a rule and fails if there is one.
 # Usage: check_layers.sh SOURCE_DIR
 set -eu
@@ -17,14 +19,24 @@ forbid() {
   fi
 }
 
-forbid sim 'screen/|presentation/|hosts/|tools/|tests/|SDL' 'the physics includes only itself'
-forbid screen 'sim/|presentation/|hosts/|tools/|tests/|SDL' 'the screen model knows nothing of pendulums'
-forbid presentation 'hosts/|tools/|tests/|SDL|laboratory/' 'the presentation knows no host and no tool'
-forbid laboratory 'hosts/|tools/|tests/|SDL' 'the laboratory knows no host and no tool'
-forbid hosts/keys 'sim/|presentation/|tools/|SDL' 'the key translation is shared by both hosts'
-forbid hosts/headless 'sim/|presentation/|tools/|SDL' 'the headless host is only a host'
-forbid hosts/browser 'tools/|SDL' 'the page uses no tool'
-forbid tools 'SDL' 'SDL belongs to the window alone'
+ours='sim/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|bench/'
+forbid services "$ours|SDL" 'the process services depend on nothing of ours'
+forbid sim "services/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
+  'the physics includes only itself'
+forbid screen "services/|sim/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
+  'the screen model knows nothing of pendulums'
+forbid story 'services/|presentation/|laboratory/|hosts/|tools/|tests/|SDL' \
+  'the story is the floor under both modes'
+forbid presentation 'services/|laboratory/|hosts/|tools/|tests/|SDL' \
+  'the presentation knows neither the laboratory nor any host'
+forbid laboratory 'services/|presentation/|hosts/|tools/|tests/|SDL' \
+  'the laboratory knows neither the presentation nor any host'
+forbid hosts/shared 'services/|hosts/sdl/|hosts/browser/|hosts/headless/|tools/|SDL' \
+  'what the hosts share belongs to no one host'
+forbid hosts/headless 'sim/|story/|presentation/|laboratory/|tools/|SDL' \
+  'the headless host is only a host'
+forbid hosts/browser 'hosts/sdl/|tools/|SDL' 'the page uses no tool and not the window'
+forbid tools 'hosts/sdl/|hosts/browser/|SDL' 'the tools use no host but the headless one'
 for t in tests/*/; do
   [ "$t" = tests/host/ ] || forbid "${t%/}" 'SDL' 'SDL belongs to the window and its own tests'
 done

@@ -1,7 +1,7 @@
 // Whether two output paths name one file: by the file itself where both exist (links of either
 // kind, other spellings), by folder and name where neither does, and never across the two.
 
-#include "tools/files/same_file.h"
+#include "services/same_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

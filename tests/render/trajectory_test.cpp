@@ -19,7 +19,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "tests/render/render_test_support.h"
 
 namespace pendulums {

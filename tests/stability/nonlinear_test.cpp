@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
 #include "sim/rk4.h"
 #include "tests/support/params.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/screen_layout.h"
+#include "story/world_window.h"
 #include "screen/raster.h"
 
 namespace pendulums::test {

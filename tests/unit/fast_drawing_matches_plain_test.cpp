@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/frame.h"
+#include "story/tower.h"
 #include "screen/palette.h"
 #include "screen/palette_expansion.h"
 #include "tests/support/pictures.h"

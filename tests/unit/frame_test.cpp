@@ -1,11 +1,11 @@
 // The drawn frame: where the pivot, rods and bobs land, what the fills cover, what is clipped.
 
-#include "presentation/frame.h"
+#include "story/tower.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 

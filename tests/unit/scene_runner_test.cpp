@@ -1,6 +1,6 @@
 // The animation loop's wiring: what each frame shows, and keys pending when a scene starts.
 
-#include "presentation/frame.h"
+#include "story/tower.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 

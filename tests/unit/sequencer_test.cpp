@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "presentation/text_screens.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"

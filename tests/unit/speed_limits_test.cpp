@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 

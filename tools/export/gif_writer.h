@@ -6,7 +6,7 @@
 
 #include "screen/raster.h"
 #include "tools/export/picture.h"
-#include "tools/files/output_file.h"
+#include "services/output_file.h"
 
 struct GifFileType;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "tools/export/palette_colours.h"
-#include "tools/files/output_file.h"
+#include "services/output_file.h"
 
 namespace pendulums {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hosts/signals/stop_signals.h"
-#include "tools/files/output_file.h"
-#include "tools/files/same_file.h"
+#include "services/stop_signals.h"
+#include "services/output_file.h"
+#include "services/same_file.h"
 #include "tools/font/psf_font.h"
 
 int main(int argc, char** argv) {

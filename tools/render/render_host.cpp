@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 #include "tools/common/report.h"
 
 namespace pendulums {

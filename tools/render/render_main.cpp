@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 #include "laboratory/laboratory.h"
 #include "pendulums/version.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
 #include "tools/common/report.h"
-#include "tools/files/same_file.h"
+#include "services/same_file.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
 

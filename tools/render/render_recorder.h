@@ -5,7 +5,7 @@
 
 #include "screen/raster.h"
 #include "tools/export/gif_writer.h"
-#include "tools/files/output_file.h"
+#include "services/output_file.h"
 #include "tools/render/render_args.h"
 
 namespace pendulums {

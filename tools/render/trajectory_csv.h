@@ -4,7 +4,7 @@
 
 #include "laboratory/lab_state.h"
 #include "presentation/run_state.h"
-#include "tools/files/output_file.h"
+#include "services/output_file.h"
 
 namespace pendulums {
 

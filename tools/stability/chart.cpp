@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
 
 namespace pendulums {

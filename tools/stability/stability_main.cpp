@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "tools/common/progress_bar.h"
 #include "tools/common/report.h"
 #include "tools/export/picture.h"
-#include "tools/files/output_file.h"
-#include "tools/files/same_file.h"
+#include "services/output_file.h"
+#include "services/same_file.h"
 #include "tools/stability/chart.h"
 #include "tools/stability/stability_args.h"
 #include "tools/stability/stability_map.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
 
 namespace pendulums {

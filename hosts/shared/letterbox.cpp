@@ -1,4 +1,4 @@
-#include "hosts/sdl/letterbox.h"
+#include "hosts/shared/letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 
 #include <unistd.h>
 

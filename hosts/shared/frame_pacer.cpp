@@ -1,4 +1,4 @@
-#include "hosts/sdl/frame_pacer.h"
+#include "hosts/shared/frame_pacer.h"
 
 namespace pendulums {
 

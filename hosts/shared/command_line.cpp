@@ -1,4 +1,4 @@
-#include "hosts/sdl/command_line.h"
+#include "hosts/shared/command_line.h"
 
 #include <charconv>
 #include <string_view>

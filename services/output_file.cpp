@@ -1,4 +1,4 @@
-#include "tools/files/output_file.h"
+#include "services/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hosts/signals/stop_signals.h"
+#include "services/stop_signals.h"
 
 namespace pendulums {
 

@@ -1,6 +1,6 @@
-#include "hosts/keys/key_translator.h"
+#include "hosts/shared/key_translator.h"
 
-#include "hosts/keys/key_table.h"
+#include "hosts/shared/key_table.h"
 #include "screen/code_page_437.h"
 #include "screen/utf8.h"
 

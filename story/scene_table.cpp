@@ -1,4 +1,4 @@
-#include "presentation/scene_table.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 

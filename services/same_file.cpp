@@ -1,4 +1,4 @@
-#include "tools/files/same_file.h"
+#include "services/same_file.h"
 
 #include <sys/stat.h>
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "screen/screen.h"
+#include "sim/model_params.h"
+#include "sim/pendulum_state.h"
+
+namespace pendulums {
+
+inline constexpr float pivotRadius = 0.02f;
+inline constexpr float bobRadius = 0.075f;
+
+// Where the vibrated pivot is drawn: its mean height, the vibration's amplitude and angular
+// frequency, and the time of the picture.
+struct PivotAt {
+  double y0 = 0, a = 0, w = 0, t = 0;
+};
+
+// The tower over a cleared viewport in stacking order: the pivot's track, the pivot, then each
+// rod (absolute angles from the pivot out, length 1) and its filled bob in its colour. Draws as
+// many links as there are colours.
+void drawTower(Screen& screen, const PivotAt& pivot, std::span<const double> angles,
+               std::span<const int> bobColour);
+
+// The presentation's picture: the three rods of a state, the pivot at drawTime.
+void drawFrame(Screen& screen, const PendulumState& stageState, double drawTime,
+               const ModelParams& params, const std::array<int, 3>& bobColour);
+
+}  // namespace pendulums
