@@ -1,4 +1,5 @@
 #include "screen/screen.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -31,7 +32,7 @@ void Screen::runBreakPrompt() {
   interruptPending_ = false;
   keys_.clear();
   if (modeOn_) {
-    static const char* const lines[] = {"*Break*", "Hit any key to return to system"};
+    const char* const lines[] = {words().breakLine, words().breakReturnLine};
     // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
     int row = textRows - 1;
     for (const char* line : lines) {

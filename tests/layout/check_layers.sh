@@ -19,9 +19,11 @@ forbid() {
   fi
 }
 
-ours='sim/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|bench/'
+ours='words/|sim/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|bench/'
 forbid services "$ours|SDL" 'the process services depend on nothing of ours'
-forbid sim "services/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
+forbid words "services/|sim/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
+  'the catalogue of words depends on nothing'
+forbid sim "words/|services/|screen/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
   'the physics includes only itself'
 forbid screen "services/|sim/|story/|presentation/|laboratory/|hosts/|tools/|tests/|SDL" \
   'the screen model knows nothing of pendulums'
