@@ -31,25 +31,25 @@ void Screen::endRun() {
 void Screen::runBreakPrompt() {
   interruptPending_ = false;
   keys_.clear();
-  if (modeOn_) {
+  if (canvas_.modeOn()) {
     const char* const lines[] = {words().breakLine, words().breakReturnLine};
     // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
     int row = textRows - 1;
     for (const char* line : lines) {
       for (int column = 1; *line != 0 && column <= textColumns; ++line, ++column) {
-        textColour_ = 15;
-        putGlyph(row, column, static_cast<unsigned char>(*line));
+        canvas_.setTextColor(15);
+        canvas_.putGlyph(row, column, static_cast<unsigned char>(*line));
       }
       ++row;
     }
   }
   for (int i = 0; i < breakPauseRefreshes && !ended_; ++i) {
-    host_.refresh(raster_);
+    host_.refresh(canvas_.raster());
     pump();
   }
   keys_.clear();
   while (!ended_) {
-    host_.refresh(raster_);
+    host_.refresh(canvas_.raster());
     pump();
     // A second interrupt answers the prompt as a key would.
     if (interruptPending_ || !keys_.empty()) break;
@@ -61,7 +61,7 @@ void Screen::runBreakPrompt() {
 
 KeyPress Screen::pollKey() {
   if (!runGoesOnAfterAnyBreakPrompt()) return endKey();
-  host_.refresh(raster_);
+  host_.refresh(canvas_.raster());
   pump();
   if (!runGoesOnAfterAnyBreakPrompt()) return endKey();
   return keys_.pop();

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/headless/headless_host.h"
 #include "sim/chain_floquet.h"
 #include "tools/stability/chart.h"
 #include "tools/stability/stability_map.h"
@@ -74,7 +73,7 @@ class ChartTest : public testing::Test {
   void SetUp() override { draw(3); }
   void draw(int links) {
     map_ = computeStabilityMap(coarseGrid(), chain(links), 4);
-    drawStabilityChart(screen_, map_);
+    drawStabilityChart(canvas_, map_);
   }
   // The pixel of (a, w) on the default ranges.
   int px(double w) const {
@@ -83,10 +82,9 @@ class ChartTest : public testing::Test {
   int py(double a) const {
     return static_cast<int>(std::lround(ChartLayout::bottom - a / 0.1 * 280));
   }
-  int at(int x, int y) const { return screen_.raster().at(x, y); }
+  int at(int x, int y) const { return canvas_.raster().at(x, y); }
 
-  HeadlessHost host_;
-  Screen screen_{host_};
+  Canvas canvas_;
   StabilityMap map_;
 };
 
@@ -107,9 +105,9 @@ TEST_F(ChartTest, ClassicalBandAndScenesAreDrawnOverTheMap) {
   EXPECT_EQ(at(px(70), py(0.04)), ChartColours::scene);
   EXPECT_EQ(at(px(40), py(0.06)), ChartColours::scene);
   int lit = 0;
-  const int row = py(0.04) / Screen::cellHeight;
-  for (int y = row * Screen::cellHeight; y < (row + 1) * Screen::cellHeight; ++y) {
-    for (int x = px(70) + 8; x < px(70) + 8 + 3 * Screen::cellWidth; ++x) {
+  const int row = py(0.04) / Canvas::cellHeight;
+  for (int y = row * Canvas::cellHeight; y < (row + 1) * Canvas::cellHeight; ++y) {
+    for (int x = px(70) + 8; x < px(70) + 8 + 3 * Canvas::cellWidth; ++x) {
       lit += at(x, y) == ChartColours::text;
     }
   }
@@ -119,7 +117,7 @@ TEST_F(ChartTest, ClassicalBandAndScenesAreDrawnOverTheMap) {
 }
 
 TEST_F(ChartTest, SceneLegendMarker) {
-  EXPECT_EQ(at(Screen::cellWidth * 62 + 4, Screen::cellHeight + 7), ChartColours::scene);
+  EXPECT_EQ(at(Canvas::cellWidth * 62 + 4, Canvas::cellHeight + 7), ChartColours::scene);
 }
 
 // Every chain gets its own classical band; the scenes' points, the three links' own, and their
@@ -139,7 +137,7 @@ TEST_P(OtherChainChartTest, OwnBandAndNoScenes) {
   }
   EXPECT_NE(at(px(70), py(0.04)), ChartColours::scene);
   EXPECT_NE(at(px(40), py(0.06)), ChartColours::scene);
-  EXPECT_EQ(at(Screen::cellWidth * 62 + 4, Screen::cellHeight + 7), ChartColours::surround);
+  EXPECT_EQ(at(Canvas::cellWidth * 62 + 4, Canvas::cellHeight + 7), ChartColours::surround);
 }
 INSTANTIATE_TEST_SUITE_P(Links, OtherChainChartTest, testing::Values(1, 2, 4, 5));
 

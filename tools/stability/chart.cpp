@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 
@@ -17,7 +17,7 @@ namespace {
 using Layout = ChartLayout;
 using Colours = ChartColours;
 
-constexpr int cellW = Screen::cellWidth, cellH = Screen::cellHeight;
+constexpr int cellW = Canvas::cellWidth, cellH = Canvas::cellHeight;
 
 // Plot coordinates in pixels of the whole raster, in double precision so that the map, the
 // curves and the markers agree.
@@ -32,13 +32,13 @@ struct Axes {
 };
 
 // With no world window in force, points are pixel offsets from the viewport's origin.
-void line(Screen& s, double x0, double y0, double x1, double y1, int colour) {
+void line(Canvas& s, double x0, double y0, double x1, double y1, int colour) {
   const double ox = s.viewport().left, oy = s.viewport().top;
   s.drawLine({static_cast<float>(x0 - ox), static_cast<float>(y0 - oy)},
              {static_cast<float>(x1 - ox), static_cast<float>(y1 - oy)}, colour);
 }
 
-void disc(Screen& s, double x, double y, double radius, int colour) {
+void disc(Canvas& s, double x, double y, double radius, int colour) {
   const PointF centre{static_cast<float>(x - s.viewport().left),
                       static_cast<float>(y - s.viewport().top)};
   s.drawCircle(centre, static_cast<float>(radius), colour);
@@ -53,15 +53,15 @@ int columnOf(double x) {
   return static_cast<int>(std::clamp(std::floor(x / cellW), 0.0, 79.0)) + 1;
 }
 
-void text(Screen& s, int row, int column, const std::string& t, int colour) {
+void text(Canvas& s, int row, int column, const std::string& t, int colour) {
   s.setTextColor(colour);
-  s.locate(row, std::clamp(column, 1, Screen::textColumns));
+  s.locate(row, std::clamp(column, 1, Canvas::textColumns));
   // Never past the last column: printLine would wrap to the next row.
-  const std::size_t room = static_cast<std::size_t>(Screen::textColumns - s.cursorColumn() + 1);
+  const std::size_t room = static_cast<std::size_t>(Canvas::textColumns - s.cursorColumn() + 1);
   s.printLine(t.substr(0, room).c_str());
 }
 
-void centred(Screen& s, int row, double x, const std::string& t, int colour) {
+void centred(Canvas& s, int row, double x, const std::string& t, int colour) {
   text(s, row, static_cast<int>(std::lround((x - 4.0 * t.size()) / cellW)) + 1, t, colour);
 }
 
@@ -115,7 +115,7 @@ std::string sceneLabel(const std::vector<int>& scenes) {
   return out;
 }
 
-void drawMap(Screen& s, const StabilityMap& map) {
+void drawMap(Canvas& s, const StabilityMap& map) {
   const MapGrid& g = map.grid;
   const int spanX = Layout::right - Layout::left, spanY = Layout::bottom - Layout::top;
   auto colourAt = [&](int x, int y) {
@@ -137,7 +137,7 @@ void drawMap(Screen& s, const StabilityMap& map) {
   }
 }
 
-void drawClassicalBand(Screen& s, const Axes& ax, const ChainClassicalBand& band) {
+void drawClassicalBand(Canvas& s, const Axes& ax, const ChainClassicalBand& band) {
   // The lower curve a = sqrt(2) / (w omegaMin) is a hyperbola: one chord per pixel column. Far
   // above the plot it is clipped anyway, so its height is held within easy reach of a float.
   auto lowerY = [&](int x) {
@@ -153,7 +153,7 @@ void drawClassicalBand(Screen& s, const Axes& ax, const ChainClassicalBand& band
   if (std::isfinite(yu)) line(s, Layout::left, yu, Layout::right, yu, Colours::classical);
 }
 
-void drawScenes(Screen& s, const Axes& ax) {
+void drawScenes(Canvas& s, const Axes& ax) {
   struct Group {
     double a, w;
     std::vector<int> scenes;
@@ -188,7 +188,7 @@ void drawScenes(Screen& s, const Axes& ax) {
   }
 }
 
-void drawLegend(Screen& s, int row, int column, int colour, const std::string& name) {
+void drawLegend(Canvas& s, int row, int column, int colour, const std::string& name) {
   const int x0 = cellW * (column - 1), y0 = cellH * (row - 1);
   s.setViewport(x0 + 1, y0 + 3, x0 + 6, y0 + 10, colour, Colours::text);
   text(s, row, column + 2, name, Colours::text);
@@ -196,7 +196,7 @@ void drawLegend(Screen& s, int row, int column, int colour, const std::string& n
 
 }  // namespace
 
-void drawStabilityChart(Screen& s, const StabilityMap& map) {
+void drawStabilityChart(Canvas& s, const StabilityMap& map) {
   const MapGrid& g = map.grid;
   const Axes ax{g.aMin, g.aMax, g.wMin, g.wMax};
   if (!(g.aMax > g.aMin) || !(g.wMax > g.wMin) || g.na < 1 || g.nw < 1 ||
@@ -204,7 +204,7 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
     return;
   }
   s.setMode();
-  s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Colours::surround, Screen::noColour);
+  s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Colours::surround, Canvas::noColour);
 
   // Every name is as long as the three links' one, so that the title fits as it always did.
   static constexpr const char* kPendulum[kMaxLinks] = {"the single pendulum", "the double pendulum",
@@ -234,12 +234,12 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
   centred(s, 25, (Layout::left + Layout::right) / 2.0, "angular frequency w", Colours::text);
   char points[48];
   std::snprintf(points, sizeof points, "%d x %d points", g.na, g.nw);
-  text(s, 25, Screen::textColumns - static_cast<int>(std::strlen(points)), points, Colours::text);
+  text(s, 25, Canvas::textColumns - static_cast<int>(std::strlen(points)), points, Colours::text);
 
   drawLegend(s, 2, 20, Colours::stable, "stable");
   drawLegend(s, 2, 31, Colours::unstable, "unstable");
   drawLegend(s, 2, 44, Colours::classical, "classical band");
-  s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Screen::noColour, Screen::noColour);
+  s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Canvas::noColour, Canvas::noColour);
   // The scenes' points are the three-link tower's own.
   const bool scenes = links == sceneLinks;
   if (scenes) {
@@ -247,7 +247,7 @@ void drawStabilityChart(Screen& s, const StabilityMap& map) {
     text(s, 2, 65, "scene", Colours::text);
   }
 
-  s.setViewport(Layout::left, Layout::top, Layout::right, Layout::bottom, Screen::noColour,
+  s.setViewport(Layout::left, Layout::top, Layout::right, Layout::bottom, Canvas::noColour,
                 Colours::frame);
   drawMap(s, map);
   drawClassicalBand(s, ax, chainClassicalBand(map.params));

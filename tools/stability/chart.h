@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/screen.h"
+#include "screen/canvas.h"
 #include "tools/stability/stability_map.h"
 
 namespace pendulums {
@@ -27,7 +27,7 @@ struct ChartColours {
 
 // Draws the whole chart: title and damping, the map, axes with ticks, the classical band of the
 // map's chain and, for the demonstration's three links, every scene at its (a, w). Expects a
-// fresh Screen.
-void drawStabilityChart(Screen& screen, const StabilityMap& map);
+// fresh Canvas.
+void drawStabilityChart(Canvas& canvas, const StabilityMap& map);
 
 }  // namespace pendulums

@@ -9,15 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "hosts/headless/headless_host.h"
-#include "services/stop_signals.h"
 #include "pendulums/version.h"
-#include "screen/screen.h"
+#include "screen/canvas.h"
+#include "services/output_file.h"
+#include "services/same_file.h"
+#include "services/stop_signals.h"
 #include "tools/common/progress_bar.h"
 #include "tools/common/report.h"
 #include "tools/export/picture.h"
-#include "services/output_file.h"
-#include "services/same_file.h"
 #include "tools/stability/chart.h"
 #include "tools/stability/stability_args.h"
 #include "tools/stability/stability_map.h"
@@ -64,11 +63,10 @@ class ProgressWatch {
 
 bool writeChart(const StabilityMap& map, const PictureLayout& layout, OutputFile& file,
                 std::string& error) {
-  HeadlessHost host;
-  Screen screen(host);
-  drawStabilityChart(screen, map);
+  Canvas canvas;
+  drawStabilityChart(canvas, map);
   std::vector<std::uint8_t> bytes;
-  if (!encodePng(screen.raster(), layout, bytes, error)) return false;
+  if (!encodePng(canvas.raster(), layout, bytes, error)) return false;
   file.write(bytes.data(), bytes.size());
   return file.commit(error);
 }

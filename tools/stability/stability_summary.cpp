@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 

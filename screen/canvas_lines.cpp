@@ -1,12 +1,12 @@
 #include <cstddef>
 
+#include "screen/canvas.h"
 #include "screen/line_clip.h"
-#include "screen/screen.h"
 
 namespace pendulums {
 
-void Screen::drawLine(PointF from, PointF to, int colour) {
-  if (!runGoesOnAfterAnyBreakPrompt() || !modeOn_ || !validColour(colour)) return;
+void Canvas::drawLine(PointF from, PointF to, int colour) {
+  if (!modeOn_ || !validColour(colour)) return;
   double x0, y0, x1, y1;
   if (!toPixel(from, x0, y0) || !toPixel(to, x1, y1)) return;
   const std::optional<PixelSegment> inside = clipToViewport(x0, y0, x1, y1, viewport_);
@@ -15,7 +15,7 @@ void Screen::drawLine(PointF from, PointF to, int colour) {
 
 // Bresenham: one pixel on every column (every row when steep), both ends lit. Both ends are
 // inside the viewport, so every pixel between them is too and is written without a check.
-void Screen::drawSegment(const PixelSegment& segment, std::uint8_t colour) {
+void Canvas::drawSegment(const PixelSegment& segment, std::uint8_t colour) {
   long long ax = segment.x0, ay = segment.y0;
   const long long bx = segment.x1, by = segment.y1;
   const long long sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "screen/canvas.h"
 #include "screen/rounding.h"
-#include "screen/screen.h"
 
 namespace pendulums {
 
@@ -20,14 +20,14 @@ long long aspect(long long v) {
 
 }  // namespace
 
-void Screen::plot(long long x, long long y, std::uint8_t colour) {
+void Canvas::plot(long long x, long long y, std::uint8_t colour) {
   if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom)
     return;
   raster_.set(static_cast<int>(x), static_cast<int>(y), colour);
 }
 
-void Screen::drawCircle(PointF centre, float radius, int colour) {
-  if (!runGoesOnAfterAnyBreakPrompt() || !modeOn_ || !validColour(colour)) return;
+void Canvas::drawCircle(PointF centre, float radius, int colour) {
+  if (!modeOn_ || !validColour(colour)) return;
   double cx, cy;
   if (!toPixel(centre, cx, cy) || !std::isfinite(radius)) return;
   double r = roundHalfEven(window_.set ? static_cast<double>(radius) * window_.scaleX : radius);

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "screen/screen.h"
+#include "screen/canvas.h"
 
 namespace pendulums {
 
@@ -27,8 +27,8 @@ void fillShort(std::uint8_t* p, int n, std::uint8_t c) {
 
 }  // namespace
 
-void Screen::paint(PointF seed, int colour) {
-  if (!runGoesOnAfterAnyBreakPrompt() || !modeOn_ || !validColour(colour)) return;
+void Canvas::paint(PointF seed, int colour) {
+  if (!modeOn_ || !validColour(colour)) return;
   double sx, sy;
   if (!toPixel(seed, sx, sy)) return;
   if (sx < viewport_.left || sx > viewport_.right || sy < viewport_.top || sy > viewport_.bottom) {

@@ -1,22 +1,21 @@
 #include <algorithm>
 
+#include "screen/canvas.h"
 #include "screen/font.h"
-#include "screen/screen.h"
 
 namespace pendulums {
 
-void Screen::setTextColor(int colour) {
-  if (!runGoesOnAfterAnyBreakPrompt() || !validColour(colour)) return;
+void Canvas::setTextColor(int colour) {
+  if (!validColour(colour)) return;
   textColour_ = colour;
 }
 
-void Screen::locate(int row, int column) {
-  if (!runGoesOnAfterAnyBreakPrompt()) return;
+void Canvas::locate(int row, int column) {
   cursorRow_ = std::clamp(row, 1, textRows);
   cursorColumn_ = std::clamp(column, 1, textColumns);
 }
 
-void Screen::putGlyph(int row, int column, unsigned char ch) {
+void Canvas::putGlyph(int row, int column, unsigned char ch) {
   if (row < 1 || row > textRows || column < 1 || column > textColumns) return;
   if (ch < kFontFirst || ch > kFontLast) return;
   const std::uint8_t* glyph = kFontGlyphs[ch - kFontFirst];
@@ -29,8 +28,8 @@ void Screen::putGlyph(int row, int column, unsigned char ch) {
   }
 }
 
-void Screen::printLine(const char* text) {
-  if (!runGoesOnAfterAnyBreakPrompt() || !modeOn_ || text == nullptr) return;
+void Canvas::printLine(const char* text) {
+  if (!modeOn_ || text == nullptr) return;
   for (const char* p = text; *p != 0; ++p) {
     if (cursorColumn_ > textColumns) {
       cursorColumn_ = 1;
