@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "screen/key_press.h"
+#include "screen/ring_buffer.h"
 
 namespace pendulums {
 
@@ -14,27 +14,14 @@ class KeyQueue {
   static constexpr std::size_t capacity = 64;
 
   // Returns false when the press was dropped because the queue is full.
-  bool push(const KeyPress& key) {
-    if (key.empty() || count_ == capacity) return false;
-    entries_[(head_ + count_) % capacity] = key;
-    ++count_;
-    return true;
-  }
-  KeyPress pop() {
-    if (count_ == 0) return KeyPress::none();
-    KeyPress key = entries_[head_];
-    head_ = (head_ + 1) % capacity;
-    --count_;
-    return key;
-  }
-  void clear() { head_ = count_ = 0; }
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
+  bool push(const KeyPress& key) { return !key.empty() && presses_.push(key); }
+  KeyPress pop() { return presses_.pop(); }
+  void clear() { presses_.clear(); }
+  std::size_t size() const { return presses_.size(); }
+  bool empty() const { return presses_.empty(); }
 
  private:
-  std::array<KeyPress, capacity> entries_{};
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
+  RingBuffer<KeyPress, capacity> presses_;
 };
 
 }  // namespace pendulums

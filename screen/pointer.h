@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "screen/raster.h"
+#include "screen/ring_buffer.h"
 
 namespace pendulums {
 
@@ -34,28 +34,17 @@ class PointerQueue {
 
   bool push(const PointerEvent& e) {
     if (e.empty()) return false;
-    if (e.kind == PointerEvent::Kind::drag && count_ > 0) {
-      PointerEvent& last = entries_[(head_ + count_ - 1) % capacity];
-      if (last.kind == PointerEvent::Kind::drag) {
-        last = e;
-        return true;
-      }
+    if (e.kind == PointerEvent::Kind::drag && !events_.empty() &&
+        events_.back().kind == PointerEvent::Kind::drag) {
+      events_.back() = e;
+      return true;
     }
-    if (count_ == capacity) return false;
-    entries_[(head_ + count_) % capacity] = e;
-    ++count_;
-    return true;
+    return events_.push(e);
   }
-  PointerEvent pop() {
-    if (count_ == 0) return PointerEvent{};
-    const PointerEvent e = entries_[head_];
-    head_ = (head_ + 1) % capacity;
-    --count_;
-    return e;
-  }
-  void clear() { head_ = count_ = 0; }
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
+  PointerEvent pop() { return events_.pop(); }
+  void clear() { events_.clear(); }
+  std::size_t size() const { return events_.size(); }
+  bool empty() const { return events_.empty(); }
 
   // A reader says it takes the pointer, so that a host that hides its cursor from a reader that
   // does not (the presentation) shows it and passes the pointer on from then.
@@ -63,9 +52,7 @@ class PointerQueue {
   bool wanted() const { return wanted_; }
 
  private:
-  std::array<PointerEvent, capacity> entries_{};
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
+  RingBuffer<PointerEvent, capacity> events_;
   bool wanted_ = false;
 };
 
