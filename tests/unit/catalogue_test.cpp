@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
+
+#include "screen/code_page_437.h"
+#include "screen/utf8.h"
 
 namespace pendulums::test {
 namespace {
@@ -115,6 +119,15 @@ std::string conversionsOf(const char* format) {
   return letters;
 }
 
+// Whether the screen draws every character of a text: UTF-8 throughout, and nothing outside
+// code page 437 or among the controls.
+bool drawable(const char* text) {
+  for (std::string_view rest(text); !rest.empty();) {
+    if (cp437GlyphOf(nextCodePoint(rest)) < 0) return false;
+  }
+  return true;
+}
+
 TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
   for (const Catalogue* c : kCatalogues) {
     for (const Entry& e : kEntries) {
@@ -123,6 +136,7 @@ TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
       EXPECT_STRNE(text, "") << e.name;
       EXPECT_EQ(conversionsOf(text), e.conversions != nullptr ? e.conversions : "")
           << e.name << ": " << text;
+      EXPECT_TRUE(drawable(text)) << e.name << ": " << text;
     }
   }
 }
@@ -140,10 +154,18 @@ TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
           EXPECT_FALSE(ended) << "panel " << k << ": a line after an absent one: " << line;
           EXPECT_STRNE(line, "") << "panel " << k;
           EXPECT_EQ(conversionsOf(line), "") << "panel " << k << ": " << line;
+          EXPECT_TRUE(drawable(line)) << "panel " << k << ": " << line;
         }
       }
     }
   }
+}
+
+TEST(Catalogue, DrawableTextsAreThoseOfTheCodePage) {
+  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A"));
+  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the code page
+  EXPECT_FALSE(drawable("tab\there"));
+  EXPECT_FALSE(drawable("\xE9t\xE9"));  // Latin-1 bytes, not UTF-8
 }
 
 TEST(Catalogue, ConversionsAreReadAsPrintfReadsThem) {
