@@ -92,6 +92,22 @@ struct Catalogue {
     const char* portraitTitleFormat = "";  // rod
     const char* portraitScaleFormat = "";  // angle, speed
     const char* traceScaleFormat = "";     // angle
+
+    // Why a setting of the command line or the page's address is refused, after the setting's
+    // name and value; the settings' names themselves are not words.
+    const char* settingsName = "";  // whose setting an unknown name is not
+    const char* notLinkCount = "";
+    const char* notNonNegative = "";
+    const char* notFinite = "";
+    const char* notTilt = "";
+    const char* notScene = "";
+    const char* notSetting = "";
+    const char* notPair = "";
+    const char* tiltMismatchFormat = "";  // the angles, the links
+    const char* oneAngleFormat = "";      // the count
+    const char* anglesFormat = "";        // the count
+    const char* oneLinkFormat = "";       // the count
+    const char* linksCountFormat = "";    // the count
   } lab;
 };
 

@@ -101,6 +101,20 @@ constinit const Catalogue english = {
             .portraitTitleFormat = "rod %d phase",
             .portraitScaleFormat = "angle +-%g  speed +-%g",
             .traceScaleFormat = "angle +-%g",
+
+            .settingsName = "laboratory",
+            .notLinkCount = "is not a whole number from 1 to 5",
+            .notNonNegative = "is not a finite number of 0 or more",
+            .notFinite = "is not a finite number",
+            .notTilt = "is not a list of one to five numbers, T1,T2,...",
+            .notScene = "is not a scene number from 0 to 9",
+            .notSetting = "is not a setting (links, a, w, c, tilt, scene)",
+            .notPair = "is not name=value",
+            .tiltMismatchFormat = "tilt: %s for %s; give one per link",
+            .oneAngleFormat = "%d angle",
+            .anglesFormat = "%d angles",
+            .oneLinkFormat = "%d link",
+            .linksCountFormat = "%d links",
         },
 };
 

@@ -92,6 +92,19 @@ constexpr Entry kEntries[] = {
     FORMAT(lab.portraitTitleFormat, "d"),
     FORMAT(lab.portraitScaleFormat, "gg"),
     FORMAT(lab.traceScaleFormat, "g"),
+    TEXT(lab.settingsName),
+    TEXT(lab.notLinkCount),
+    TEXT(lab.notNonNegative),
+    TEXT(lab.notFinite),
+    TEXT(lab.notTilt),
+    TEXT(lab.notScene),
+    TEXT(lab.notSetting),
+    TEXT(lab.notPair),
+    FORMAT(lab.tiltMismatchFormat, "ss"),
+    FORMAT(lab.oneAngleFormat, "d"),
+    FORMAT(lab.anglesFormat, "d"),
+    FORMAT(lab.oneLinkFormat, "d"),
+    FORMAT(lab.linksCountFormat, "d"),
 };
 
 #undef TEXT
