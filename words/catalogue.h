@@ -23,7 +23,7 @@ struct Catalogue {
     const char* author = "";
     const char* chapter = "";
     const char* work = "";
-  } title;
+  } title{};
 
   // The ten panels before the scenes, shown from one row down; a panel's lines end at the
   // first absent one.
@@ -31,7 +31,7 @@ struct Catalogue {
   static constexpr int panelLinesMost = 5;
   struct Panel {
     const char* lines[panelLinesMost] = {};
-  } panels[panelCount];
+  } panels[panelCount]{};
 
   // The closing screens: the book this illustrates, the book that tells more, the last notice.
   struct BookClosing {
@@ -42,13 +42,13 @@ struct Catalogue {
     const char* starsBelow = "";
     const char* by = "";
     const char* authorYear = "";
-  } bookClosing;
+  } bookClosing{};
   struct MoreClosing {
     const char* account = "";
     const char* foundIn = "";
     const char* book = "";
     const char* byAuthorYear = "";
-  } moreClosing;
+  } moreClosing{};
   const char* closingNotice = "";
 
   // The laboratory, apart from its keys.
@@ -108,7 +108,7 @@ struct Catalogue {
     const char* anglesFormat = "";        // the count
     const char* oneLinkFormat = "";       // the count
     const char* linksCountFormat = "";    // the count
-  } lab;
+  } lab{};
 };
 
 extern const Catalogue english;
