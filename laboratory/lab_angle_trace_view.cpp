@@ -5,6 +5,7 @@
 #include "laboratory/lab_tower.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -25,7 +26,7 @@ void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
   while (scale < most && scale < 4) scale *= 2;
 
   char line[24];
-  std::snprintf(line, sizeof line, "angle +-%g", scale);
+  std::snprintf(line, sizeof line, words().lab.traceScaleFormat, scale);
   printAt(screen, L::portraitTitleRow, L::traceLabelColumn, kWhite, line);
 
   screen.setViewport(L::angleTrace.left, L::angleTrace.top, L::angleTrace.right,

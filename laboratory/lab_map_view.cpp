@@ -3,8 +3,9 @@
 
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
-#include "story/scene_table.h"
 #include "screen/palette.h"
+#include "story/scene_table.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -66,30 +67,31 @@ void drawCursor(Screen& screen, double w, double a) {
 }
 
 void drawLabels(Screen& screen, const LabPicture& picture) {
+  const Catalogue::Laboratory& w = words().lab;
   char line[64];
-  std::snprintf(line, sizeof line, "upright stability, %d link%s, c %.3g",
-                chainLinks(picture.lab.params), chainLinks(picture.lab.params) == 1 ? "" : "s",
+  const int links = chainLinks(picture.lab.params);
+  std::snprintf(line, sizeof line, links == 1 ? w.mapTitleOneLinkFormat : w.mapTitleFormat, links,
                 picture.lab.params.c);
   printAt(screen, L::mapTitleRow, L::mapLabelColumn, kWhite, line);
   if (!picture.map.complete()) {
-    std::snprintf(line, sizeof line, "%3d%%",
+    std::snprintf(line, sizeof line, w.mapFoundFormat,
                   picture.map.found() * 100 / (LabMap::columns * LabMap::rows));
     printAt(screen, L::mapTitleRow, 75, kLightGrey, line);
   }
-  printAt(screen, 3, L::mapLabelColumn, kLightGrey, "0.12");
-  printAt(screen, 5, L::mapLabelColumn, kLightGrey, "  a");
-  printAt(screen, 7, L::mapLabelColumn, kLightGrey, "0.06");
-  printAt(screen, 11, L::mapLabelColumn + 3, kLightGrey, "0");
-  printAt(screen, L::wLabelRow, 38, kLightGrey, "0");
-  printAt(screen, L::wLabelRow, 47, kLightGrey, "40");
-  printAt(screen, L::wLabelRow, 57, kLightGrey, "80  w");
-  printAt(screen, L::wLabelRow, 67, kLightGrey, "120");
-  printAt(screen, L::wLabelRow, 77, kLightGrey, "160");
-  printAt(screen, L::legendRow, 38, kGreen, "stable");
-  printAt(screen, L::legendRow, 45, kLightBlue, "unstable");
-  printAt(screen, L::legendRow, 54, kYellow, "classical");
-  printAt(screen, L::legendRow, 64, kLightMagenta, "o scenes");
-  printAt(screen, L::legendRow, 73, kWhite, "+ now");
+  printAt(screen, 3, L::mapLabelColumn, kLightGrey, w.aHigh);
+  printAt(screen, 5, L::mapLabelColumn, kLightGrey, w.aName);
+  printAt(screen, 7, L::mapLabelColumn, kLightGrey, w.aMiddle);
+  printAt(screen, 11, L::mapLabelColumn + 3, kLightGrey, w.aZero);
+  printAt(screen, L::wLabelRow, 38, kLightGrey, w.wZero);
+  printAt(screen, L::wLabelRow, 47, kLightGrey, w.w40);
+  printAt(screen, L::wLabelRow, 57, kLightGrey, w.w80AndName);
+  printAt(screen, L::wLabelRow, 67, kLightGrey, w.w120);
+  printAt(screen, L::wLabelRow, 77, kLightGrey, w.w160);
+  printAt(screen, L::legendRow, 38, kGreen, w.legendStable);
+  printAt(screen, L::legendRow, 45, kLightBlue, w.legendUnstable);
+  printAt(screen, L::legendRow, 54, kYellow, w.legendClassical);
+  printAt(screen, L::legendRow, 64, kLightMagenta, w.legendScenes);
+  printAt(screen, L::legendRow, 73, kWhite, w.legendNow);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -35,9 +36,9 @@ void drawLabPortrait(Screen& screen, const LabPicture& picture) {
   const double ts = std::fmin(scaleFor(thetaMost), 4.0), os = scaleFor(omegaMost);
 
   char line[48];
-  std::snprintf(line, sizeof line, "rod %d phase", picture.lab.portraitRod + 1);
+  std::snprintf(line, sizeof line, words().lab.portraitTitleFormat, picture.lab.portraitRod + 1);
   printAt(screen, L::portraitTitleRow, L::mapLabelColumn, kWhite, line);
-  std::snprintf(line, sizeof line, "angle +-%g  speed +-%g", ts, os);
+  std::snprintf(line, sizeof line, words().lab.portraitScaleFormat, ts, os);
   printAt(screen, L::portraitScaleRow, L::mapLabelColumn, kLightGrey, line);
 
   screen.setViewport(L::portrait.left, L::portrait.top, L::portrait.right, L::portrait.bottom,

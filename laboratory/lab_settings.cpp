@@ -1,9 +1,11 @@
 #include "laboratory/lab_settings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "laboratory/lab_scene.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -73,41 +75,47 @@ bool readTilt(std::string_view text, LabSettings& settings) {
 
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error) {
+  const Catalogue::Laboratory& w = words().lab;
   if (name == "links") {
     if (!readWhole(value, 1, kMaxLinks, settings.links)) {
-      return refuse(error, name, value, "is not a whole number from 1 to 5");
+      return refuse(error, name, value, w.notLinkCount);
     }
     settings.linksGiven = true;
   } else if (name == "a") {
     if (!readNumber(value, settings.a) || settings.a < 0) {
-      return refuse(error, name, value, "is not a finite number of 0 or more");
+      return refuse(error, name, value, w.notNonNegative);
     }
     settings.aGiven = true;
   } else if (name == "w") {
-    if (!readNumber(value, settings.w)) return refuse(error, name, value, "is not a finite number");
+    if (!readNumber(value, settings.w)) return refuse(error, name, value, w.notFinite);
     settings.wGiven = true;
   } else if (name == "c") {
-    if (!readNumber(value, settings.c)) return refuse(error, name, value, "is not a finite number");
+    if (!readNumber(value, settings.c)) return refuse(error, name, value, w.notFinite);
     settings.cGiven = true;
   } else if (name == "tilt") {
     if (!readTilt(value, settings)) {
-      return refuse(error, name, value, "is not a list of one to five numbers, T1,T2,...");
+      return refuse(error, name, value, w.notTilt);
     }
   } else if (name == "scene") {
     if (!readWhole(value, 0, 9, settings.scene)) {
-      return refuse(error, name, value, "is not a scene number from 0 to 9");
+      return refuse(error, name, value, w.notScene);
     }
   } else {
-    return refuse(error, "laboratory", name, "is not a setting (links, a, w, c, tilt, scene)");
+    return refuse(error, w.settingsName, name, w.notSetting);
   }
   return true;
 }
 
 bool checkLabSettings(const LabSettings& settings, std::string& error) {
   if (settings.tiltCount != 0 && settings.tiltCount != settings.links) {
-    error = "tilt: " + std::to_string(settings.tiltCount) + " angle" +
-            (settings.tiltCount == 1 ? "" : "s") + " for " + std::to_string(settings.links) +
-            " link" + (settings.links == 1 ? "" : "s") + "; give one per link";
+    const Catalogue::Laboratory& w = words().lab;
+    char angles[32], links[32], line[128];
+    std::snprintf(angles, sizeof angles,
+                  settings.tiltCount == 1 ? w.oneAngleFormat : w.anglesFormat, settings.tiltCount);
+    std::snprintf(links, sizeof links, settings.links == 1 ? w.oneLinkFormat : w.linksCountFormat,
+                  settings.links);
+    std::snprintf(line, sizeof line, w.tiltMismatchFormat, angles, links);
+    error = line;
     return false;
   }
   return true;
@@ -119,7 +127,7 @@ bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& 
     const std::string_view pair = text.substr(0, amp);
     const std::size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
-      return refuse(error, "laboratory", pair, "is not name=value");
+      return refuse(error, words().lab.settingsName, pair, words().lab.notPair);
     }
     if (!setLabValue(settings, pair.substr(0, equals), pair.substr(equals + 1), error)) {
       return false;

@@ -8,6 +8,7 @@
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_tower.h"
 #include "screen/palette.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -39,8 +40,7 @@ void printAt(Screen& screen, int row, int column, int colour, const char* text) 
 void drawLabBackground(Screen& screen) {
   screen.setMode();
   screen.paint(PointF{1, 1}, kLightBlue);
-  printAt(screen, L::titleRow, 2, kWhite,
-          "The laboratory: a tower of pendulums on a vibrated pivot");
+  printAt(screen, L::titleRow, 2, kWhite, words().lab.title);
   setBox(screen, L::keyBand, kBlack, kYellow);
   printAt(screen, L::keyRow, 2, kLightCyan, labKeyLine());
 }
@@ -66,33 +66,34 @@ void drawLabHelp(Screen& screen) {
 }
 
 void drawLabReadout(Screen& screen, const LabState& lab) {
+  const Catalogue::Laboratory& w = words().lab;
   char line[40];
   int row = L::readoutRow;
   const int col = L::readoutColumn;
-  std::snprintf(line, sizeof line, "a %.4g  w %.4g", lab.params.a, lab.params.w);
+  std::snprintf(line, sizeof line, w.vibrationFormat, lab.params.a, lab.params.w);
   printAt(screen, row++, col, kWhite, line);
-  std::snprintf(line, sizeof line, "c %.3g  N %d", lab.params.c, chainLinks(lab.params));
+  std::snprintf(line, sizeof line, w.linksFormat, lab.params.c, chainLinks(lab.params));
   printAt(screen, row++, col, kWhite, line);
   const int level = lab.speedLevel;
   if (level >= 0) {
-    std::snprintf(line, sizeof line, "speed %d", 1 << level);
+    std::snprintf(line, sizeof line, w.speedFormat, 1 << level);
   } else {
-    std::snprintf(line, sizeof line, "speed 1/%d", 1 << -level);
+    std::snprintf(line, sizeof line, w.slowSpeedFormat, 1 << -level);
   }
   printAt(screen, row++, col, kWhite, line);
-  std::snprintf(line, sizeof line, "t %.2f", lab.state.t());
+  std::snprintf(line, sizeof line, w.timeFormat, lab.state.t());
   printAt(screen, row++, col, kWhite, line);
   printAt(screen, row++, col, lab.paused ? kYellow : kLightGreen,
-          lab.paused ? "paused" : "running");
+          lab.paused ? w.paused : w.running);
   const bool stable = lab.verdict.stable;
-  printAt(screen, row++, col, stable ? kLightGreen : kLightRed,
-          stable ? "upright stable" : "upright unstable");
+  printAt(screen, row++, col, stable ? kLightGreen : kLightRed, stable ? w.stable : w.unstable);
   if (std::isfinite(lab.verdict.maxModulus)) {
-    std::snprintf(line, sizeof line, "largest |mult| %.4f", lab.verdict.maxModulus);
+    std::snprintf(line, sizeof line, w.largestMultiplierFormat, lab.verdict.maxModulus);
+    printAt(screen, row++, col, kWhite, line);
   } else {
-    std::snprintf(line, sizeof line, "largest |mult| %s", lab.verdict.maxModulus > 0 ? "inf" : "-");
+    printAt(screen, row++, col, kWhite,
+            lab.verdict.maxModulus > 0 ? w.largestMultiplierInfinite : w.largestMultiplierNone);
   }
-  printAt(screen, row++, col, kWhite, line);
 }
 
 }  // namespace pendulums

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <string_view>
 
 #include "screen/canvas.h"
+#include "screen/code_page_437.h"
 #include "screen/font.h"
+#include "screen/utf8.h"
 
 namespace pendulums {
 
@@ -17,7 +20,6 @@ void Canvas::locate(int row, int column) {
 
 void Canvas::putGlyph(int row, int column, unsigned char ch) {
   if (row < 1 || row > textRows || column < 1 || column > textColumns) return;
-  if (ch < kFontFirst || ch > kFontLast) return;
   const std::uint8_t* glyph = kFontGlyphs[ch - kFontFirst];
   const int x0 = cellWidth * (column - 1), y0 = cellHeight * (row - 1);
   const auto colour = static_cast<std::uint8_t>(textColour_);
@@ -30,12 +32,15 @@ void Canvas::putGlyph(int row, int column, unsigned char ch) {
 
 void Canvas::printLine(const char* text) {
   if (!modeOn_ || text == nullptr) return;
-  for (const char* p = text; *p != 0; ++p) {
+  // UTF-8, one cell a character; a control, a character the code page lacks or a malformed
+  // sequence leaves its cell as it was.
+  for (std::string_view rest(text); !rest.empty();) {
+    const int glyph = cp437GlyphOf(nextCodePoint(rest));
     if (cursorColumn_ > textColumns) {
       cursorColumn_ = 1;
       ++cursorRow_;
     }
-    putGlyph(cursorRow_, cursorColumn_, static_cast<unsigned char>(*p));
+    if (glyph >= 0) putGlyph(cursorRow_, cursorColumn_, static_cast<unsigned char>(glyph));
     ++cursorColumn_;
   }
   cursorColumn_ = 1;

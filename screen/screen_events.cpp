@@ -1,4 +1,8 @@
+#include <string_view>
+
+#include "screen/code_page_437.h"
 #include "screen/screen.h"
+#include "screen/utf8.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -36,9 +40,12 @@ void Screen::runBreakPrompt() {
     // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
     int row = textRows - 1;
     for (const char* line : lines) {
-      for (int column = 1; *line != 0 && column <= textColumns; ++line, ++column) {
+      // UTF-8 as printLine reads it, but cut at the last column rather than wrapped.
+      std::string_view rest(line);
+      for (int column = 1; !rest.empty() && column <= textColumns; ++column) {
+        const int glyph = cp437GlyphOf(nextCodePoint(rest));
         canvas_.setTextColor(15);
-        canvas_.putGlyph(row, column, static_cast<unsigned char>(*line));
+        if (glyph >= 0) canvas_.putGlyph(row, column, static_cast<unsigned char>(glyph));
       }
       ++row;
     }

@@ -2,13 +2,113 @@
 
 namespace pendulums {
 
-// Every text a user reads, in one language. Where a text goes on the screen (row, column,
-// colour) belongs to the screen that shows it; the catalogue keeps only the words. A language is
-// one file that defines a Catalogue.
+// Every text a user reads, in one language, in UTF-8 (the screen draws what code page 437
+// holds). Where a text goes on the screen (row, column, colour) belongs to the screen that shows
+// it; the catalogue keeps only the words. A language is one file that defines a Catalogue with
+// designated initialisers, as english.cpp does, and words() chooses it.
+//
+// An entry named ...Format is a printf format: a language may move and reword around its
+// conversions, but keeps them, in their order, as the English entry has them.
 struct Catalogue {
   // The screen model's break prompt, on rows 24 and 25.
   const char* breakLine = "";
   const char* breakReturnLine = "";
+
+  // The title screen, one line each, from the top.
+  struct Title {
+    const char* starsAbove = "";
+    const char* name = "";
+    const char* starsBelow = "";
+    const char* by = "";
+    const char* author = "";
+    const char* chapter = "";
+    const char* work = "";
+  } title{};
+
+  // The ten panels before the scenes, shown from one row down; a panel's lines end at the
+  // first absent one.
+  static constexpr int panelCount = 10;
+  static constexpr int panelLinesMost = 5;
+  struct Panel {
+    const char* lines[panelLinesMost] = {};
+  } panels[panelCount]{};
+
+  // The closing screens: the book this illustrates, the book that tells more, the last notice.
+  struct BookClosing {
+    const char* designed = "";
+    const char* illustrates = "";
+    const char* starsAbove = "";
+    const char* name = "";
+    const char* starsBelow = "";
+    const char* by = "";
+    const char* authorYear = "";
+  } bookClosing{};
+  struct MoreClosing {
+    const char* account = "";
+    const char* foundIn = "";
+    const char* book = "";
+    const char* byAuthorYear = "";
+  } moreClosing{};
+  const char* closingNotice = "";
+
+  // The laboratory, apart from its keys.
+  struct Laboratory {
+    const char* title = "";
+
+    // The readout beside the portrait, one line each.
+    const char* vibrationFormat = "";  // a, w
+    const char* linksFormat = "";      // c, N
+    const char* speedFormat = "";      // a whole multiple
+    const char* slowSpeedFormat = "";  // the divisor of a fraction
+    const char* timeFormat = "";       // t
+    const char* paused = "";
+    const char* running = "";
+    const char* stable = "";
+    const char* unstable = "";
+    const char* largestMultiplierFormat = "";  // the modulus
+    const char* largestMultiplierInfinite = "";
+    const char* largestMultiplierNone = "";  // no multiplier found
+
+    // The stability map: its title, how much of it is found, the axes and the legend.
+    const char* mapTitleOneLinkFormat = "";  // links, c
+    const char* mapTitleFormat = "";         // links, c
+    const char* mapFoundFormat = "";         // percent
+    const char* aHigh = "";
+    const char* aName = "";
+    const char* aMiddle = "";
+    const char* aZero = "";
+    const char* wZero = "";
+    const char* w40 = "";
+    const char* w80AndName = "";
+    const char* w120 = "";
+    const char* w160 = "";
+    const char* legendStable = "";
+    const char* legendUnstable = "";
+    const char* legendClassical = "";
+    const char* legendScenes = "";
+    const char* legendNow = "";
+
+    // The phase portrait and the trace of the angles.
+    const char* portraitTitleFormat = "";  // rod
+    const char* portraitScaleFormat = "";  // angle, speed
+    const char* traceScaleFormat = "";     // angle
+
+    // Why a setting of the command line or the page's address is refused, after the setting's
+    // name and value; the settings' names themselves are not words.
+    const char* settingsName = "";  // whose setting an unknown name is not
+    const char* notLinkCount = "";
+    const char* notNonNegative = "";
+    const char* notFinite = "";
+    const char* notTilt = "";
+    const char* notScene = "";
+    const char* notSetting = "";
+    const char* notPair = "";
+    const char* tiltMismatchFormat = "";  // the angles, the links
+    const char* oneAngleFormat = "";      // the count
+    const char* anglesFormat = "";        // the count
+    const char* oneLinkFormat = "";       // the count
+    const char* linksCountFormat = "";    // the count
+  } lab{};
 };
 
 extern const Catalogue english;

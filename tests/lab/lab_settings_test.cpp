@@ -75,6 +75,13 @@ TEST(LabSettings, TiltNeedsOneAnglePerLink) {
   LabSettings s;
   ASSERT_TRUE(parseLabAddress("tilt=0.1,0.2", s, error) == false);
   EXPECT_EQ(error, "tilt: 2 angles for 3 links; give one per link");
+  // One angle, one link: no plural.
+  LabSettings one;
+  ASSERT_FALSE(parseLabAddress("tilt=0.1", one, error));
+  EXPECT_EQ(error, "tilt: 1 angle for 3 links; give one per link");
+  LabSettings single;
+  ASSERT_FALSE(parseLabAddress("links=1&tilt=0.1,0.2", single, error));
+  EXPECT_EQ(error, "tilt: 2 angles for 1 link; give one per link");
   LabSettings t;
   EXPECT_TRUE(parseLabAddress("links=2&tilt=0.1,0.2", t, error));
 }

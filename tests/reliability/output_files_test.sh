@@ -5,9 +5,11 @@
 # is written; a tool waiting for a FIFO's reader ends at a stop signal and leaves nothing behind;
 # the font converter does not write over its font.
 # Every node is made in a folder of the test's own.
-# Usage: output_files_test.sh RENDER STABILITY FONT_CONVERTER FONT.psf.gz
+# Usage: output_files_test.sh RENDER STABILITY FONT_CONVERTER FONT.psf.gz...
 set -u
-render=$1 stability=$2 converter=$3 font=$4
+render=$1 stability=$2 converter=$3
+shift 3
+fonts=("$@")
 # shellcheck source=tests/support/case_work.sh
 . "$(dirname "$0")/../support/case_work.sh"
 
@@ -16,7 +18,7 @@ command_for() {
   case $1 in
     render) cmd=("$render" --screen title --png "$2") ;;
     stability) cmd=("$stability" --grid 3x3 --csv "$2") ;;
-    converter) cmd=("$converter" "$font" "$2") ;;
+    converter) cmd=("$converter" "${fonts[@]}" "$2") ;;
   esac
 }
 write() {
@@ -114,9 +116,10 @@ for tool in render stability converter; do
   rm -f "$d/err"
   only $tool "$long" "$tool: long name"
 done
-# The font converter given its font as its output refuses before reading it.
+# The font converter given one of its fonts as its output refuses before reading any.
+font=${fonts[-1]}
 cp "$font" "$work/font.psf.gz"
-"$converter" "$work/font.psf.gz" "$work/./font.psf.gz" 2>"$work/err"
+"$converter" "${fonts[@]:0:${#fonts[@]}-1}" "$work/font.psf.gz" "$work/./font.psf.gz" 2>"$work/err"
 rc=$?
 [ $rc -eq 2 ] || fail "converter: its font as its output, status $rc, expected 2"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "converter: its font as its output, not one line"

@@ -1,7 +1,6 @@
 #include "tools/font/psf_font.h"
 
 #include <string_view>
-#include <vector>
 
 #include "screen/utf8.h"
 
@@ -10,7 +9,6 @@ namespace pendulums {
 namespace {
 
 constexpr int kWidth = 8;
-constexpr int kHeight = 14;
 
 std::uint32_t le32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -27,8 +25,7 @@ bool nextUtf8(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& cp
 
 }  // namespace
 
-bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs& glyphs,
-                        std::string& error) {
+bool readPsfFont(const std::uint8_t* data, std::size_t size, PsfFont& font, std::string& error) {
   std::size_t glyphCount = 0, glyphBytes = 0, headerSize = 0;
   std::uint32_t width = 0, height = 0;
   bool psf2 = false;
@@ -53,7 +50,7 @@ bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs&
   } else {
     return error = "not a PSF font", false;
   }
-  if (width != kWidth || height != kHeight || glyphBytes != kHeight) {
+  if (width != kWidth || height != kPsfGlyphHeight || glyphBytes != kPsfGlyphHeight) {
     return error = "font is not 8 x 14", false;
   }
   if (glyphCount == 0 || glyphCount > 65536 || (size - headerSize) / glyphBytes < glyphCount) {
@@ -62,8 +59,12 @@ bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs&
   const std::uint8_t* table = data + headerSize + glyphCount * glyphBytes;
   const std::uint8_t* end = data + size;
 
-  std::vector<long> glyphOf(128, -1);
+  font.glyphs.assign(glyphCount, PsfGlyph{});
+  font.glyphOf.clear();
+  font.namesOf.assign(glyphCount, {});
   for (std::size_t g = 0; g < glyphCount; ++g) {
+    const std::uint8_t* src = data + headerSize + g * glyphBytes;
+    for (int row = 0; row < kPsfGlyphHeight; ++row) font.glyphs[g][row] = src[row];
     bool inSequence = false;
     for (;;) {
       std::uint32_t cp = 0;
@@ -89,19 +90,12 @@ bool extractAsciiGlyphs(const std::uint8_t* data, std::size_t size, AsciiGlyphs&
           continue;
         }
       }
-      // Combining sequences describe other characters; only single code points map ASCII.
-      if (!inSequence && cp < 128 && glyphOf[cp] < 0) glyphOf[cp] = static_cast<long>(g);
+      // Combining sequences describe other characters; only single code points name a glyph.
+      if (!inSequence) {
+        font.glyphOf.emplace(cp, g);
+        font.namesOf[g].push_back(cp);
+      }
     }
-  }
-  for (int c = 32; c <= 126; ++c) {
-    if (glyphOf[static_cast<std::size_t>(c)] < 0) {
-      return error = "font has no glyph for character " + std::to_string(c), false;
-    }
-    const std::uint8_t* src =
-        data + headerSize +
-        static_cast<std::size_t>(glyphOf[static_cast<std::size_t>(c)]) * glyphBytes;
-    for (int row = 0; row < kHeight; ++row)
-      glyphs[static_cast<std::size_t>(c - 32)][row] = src[row];
   }
   return true;
 }

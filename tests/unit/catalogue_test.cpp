@@ -1,0 +1,224 @@
+// Every catalogue holds every text it is asked for, and each format entry takes exactly the
+// arguments its screen passes: a language that dropped a text or reordered a conversion fails
+// here, not on the screen. The English formats also give the words the screens always showed.
+
+#include "words/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "screen/code_page_437.h"
+#include "screen/utf8.h"
+
+namespace pendulums::test {
+namespace {
+
+// Every language the program knows; a new one is added here too.
+const Catalogue* const kCatalogues[] = {&english};
+
+// One entry: how to read it and, for a printf format, its conversions in order (one letter
+// each); nullptr for a text shown as it is.
+struct Entry {
+  const char* name;
+  const char* (*read)(const Catalogue&);
+  const char* conversions;
+};
+
+#define TEXT(path)                                            \
+  Entry {                                                     \
+#path, [](const Catalogue& c) { return c.path; }, nullptr \
+  }
+#define FORMAT(path, conversions)                                 \
+  Entry {                                                         \
+#path, [](const Catalogue& c) { return c.path; }, conversions \
+  }
+
+constexpr Entry kEntries[] = {
+    TEXT(breakLine),
+    TEXT(breakReturnLine),
+    TEXT(title.starsAbove),
+    TEXT(title.name),
+    TEXT(title.starsBelow),
+    TEXT(title.by),
+    TEXT(title.author),
+    TEXT(title.chapter),
+    TEXT(title.work),
+    TEXT(bookClosing.designed),
+    TEXT(bookClosing.illustrates),
+    TEXT(bookClosing.starsAbove),
+    TEXT(bookClosing.name),
+    TEXT(bookClosing.starsBelow),
+    TEXT(bookClosing.by),
+    TEXT(bookClosing.authorYear),
+    TEXT(moreClosing.account),
+    TEXT(moreClosing.foundIn),
+    TEXT(moreClosing.book),
+    TEXT(moreClosing.byAuthorYear),
+    TEXT(closingNotice),
+    TEXT(lab.title),
+    FORMAT(lab.vibrationFormat, "gg"),
+    FORMAT(lab.linksFormat, "gd"),
+    FORMAT(lab.speedFormat, "d"),
+    FORMAT(lab.slowSpeedFormat, "d"),
+    FORMAT(lab.timeFormat, "f"),
+    TEXT(lab.paused),
+    TEXT(lab.running),
+    TEXT(lab.stable),
+    TEXT(lab.unstable),
+    FORMAT(lab.largestMultiplierFormat, "f"),
+    TEXT(lab.largestMultiplierInfinite),
+    TEXT(lab.largestMultiplierNone),
+    FORMAT(lab.mapTitleOneLinkFormat, "dg"),
+    FORMAT(lab.mapTitleFormat, "dg"),
+    FORMAT(lab.mapFoundFormat, "d"),
+    TEXT(lab.aHigh),
+    TEXT(lab.aName),
+    TEXT(lab.aMiddle),
+    TEXT(lab.aZero),
+    TEXT(lab.wZero),
+    TEXT(lab.w40),
+    TEXT(lab.w80AndName),
+    TEXT(lab.w120),
+    TEXT(lab.w160),
+    TEXT(lab.legendStable),
+    TEXT(lab.legendUnstable),
+    TEXT(lab.legendClassical),
+    TEXT(lab.legendScenes),
+    TEXT(lab.legendNow),
+    FORMAT(lab.portraitTitleFormat, "d"),
+    FORMAT(lab.portraitScaleFormat, "gg"),
+    FORMAT(lab.traceScaleFormat, "g"),
+    TEXT(lab.settingsName),
+    TEXT(lab.notLinkCount),
+    TEXT(lab.notNonNegative),
+    TEXT(lab.notFinite),
+    TEXT(lab.notTilt),
+    TEXT(lab.notScene),
+    TEXT(lab.notSetting),
+    TEXT(lab.notPair),
+    FORMAT(lab.tiltMismatchFormat, "ss"),
+    FORMAT(lab.oneAngleFormat, "d"),
+    FORMAT(lab.anglesFormat, "d"),
+    FORMAT(lab.oneLinkFormat, "d"),
+    FORMAT(lab.linksCountFormat, "d"),
+};
+
+#undef TEXT
+#undef FORMAT
+
+// Every member is a text; an entry added to the catalogue and not to the list above stops this
+// file from compiling.
+static_assert(sizeof(Catalogue) ==
+              (std::size(kEntries) + Catalogue::panelCount * Catalogue::panelLinesMost) *
+                  sizeof(const char*));
+
+// The conversion letters of a printf format in order, "%%" left out; "?" for a '%' that ends
+// the format or is followed by anything but flags, a width, a precision and a letter.
+std::string conversionsOf(const char* format) {
+  std::string letters;
+  for (const char* p = format; *p != 0; ++p) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p != 0 && std::string_view("-+ #0123456789.").find(*p) != std::string_view::npos) ++p;
+    if (*p == 0 || std::string_view("dfgs").find(*p) == std::string_view::npos)
+      return letters + "?";
+    letters += *p;
+  }
+  return letters;
+}
+
+// Whether the screen draws every character of a text: UTF-8 throughout, and nothing outside
+// code page 437 or among the controls.
+bool drawable(const char* text) {
+  for (std::string_view rest(text); !rest.empty();) {
+    if (cp437GlyphOf(nextCodePoint(rest)) < 0) return false;
+  }
+  return true;
+}
+
+TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
+  for (const Catalogue* c : kCatalogues) {
+    for (const Entry& e : kEntries) {
+      const char* text = e.read(*c);
+      ASSERT_NE(text, nullptr) << e.name;
+      EXPECT_STRNE(text, "") << e.name;
+      EXPECT_EQ(conversionsOf(text), e.conversions != nullptr ? e.conversions : "")
+          << e.name << ": " << text;
+      EXPECT_TRUE(drawable(text)) << e.name << ": " << text;
+    }
+  }
+}
+
+TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
+  for (const Catalogue* c : kCatalogues) {
+    for (int k = 0; k < Catalogue::panelCount; ++k) {
+      const Catalogue::Panel& panel = c->panels[k];
+      ASSERT_NE(panel.lines[0], nullptr) << "panel " << k;
+      bool ended = false;
+      for (const char* line : panel.lines) {
+        if (line == nullptr) {
+          ended = true;
+        } else {
+          EXPECT_FALSE(ended) << "panel " << k << ": a line after an absent one: " << line;
+          EXPECT_STRNE(line, "") << "panel " << k;
+          EXPECT_EQ(conversionsOf(line), "") << "panel " << k << ": " << line;
+          EXPECT_TRUE(drawable(line)) << "panel " << k << ": " << line;
+        }
+      }
+    }
+  }
+}
+
+TEST(Catalogue, DrawableTextsAreThoseOfTheCodePage) {
+  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A"));
+  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the code page
+  EXPECT_FALSE(drawable("tab\there"));
+  EXPECT_FALSE(drawable("\xE9t\xE9"));  // Latin-1 bytes, not UTF-8
+}
+
+TEST(Catalogue, ConversionsAreReadAsPrintfReadsThem) {
+  EXPECT_EQ(conversionsOf("a %.4g  w %.4g"), "gg");
+  EXPECT_EQ(conversionsOf("%3d%%"), "d");
+  EXPECT_EQ(conversionsOf("100%"), "?");
+  EXPECT_EQ(conversionsOf("%n"), "?");
+  EXPECT_EQ(conversionsOf("%-+ #08.3f %s"), "fs");
+}
+
+// The laboratory's lines as it always printed them, from the English formats.
+TEST(Catalogue, EnglishFormatsGiveTheLaboratorysLines) {
+  const Catalogue::Laboratory& w = english.lab;
+  char line[80];
+  auto is = [&line](const char* expected) { EXPECT_STREQ(line, expected); };
+  std::snprintf(line, sizeof line, w.vibrationFormat, 0.04, 70.0);
+  is("a 0.04  w 70");
+  std::snprintf(line, sizeof line, w.linksFormat, 0.2, 3);
+  is("c 0.2  N 3");
+  std::snprintf(line, sizeof line, w.speedFormat, 4);
+  is("speed 4");
+  std::snprintf(line, sizeof line, w.slowSpeedFormat, 4);
+  is("speed 1/4");
+  std::snprintf(line, sizeof line, w.timeFormat, 1.5);
+  is("t 1.50");
+  std::snprintf(line, sizeof line, w.largestMultiplierFormat, 0.99106);
+  is("largest |mult| 0.9911");
+  std::snprintf(line, sizeof line, w.mapTitleOneLinkFormat, 1, 0.2);
+  is("upright stability, 1 link, c 0.2");
+  std::snprintf(line, sizeof line, w.mapTitleFormat, 3, 0.25);
+  is("upright stability, 3 links, c 0.25");
+  std::snprintf(line, sizeof line, w.mapFoundFormat, 7);
+  is("  7%");
+  std::snprintf(line, sizeof line, w.portraitTitleFormat, 2);
+  is("rod 2 phase");
+  std::snprintf(line, sizeof line, w.portraitScaleFormat, 0.0625, 0.25);
+  is("angle +-0.0625  speed +-0.25");
+  std::snprintf(line, sizeof line, w.traceScaleFormat, 4.0);
+  is("angle +-4");
+}
+
+}  // namespace
+}  // namespace pendulums::test
