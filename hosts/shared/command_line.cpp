@@ -138,7 +138,8 @@ const std::string& usageText() {
         "during a scene h doubles and k halves its speed; Alt+Enter switches between full\n"
         "screen and a window; Ctrl+C or Ctrl+Break stops the program.\n"
         "\n";
-    for (int i = 0; labHelpLine(i) != nullptr; ++i) t.append(labHelpLine(i)).append("\n");
+    const int lines = labHelpLineCount();
+    for (int i = 0; i < lines; ++i) t.append(labHelpLine(i).text).append("\n");
     t += "\n"
          "Exit status: 0 when the presentation or the laboratory ends or is stopped, 1 when\n"
          "no display can be opened, 2 for a bad argument.\n";
