@@ -21,7 +21,8 @@ struct LabKeyRow {
   // (aria-keyshortcuts).
   const char* button = "";
   int place = -1;
-  const char* shortcuts = "";
+  const char* buttonKeys = "";
+  // Its words in the catalogue in force.
   Catalogue::KeyWords Catalogue::Keys::*words = nullptr;
 };
 

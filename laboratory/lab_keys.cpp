@@ -47,6 +47,7 @@ LabKeyText plainLine(std::string_view text) {
 }  // namespace
 
 LabCommand labCommandForKey(const KeyPress& key) {
+  if (key.empty()) return {};
   const bool extended = key.length == 2 && key.chars[0] == 0;
   for (const LabKeyRow& row : labKeyRows()) {
     if (extended) {

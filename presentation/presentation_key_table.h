@@ -18,14 +18,15 @@ struct PresentationKeyRow {
   // The key's character; 0 for any key, and for a host's shortcut.
   char character = 0;
   // The host's keys for a shortcut, as the help names them; "" for the presentation's own.
-  const char* shortcut = "";
+  const char* hostKeys = "";
   // Only while a scene's animation runs; elsewhere the key is any key.
   bool duringAnimation = false;
   // The page's button: its id, its place among the presentation's controls, and the keys it
   // names for itself (aria-keyshortcuts).
   const char* button = "";
   int place = -1;
-  const char* shortcuts = "";
+  const char* buttonKeys = "";
+  // Its words in the catalogue in force.
   Catalogue::KeyWords Catalogue::Keys::*words = nullptr;
 };
 

@@ -100,7 +100,7 @@ KeyDown keyDownOf(char c) {
   return k;
 }
 
-void buttonFields(JsonWriter& out, const char* id, int place, const char* shortcuts,
+void buttonFields(JsonWriter& out, const char* id, int place, const char* buttonKeys,
                   const Catalogue::KeyWords& words) {
   out.raw("{\"place\":");
   char number[16];
@@ -109,7 +109,7 @@ void buttonFields(JsonWriter& out, const char* id, int place, const char* shortc
   out.field("id", id);
   out.field("label", words.label);
   out.field("title", words.title);
-  out.field("shortcuts", shortcuts);
+  out.field("shortcuts", buttonKeys);
 }
 
 // A laboratory button hands the program its row's first character.
@@ -121,7 +121,7 @@ int writeLabRows() {
     if (row.place < 0) continue;
     out.raw(between);
     between = ",";
-    buttonFields(out, row.button, row.place, row.shortcuts, wordsOf(row));
+    buttonFields(out, row.button, row.place, row.buttonKeys, wordsOf(row));
     const KeyDown k = keyDownOf(row.characters[0]);
     out.field("code", k.code);
     out.field("key", k.key);
@@ -159,7 +159,7 @@ int writePresentationRows() {
     if (row.place < 0) continue;
     out.raw(between);
     between = ",";
-    buttonFields(out, row.button, row.place, row.shortcuts, wordsOf(row));
+    buttonFields(out, row.button, row.place, row.buttonKeys, wordsOf(row));
     out.field("action", actionName(row.action));
     out.raw(row.duringAnimation ? ",\"duringAnimation\":true" : ",\"duringAnimation\":false");
     if (row.action == PresentationAction::goOn) {

@@ -94,7 +94,7 @@ Keys presentationKeys(const PresentationKeyRow& row) {
   if (row.character != 0) return {std::string(1, row.character)};
   if (row.action == PresentationAction::goOn) return {"any key"};
   Keys keys;
-  std::string rest = row.shortcut;
+  std::string rest = row.hostKeys;
   for (std::size_t at; (at = rest.find(" or ")) != std::string::npos; rest.erase(0, at + 4)) {
     keys.insert(rest.substr(0, at));
   }
