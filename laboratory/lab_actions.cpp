@@ -63,7 +63,20 @@ void advanceLab(LabState& lab, int steps, LabObserver* observer) {
   }
 }
 
-LabChange applyLabAction(LabState& lab, LabAction action, int scene) {
+double labSmallStep(LabSetting setting) {
+  switch (setting) {
+    case LabSetting::a:
+      return aSmallStep;
+    case LabSetting::w:
+      return wSmallStep;
+    case LabSetting::c:
+      return cStep;
+  }
+  return 0;
+}
+
+LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
+  const LabAction action = command.action;
   LabChange change;
   ChainParams& p = lab.params;
   const int n = chainLinks(p);
@@ -96,35 +109,26 @@ LabChange applyLabAction(LabState& lab, LabAction action, int scene) {
       break;
     case LabAction::loadScene: {
       const double c = p.c;
-      loadLabScene(scene, p, lab.state);
+      loadLabScene(command.scene, p, lab.state);
       change.point = true;
       change.map = p.c != c;
       break;
     }
-    case LabAction::aUp:
-    case LabAction::aDown:
-    case LabAction::aUpLarge:
-    case LabAction::aDownLarge: {
-      const bool large = action == LabAction::aUpLarge || action == LabAction::aDownLarge;
-      const bool up = action == LabAction::aUp || action == LabAction::aUpLarge;
-      p.a = moved(p.a, aSmallStep, (up ? 1 : -1) * (large ? largeSteps : 1), aMost);
-      change.point = true;
-      break;
-    }
-    case LabAction::wUp:
-    case LabAction::wDown:
-    case LabAction::wUpLarge:
-    case LabAction::wDownLarge: {
-      const bool large = action == LabAction::wUpLarge || action == LabAction::wDownLarge;
-      const bool up = action == LabAction::wUp || action == LabAction::wUpLarge;
-      p.w = moved(p.w, wSmallStep, (up ? 1 : -1) * (large ? largeSteps : 1), wMost);
-      change.point = true;
-      break;
-    }
-    case LabAction::cUp:
-    case LabAction::cDown:
-      p.c = moved(p.c, cStep, action == LabAction::cUp ? 1 : -1, cMost);
-      change.map = true;
+    case LabAction::change:
+      switch (command.setting) {
+        case LabSetting::a:
+          p.a = moved(p.a, aSmallStep, command.steps, aMost);
+          change.point = true;
+          break;
+        case LabSetting::w:
+          p.w = moved(p.w, wSmallStep, command.steps, wMost);
+          change.point = true;
+          break;
+        case LabSetting::c:
+          p.c = moved(p.c, cStep, command.steps, cMost);
+          change.map = true;
+          break;
+      }
       break;
     case LabAction::moreLinks:
     case LabAction::fewerLinks: {

@@ -4,7 +4,7 @@
 
 namespace pendulums {
 
-// What the user can do in the laboratory, each a key (lab_keys.h) and later a control.
+// What the user can do in the laboratory, each a row of its key table (lab_key_table.h).
 enum class LabAction {
   none,
   pauseOrResume,
@@ -15,22 +15,16 @@ enum class LabAction {
   knockRight,
   reset,
   loadScene,  // with the scene number
-  aUp,
-  aDown,
-  aUpLarge,
-  aDownLarge,
-  wUp,
-  wDown,
-  wUpLarge,
-  wDownLarge,
-  cUp,
-  cDown,
+  change,     // a setting by some of its small steps
   moreLinks,
   fewerLinks,
   nextPortraitRod,
   help,
   leave,
 };
+
+// The settings the keys step: the pivot's amplitude and angular frequency, and the damping.
+enum class LabSetting { a, w, c };
 
 // The steps of a, w and c, and the ranges the keys keep them in. A large step is ten small
 // ones, so that a and w stay on the grid of their small step.
@@ -39,13 +33,24 @@ inline constexpr double wSmallStep = 1, wMost = 1000;
 inline constexpr double cStep = 0.05, cMost = 10;
 inline constexpr int largeSteps = 10;
 
+double labSmallStep(LabSetting setting);
+
+// An action with what it needs: the scene to load, or the setting and how many of its small
+// steps to move it by (negative down).
+struct LabCommand {
+  LabAction action = LabAction::none;
+  LabSetting setting = LabSetting::a;
+  int steps = 0;
+  int scene = 0;
+};
+
 // What changed, so that the caller redoes only what depends on it.
 struct LabChange {
   bool point = false;  // a or w: a new verdict
   bool map = false;    // links or c: the map starts again, and a new verdict
 };
 
-LabChange applyLabAction(LabState& lab, LabAction action, int scene = 0);
+LabChange applyLabCommand(LabState& lab, const LabCommand& command);
 
 // a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
 LabChange setLabPoint(LabState& lab, double a, double w);

@@ -1,99 +1,114 @@
 #include "laboratory/lab_keys.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "laboratory/lab_key_table.h"
+
 namespace pendulums {
 
 namespace {
 
-// PC scan codes of the keys without a character that the laboratory reads.
-constexpr std::uint8_t kF1 = 59, kLeft = 75, kRight = 77;
+// Where the help's text starts after its keys, and the text's indent under them.
+constexpr int helpKeysWidth = 10;
+constexpr const char* helpIndent = "  ";
+
+std::string_view nthLine(std::string_view text, int n) {
+  for (; n > 0; --n) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return {};
+    text.remove_prefix(end + 1);
+  }
+  return text.substr(0, text.find('\n'));
+}
+
+int lineCount(std::string_view text) {
+  int n = 1;
+  for (const char c : text) n += c == '\n' ? 1 : 0;
+  return n;
+}
+
+// "  KEYS      text", or the text under it for the lines after a row's first.
+LabKeyText keyedLine(const char* keys, std::string_view text, int line) {
+  LabKeyText out;
+  std::snprintf(out.text, sizeof out.text, "%s%-*s%.*s", helpIndent, helpKeysWidth,
+                line == 0 ? keys : "", static_cast<int>(text.size()), text.data());
+  return out;
+}
+
+LabKeyText plainLine(std::string_view text) {
+  LabKeyText out;
+  std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(text.size()), text.data());
+  return out;
+}
 
 }  // namespace
 
-LabKeyAction labActionForKey(const KeyPress& key) {
-  if (key.isExtended(kF1)) return {LabAction::help};
-  if (key.isExtended(kLeft)) return {LabAction::knockLeft};
-  if (key.isExtended(kRight)) return {LabAction::knockRight};
-  if (key.length != 1) return {};
-  const char c = key.chars[0];
-  if (c >= '0' && c <= '9') return {LabAction::loadScene, c - '0'};
-  switch (c) {
-    case ' ':
-      return {LabAction::pauseOrResume};
-    case '.':
-      return {LabAction::stepOnce};
-    case '+':
-    case '=':
-      return {LabAction::faster};
-    case '-':
-      return {LabAction::slower};
-    case '[':
-      return {LabAction::knockLeft};
-    case ']':
-      return {LabAction::knockRight};
-    case 'r':
-      return {LabAction::reset};
-    case 'a':
-      return {LabAction::aUp};
-    case 'z':
-      return {LabAction::aDown};
-    case 'A':
-      return {LabAction::aUpLarge};
-    case 'Z':
-      return {LabAction::aDownLarge};
-    case 'w':
-      return {LabAction::wUp};
-    case 'x':
-      return {LabAction::wDown};
-    case 'W':
-      return {LabAction::wUpLarge};
-    case 'X':
-      return {LabAction::wDownLarge};
-    case 'c':
-      return {LabAction::cUp};
-    case 'v':
-      return {LabAction::cDown};
-    case 'n':
-      return {LabAction::moreLinks};
-    case 'N':
-      return {LabAction::fewerLinks};
-    case 'p':
-      return {LabAction::nextPortraitRod};
-    case '?':
-      return {LabAction::help};
-    case '\x1b':
-      return {LabAction::leave};
-    default:
-      return {};
+LabCommand labCommandForKey(const KeyPress& key) {
+  if (key.empty()) return {};
+  const bool extended = key.length == 2 && key.chars[0] == 0;
+  for (const LabKeyRow& row : labKeyRows()) {
+    if (extended) {
+      if (row.scanCode != 0 && key.isExtended(row.scanCode)) return row.command;
+      continue;
+    }
+    if (key.length != 1 || key.chars[0] == 0) continue;
+    const char* at = std::strchr(row.characters, key.chars[0]);
+    if (at == nullptr) continue;
+    LabCommand command = row.command;
+    if (command.action == LabAction::loadScene)
+      command.scene = static_cast<int>(at - row.characters);
+    return command;
   }
+  return {};
 }
 
-const char* labKeyLine() {
-  return "Spc pause . step +- speed [] knock r reset 0-9 scene nN links az wx cv ? help";
+LabKeyText labKeyLine() {
+  LabKeyText out;
+  std::size_t used = 0;
+  for (const LabKeyRow& row : labKeyRows()) {
+    const std::string_view part = wordsOf(row).keyLine;
+    if (part.empty()) continue;
+    const int n = std::snprintf(out.text + used, sizeof out.text - used, "%s%.*s",
+                                used == 0 ? "" : " ", static_cast<int>(part.size()), part.data());
+    used = std::min(sizeof out.text - 1, used + static_cast<std::size_t>(n));
+  }
+  return out;
 }
 
-const char* labHelpLine(int i) {
-  static const char* const lines[labHelpLineCount] = {
-      "The laboratory: its keys",
-      "  Space     pause, or go on",
-      "  .         while paused: one refresh's steps (three at speed 1)",
-      "  + -       faster, slower: speed 1/16 to 16, by the steps per refresh",
-      "  [ ]       knock the tower to the left, to the right: the top rod's",
-      "            angular velocity changes by 1 (or the Left, Right arrows)",
-      "  r         back to upright, tilted a little, at rest, t = 0",
-      "  0 to 9    scene K's a, w, c, angles and speeds",
-      "  n N       one link more, one fewer (1 to 5)",
-      "  a z       a up, down by 0.001      A Z   by 0.01",
-      "  w x       w up, down by 1          W X   by 10",
-      "  c v       c up, down by 0.05",
-      "  p         the next rod in the phase portrait",
-      "  F1 ?      this help; any key goes back",
-      "  Esc       leave",
-      "  Pointer   a tap on the map sets a and w there; drag a bob to tilt its rod",
-      "The map: green where the upright tower is stable, blue where it is not,",
-      "filled coarse to fine; + is the current a and w, the circles the scenes,",
-      "yellow the classical band. The portrait: angle across, angular velocity",
-      "up, a yellow dot once per period of the pivot."};
-  return i >= 0 && i < labHelpLineCount ? lines[i] : nullptr;
+int labHelpLineCount() {
+  const Catalogue::Keys& k = words().keys;
+  int n = 1 + lineCount(k.labPointer.help) + lineCount(k.labHelpNotes);
+  for (const LabKeyRow& row : labKeyRows()) {
+    const std::string_view help = wordsOf(row).help;
+    if (!help.empty()) n += lineCount(help);
+  }
+  return n;
+}
+
+// The title, the rows in the table's order, the pointer, then the notes on the map and the
+// portrait.
+LabKeyText labHelpLine(int i) {
+  const Catalogue::Keys& k = words().keys;
+  if (i == 0) return plainLine(k.labHelpTitle);
+  int line = i - 1;
+  for (const LabKeyRow& row : labKeyRows()) {
+    const Catalogue::KeyWords& w = wordsOf(row);
+    const std::string_view help = w.help;
+    if (help.empty()) continue;
+    const int lines = lineCount(help);
+    if (line < lines) return keyedLine(w.helpKeys, nthLine(help, line), line);
+    line -= lines;
+  }
+  const int pointerLines = lineCount(k.labPointer.help);
+  if (line < pointerLines) {
+    return keyedLine(k.labPointer.helpKeys, nthLine(k.labPointer.help, line), line);
+  }
+  line -= pointerLines;
+  if (line < lineCount(k.labHelpNotes)) return plainLine(nthLine(k.labHelpNotes, line));
+  return {};
 }
 
 }  // namespace pendulums

@@ -5,18 +5,19 @@
 
 namespace pendulums {
 
-// The action a key stands for, and the scene number for the digits.
-struct LabKeyAction {
-  LabAction action = LabAction::none;
-  int scene = 0;
+// What a key does, by the key table (lab_key_table.h); none for a key it does not list.
+LabCommand labCommandForKey(const KeyPress& key);
+
+// A line of the key map as the screen and --help show it.
+struct LabKeyText {
+  char text[80] = {};
 };
 
-LabKeyAction labActionForKey(const KeyPress& key);
+// The one-line key map, 78 columns at most.
+LabKeyText labKeyLine();
 
-// The key map as the screen and --help show it: one line of 78 columns at most, and the full
-// help's line i, 76 columns at most, null past the last.
-const char* labKeyLine();
-const char* labHelpLine(int i);
-inline constexpr int labHelpLineCount = 20;
+// The full help's line i, 76 columns at most; empty past the last.
+int labHelpLineCount();
+LabKeyText labHelpLine(int i);
 
 }  // namespace pendulums

@@ -42,7 +42,7 @@ void drawLabBackground(Screen& screen) {
   screen.paint(PointF{1, 1}, kLightBlue);
   printAt(screen, L::titleRow, 2, kWhite, words().lab.title);
   setBox(screen, L::keyBand, kBlack, kYellow);
-  printAt(screen, L::keyRow, 2, kLightCyan, labKeyLine());
+  printAt(screen, L::keyRow, 2, kLightCyan, labKeyLine().text);
 }
 
 void drawLabRefresh(Screen& screen, const LabPicture& picture) {
@@ -60,8 +60,9 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
 
 void drawLabHelp(Screen& screen) {
   setBox(screen, L::help, kBlack, kYellow);
-  for (int i = 0; i < labHelpLineCount; ++i) {
-    printAt(screen, 2 + i, 4, i == 0 ? kYellow : kWhite, labHelpLine(i));
+  const int lines = labHelpLineCount();
+  for (int i = 0; i < lines; ++i) {
+    printAt(screen, 2 + i, 4, i == 0 ? kYellow : kWhite, labHelpLine(i).text);
   }
 }
 

@@ -51,7 +51,7 @@ void Laboratory::refreshWork() {
 }
 
 bool Laboratory::applyKey(const KeyPress& key) {
-  const LabKeyAction k = labActionForKey(key);
+  const LabCommand k = labCommandForKey(key);
   if (k.action == LabAction::leave) return false;
   if (lab_.helpShown) {
     // Any key leaves the help, and does nothing else; the help covered the surround too.
@@ -67,7 +67,7 @@ bool Laboratory::applyKey(const KeyPress& key) {
   }
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
-  const LabChange change = applyLabAction(lab_, k.action, k.scene);
+  const LabChange change = applyLabCommand(lab_, k);
   if (change.map) restartMap();
   if (lab_.resets != resets || rod != lab_.portraitRod || k.action == LabAction::loadScene) {
     portrait_.clear();

@@ -1,7 +1,8 @@
 #include "presentation/scene_runner.h"
 
-#include "story/tower.h"
+#include "presentation/presentation_key_table.h"
 #include "sim/rk4.h"
+#include "story/tower.h"
 
 namespace pendulums {
 
@@ -37,16 +38,16 @@ void SceneRunner::runAnimation() {
     }
     // The frame shows the last step's fourth-stage input, with the pivot at the step's end.
     drawFrame(screen_, run_.work.stageState, run_.drawTime, run_.params, run_.bobColour);
-    const KeyPress key = screen_.pollKey();
-    if (key.is('h')) {
+    const PresentationAction action = animationActionForKey(screen_.pollKey());
+    if (action == PresentationAction::faster) {
       if (run_.speedLevel == fastestLevel) continue;
       ++run_.speedLevel;
       run_.dt = run_.dt * 2;
-    } else if (key.is('k')) {
+    } else if (action == PresentationAction::slower) {
       if (run_.speedLevel == slowestLevel) continue;
       --run_.speedLevel;
       run_.dt = run_.dt / 2;
-    } else if (!key.empty()) {
+    } else if (action != PresentationAction::none) {
       return;
     } else {
       continue;

@@ -1,9 +1,11 @@
-// The laboratory's controls under the picture: each button stands for the key in its data-code
-// and data-key, as index.html lists them, and the scene list for the digit keys; Copy link and
-// Full screen are the page's own. Under them, the laboratory's message line.
+// The laboratory's controls under the picture: a button for each row of its key table that has
+// one, standing for the key in its data-code and data-key, and the scene list for the digit keys;
+// Copy link and Full screen are the page's own. Under them, the laboratory's message line.
+import { keyButtons } from "./page_controls.js";
 
 // press(k) hands the program a keydown { code, key }; toggleFullScreen() switches full screen;
-// layOut() fits the picture again when the message line comes or goes.
+// layOut() fits the picture again when the message line comes or goes. build(rows) makes the
+// buttons once the WebAssembly has handed over the rows.
 export function labControls(press, toggleFullScreen, layOut) {
   const group = document.getElementById("lab-controls");
   const scene = document.getElementById("lab-scene");
@@ -28,20 +30,16 @@ export function labControls(press, toggleFullScreen, layOut) {
     }
   }
 
-  for (const button of group.querySelectorAll("button")) {
+  // As in the presentation's controls: a click or a tap leaves no focus behind, so that the keys
+  // go on reaching the laboratory; a button pressed from the keyboard keeps it.
+  function onClick(button, act) {
     button.addEventListener("click", (event) => {
-      // As in the presentation's controls: a click or a tap leaves no focus behind, so that the
-      // keys go on reaching the laboratory; a button pressed from the keyboard keeps it.
       if (event.detail > 0) button.blur();
-      if (button.id === "lab-copy") {
-        copyLink();
-      } else if (button.id === "lab-fullscreen") {
-        toggleFullScreen();
-      } else if (running) {
-        press({ code: button.dataset.code, key: button.dataset.key });
-      }
+      act();
     });
   }
+  onClick(document.getElementById("lab-copy"), copyLink);
+  onClick(document.getElementById("lab-fullscreen"), toggleFullScreen);
   // The list goes back to its title after each choice, so that the same scene can be chosen again.
   scene.addEventListener("change", () => {
     const k = scene.value;
@@ -56,6 +54,13 @@ export function labControls(press, toggleFullScreen, layOut) {
   });
 
   return {
+    build(rows) {
+      for (const { button } of keyButtons(group, rows)) {
+        onClick(button, () => {
+          if (running) press({ code: button.dataset.code, key: button.dataset.key });
+        });
+      }
+    },
     setRunning(value) {
       running = value;
     },

@@ -1,51 +1,92 @@
 // The presentation's controls under the picture and taps on the picture itself. Each acts as a
 // key would, and none takes a key that the presentation is reading. In the laboratory they give
 // way to its own (lab_controls.js), and the picture takes the pointer (canvas_pointer.js).
-const NAMES = ["next", "faster", "slower", "stop", "fullscreen"];
-// These mean something only while a scene's animation runs; elsewhere h and k would just pass
-// the screen, which a button labelled "Faster" should not do.
-const SPEED = new Set(["faster", "slower"]);
+// Each mode's buttons are the rows of its key table, as the WebAssembly hands them over
+// (key_rows_exports.cpp).
 
-// press(name) hands the program the key of "next", "faster", "slower" or "stop";
-// toggleFullScreen() switches full screen.
+// The buttons of a mode's key rows, each at the row's place among the group's controls: the
+// page's own, already in the group, fill the places the rows leave, in their order. Returns the
+// buttons made, each with its row.
+export function keyButtons(group, rows) {
+  const own = [...group.children];
+  const byPlace = new Map(rows.map((row) => [row.place, row]));
+  const last = Math.max(-1, ...rows.map((row) => row.place));
+  const made = [];
+  for (let place = 0; place <= last; ++place) {
+    const row = byPlace.get(place);
+    if (row === undefined) {
+      if (own.length > 0) group.append(own.shift());
+      continue;
+    }
+    const button = document.createElement("button");
+    button.id = row.id;
+    button.type = "button";
+    if (row.code) {
+      button.dataset.code = row.code;
+      button.dataset.key = row.key;
+    }
+    if (row.title) button.title = row.title;
+    button.setAttribute("aria-keyshortcuts", row.shortcuts);
+    button.textContent = row.label;
+    group.append(button);
+    made.push({ button, row });
+  }
+  for (const element of own) group.append(element);
+  return made;
+}
+
+// press(k) hands the program a keydown { code, key, ctrl }; toggleFullScreen() switches full
+// screen. build(rows) makes the buttons once the WebAssembly has handed over the rows.
 export function pageControls(press, toggleFullScreen) {
   const show = document.getElementById("show");
   const canvas = document.getElementById("screen");
-  const buttons = Object.fromEntries(NAMES.map((name) => [name, document.getElementById(name)]));
+  const group = document.getElementById("controls");
   const labOnly = ["lab-controls", "lab-keys"].map((id) => document.getElementById(id));
   const presentationOnly = ["controls", "keys"].map((id) => document.getElementById(id));
   let running = false;
   let animating = false;
   let lab = false;
+  let goOn = null;  // the keydown of the row that goes on, which a tap on the picture hands over
+  let fullScreenButton = null;
+  // These mean something only while a scene's animation runs; elsewhere h and k would just pass
+  // the screen, which a button labelled "Faster" should not do.
+  let speedButtons = [];
 
   function update() {
     show.inert = !running;
-    for (const name of SPEED) buttons[name].setAttribute("aria-disabled", String(!animating));
+    for (const button of speedButtons) button.setAttribute("aria-disabled", String(!animating));
   }
 
   canvas.addEventListener("click", () => {
-    if (running && !lab) press("next");
+    if (running && !lab && goOn !== null) press(goOn);
   });
-  for (const name of NAMES) {
-    const button = buttons[name];
-    button.addEventListener("click", (event) => {
-      // A click or a tap leaves no focus behind, so that Space and Enter go on reaching the
-      // presentation; a button pressed from the keyboard (detail 0) keeps it.
-      if (event.detail > 0) button.blur();
-      if (name === "fullscreen") {
-        toggleFullScreen();
-      } else if (running && (animating || !SPEED.has(name))) {
-        press(name);
-      }
-    });
-  }
   document.addEventListener("fullscreenchange", () => {
+    if (fullScreenButton === null) return;
     const on = document.fullscreenElement !== null;
-    buttons.fullscreen.textContent = on ? "Leave full screen" : "Full screen";
+    fullScreenButton.textContent = on ? "Leave full screen" : "Full screen";
   });
   update();
 
   return {
+    build(rows) {
+      for (const { button, row } of keyButtons(group, rows)) {
+        if (row.action === "goOn") goOn = row.press;
+        if (row.action === "fullScreen") fullScreenButton = button;
+        if (row.duringAnimation) speedButtons.push(button);
+        button.addEventListener("click", (event) => {
+          // A click or a tap leaves no focus behind, so that Space and Enter go on reaching the
+          // presentation; a button pressed from the keyboard (detail 0) keeps it.
+          if (event.detail > 0) button.blur();
+          if (row.action === "fullScreen") {
+            toggleFullScreen();
+          } else if (running && (animating || !row.duringAnimation) && row.press) {
+            press(row.press);
+          }
+        });
+      }
+      update();
+    },
+
     setRunning(value) {
       running = value;
       if (!running) animating = false;

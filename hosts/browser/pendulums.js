@@ -17,18 +17,10 @@ const PHASES = ["starting", "title", "panel", "animation", "closing", "ended"];
 // The bits of pendulums_key's answer that the page acts on (hosts/browser/page_keys.h).
 const KEY_HANDLED = 1, KEY_FULL_SCREEN = 2, KEY_DROPPED = 16;
 
-// The keydown each control stands for. Next is Space, the key a user presses all along.
-const CONTROL_KEYS = {
-  next: { code: "Space", key: " " },
-  faster: { code: "KeyH", key: "h" },
-  slower: { code: "KeyK", key: "k" },
-  stop: { code: "KeyC", key: "c", ctrl: true },
-};
-
 const canvas = document.getElementById("screen");
 const screen = canvasView(canvas);
-const controls = pageControls((name) => {
-  if (run !== null) handKey(run, CONTROL_KEYS[name]);
+const controls = pageControls((k) => {
+  if (run !== null) handKey(run, k);
 }, toggleFullScreen);
 const labButtons = labControls((k) => {
   if (run !== null) handKey(run, k);
@@ -60,6 +52,7 @@ let module = null;
 let run = null;      // the running instance and its state, or null once it has ended
 let latest = null;   // the newest instance, running or ended: it reads the keys
 let lastKeyAnswer = 0;
+let controlsBuilt = false;
 
 // lab: the laboratory's settings as the address gives them, or null for the presentation.
 function start(lab = null) {
@@ -116,10 +109,25 @@ function start(lab = null) {
   state.asyncifyStackSize = exports.pendulums_asyncify_stack_size();
   state.keyText = exports.pendulums_key_text();
   state.keyTextSize = exports.pendulums_key_text_size();
+  if (!controlsBuilt) {
+    controls.build(keyRows(state, 0));
+    labButtons.build(keyRows(state, 1));
+    controlsBuilt = true;
+    layOut();
+  }
   labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
   run = latest = state;
   state.due = performance.now();
   requestAnimationFrame(tick);
+}
+
+// The buttons of a mode's key rows (hosts/browser/key_rows_exports.cpp): lab 1 the laboratory's,
+// 0 the presentation's.
+function keyRows(state, lab) {
+  const length = state.instance.exports.pendulums_key_rows(lab);
+  const text = new Uint8Array(state.memory.buffer, state.instance.exports.pendulums_key_rows_text(),
+    length);
+  return JSON.parse(new TextDecoder().decode(text));
 }
 
 function draw(state, pointer, x, y, w, h) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "laboratory/lab_keys.h"
+#include "presentation/presentation_key_table.h"
 
 namespace pendulums {
 
@@ -42,6 +43,40 @@ std::string_view labOption(std::string_view arg) {
     if (rest.empty() || rest.front() == '=') return name;
   }
   return {};
+}
+
+// The presentation's keys in one sentence, a row's help after another.
+std::string presentationKeysParagraph() {
+  std::string text = "Keys: ";
+  const char* between = "";
+  for (const PresentationKeyRow& row : presentationKeyRows()) {
+    const std::string_view help = wordsOf(row).help;
+    if (help.empty()) continue;
+    text.append(between).append(help);
+    between = "; ";
+  }
+  return text + ".";
+}
+
+constexpr std::size_t usageWidth = 80;
+
+// The words of text in lines of at most `width` columns, each line ended.
+std::string wrapped(std::string_view text, std::size_t width) {
+  std::string out;
+  std::size_t lineStart = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find(' ');
+    const std::string_view word = text.substr(0, end);
+    if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > width) {
+      out += '\n';
+      lineStart = out.size();
+    } else if (out.size() > lineStart) {
+      out += ' ';
+    }
+    out += word;
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return out + "\n";
 }
 
 }  // namespace
@@ -133,12 +168,10 @@ const std::string& usageText() {
         "  --c C       damping\n"
         "  --tilt LIST the rods' angles from upright in radians, one per link, the pivot's\n"
         "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
-        "\n"
-        "Keys: any key leaves the title, a panel or a closing screen and ends a scene;\n"
-        "during a scene h doubles and k halves its speed; Alt+Enter switches between full\n"
-        "screen and a window; Ctrl+C or Ctrl+Break stops the program.\n"
         "\n";
-    for (int i = 0; labHelpLine(i) != nullptr; ++i) t.append(labHelpLine(i)).append("\n");
+    t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
+    const int lines = labHelpLineCount();
+    for (int i = 0; i < lines; ++i) t.append(labHelpLine(i).text).append("\n");
     t += "\n"
          "Exit status: 0 when the presentation or the laboratory ends or is stopped, 1 when\n"
          "no display can be opened, 2 for a bad argument.\n";

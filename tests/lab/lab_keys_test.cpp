@@ -1,11 +1,17 @@
 // The laboratory driven by key scripts on a headless screen: pause and step, the speed rule,
 // knocks, resets, scenes, the settings keys, the help and the end.
 
+#include "laboratory/lab_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
 
 #include "laboratory/lab_actions.h"
+#include "laboratory/lab_key_table.h"
 #include "story/scene_table.h"
 #include "tests/lab/lab_run.h"
 
@@ -176,6 +182,56 @@ TEST(LabKeys, NonFiniteStateIsResetAtOnce) {
   run.run();
   EXPECT_TRUE(run.watch.allFinite);
   EXPECT_GT(run.lab->state().resets, 0);
+}
+
+bool sameCommand(const LabCommand& a, const LabCommand& b) {
+  return a.action == b.action && a.setting == b.setting && a.steps == b.steps && a.scene == b.scene;
+}
+
+// Each key of a row gives that row's command, the digits their scene, and no key is in two rows;
+// keys the table does not list do nothing.
+TEST(LabKeyTable, EveryKeyGivesItsRowsCommandAndNoOther) {
+  std::set<std::string> seen;
+  for (const LabKeyRow& row : labKeyRows()) {
+    for (const char* c = row.characters; *c != 0; ++c) {
+      EXPECT_TRUE(seen.insert(std::string(1, *c)).second) << "'" << *c << "' twice";
+      LabCommand expected = row.command;
+      if (expected.action == LabAction::loadScene) expected.scene = *c - '0';
+      EXPECT_TRUE(sameCommand(labCommandForKey(KeyPress::character(*c)), expected)) << *c;
+    }
+    if (row.scanCode != 0) {
+      EXPECT_TRUE(seen.insert("scan " + std::to_string(row.scanCode)).second);
+      EXPECT_TRUE(sameCommand(labCommandForKey(KeyPress::extended(row.scanCode)), row.command));
+    }
+  }
+  for (const KeyPress key : {KeyPress::character('q'), KeyPress::character('\0'),
+                             KeyPress::extended('.'), KeyPress::extended(scanF1 + 1), KeyPress{}}) {
+    EXPECT_EQ(labCommandForKey(key).action, LabAction::none);
+  }
+}
+
+// The help fits its box under the title row, and the key map its one line.
+TEST(LabKeyTable, TheHelpAndTheKeyLineFitTheScreen) {
+  EXPECT_EQ(labHelpLineCount(), 20);
+  for (int i = 0; i < labHelpLineCount(); ++i) {
+    const std::size_t width = std::strlen(labHelpLine(i).text);
+    EXPECT_GT(width, 0u) << i;
+    EXPECT_LE(width, 76u) << labHelpLine(i).text;
+  }
+  EXPECT_EQ(labHelpLine(labHelpLineCount()).text[0], 0);
+  EXPECT_LE(std::strlen(labKeyLine().text), 78u);
+}
+
+// Each button has its own id and its own place on the page.
+TEST(LabKeyTable, ButtonsHaveTheirOwnIdsAndPlaces) {
+  std::set<std::string> ids;
+  std::set<int> places;
+  for (const LabKeyRow& row : labKeyRows()) {
+    if (row.place < 0) continue;
+    EXPECT_TRUE(ids.insert(row.button).second) << row.button;
+    EXPECT_TRUE(places.insert(row.place).second) << row.button;
+    EXPECT_NE(*wordsOf(row).label, 0) << row.button;
+  }
 }
 
 }  // namespace

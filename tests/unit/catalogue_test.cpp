@@ -111,10 +111,12 @@ constexpr Entry kEntries[] = {
 #undef FORMAT
 
 // Every member is a text; an entry added to the catalogue and not to the list above stops this
-// file from compiling.
+// file from compiling. The keys' words, some rightly empty, are held to the key tables by the
+// tables' own tests.
 static_assert(sizeof(Catalogue) ==
               (std::size(kEntries) + Catalogue::panelCount * Catalogue::panelLinesMost) *
-                  sizeof(const char*));
+                      sizeof(const char*) +
+                  sizeof(Catalogue::Keys));
 
 // The conversion letters of a printf format in order, "%%" left out; "?" for a '%' that ends
 // the format or is followed by anything but flags, a width, a precision and a letter.
