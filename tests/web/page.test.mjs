@@ -96,6 +96,7 @@ describe("the page in headless Chromium", () => {
     await p.waitPhase("title");
     await p.typeAhead(WAITS);
     await p.waitEnded();
+    const bits = (await p.facts()).keyAnswer;
     await p.page.evaluate(() => {
       window.seen = [];
       window.addEventListener("keydown", (e) => window.seen.push(
@@ -140,11 +141,12 @@ describe("the page in headless Chromium", () => {
       const meaning = expected === "interrupt" ? { interrupt: true }
         : expected === "fullscreen" ? { shortcut: "fullscreen" }
           : expected === null ? null : { press: expected };
-      assert.deepEqual(keyMeaning(own[0].answer), meaning, `key ${key}`);
+      assert.deepEqual(keyMeaning(own[0].answer, bits), meaning, `key ${key}`);
       // With nothing running only the page's own shortcut is kept from the browser.
       assert.equal(own[0].kept, expected === "fullscreen", `${key}: kept from the browser`);
       for (const e of seen.filter((x) => modifiers.has(x.key))) {
-        assert.equal(keyMeaning(e.answer), null, `${key}: the modifier ${e.key} alone means nothing`);
+        assert.equal(keyMeaning(e.answer, bits), null,
+          `${key}: the modifier ${e.key} alone means nothing`);
       }
     }
     assert.equal(await p.page.evaluate(() => window.pendulums.ended()), true);

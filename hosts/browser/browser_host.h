@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hosts/browser/page_keys.h"
+#include "screen/host.h"
+#include "screen/raster.h"
+#include "screen/raster_changes.h"
+
+namespace pendulums {
+
+// The page's host: each refresh goes to the canvas through the present import, which suspends the
+// run until the next refresh is due; the keys come from the page's inbox.
+class BrowserHost final : public Host {
+ public:
+  void refresh(const Raster& raster) override;
+  HostRequest pumpEvents(KeyQueue& keys) override;
+  void handBack() override;
+
+  PageKeys& keys() { return keys_; }
+
+ private:
+  PageKeys keys_;
+  std::uint32_t rgba_[Raster::width * Raster::height] = {};
+  Raster shown_;
+  ChangedRects changed_{};
+  bool wholeNext_ = true;
+};
+
+}  // namespace pendulums
