@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
+#include "hosts/browser/page_frame.h"
 #include "hosts/browser/page_keys.h"
 #include "screen/host.h"
-#include "screen/raster.h"
-#include "screen/raster_changes.h"
 
 namespace pendulums {
 
@@ -21,10 +18,7 @@ class BrowserHost final : public Host {
 
  private:
   PageKeys keys_;
-  std::uint32_t rgba_[Raster::width * Raster::height] = {};
-  Raster shown_;
-  ChangedRects changed_{};
-  bool wholeNext_ = true;
+  PageFrame frame_;
 };
 
 }  // namespace pendulums

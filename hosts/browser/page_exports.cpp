@@ -34,8 +34,8 @@ PENDULUMS_EXPORT("pendulums_run") void pendulumsRun() {
   page.runEnded = true;
 }
 
-// Whether a refresh is due at `now`, performance.now()'s milliseconds; when it is, the page runs
-// one, which counts as shown from then.
+// Whether a refresh is due at `now` (performance.now(), in milliseconds); when it is, the page
+// runs one at once, and the pacer counts it as shown.
 PENDULUMS_EXPORT("pendulums_pace") int pendulumsPace(double now) {
   const double ticks = now * 1000;
   if (!(ticks >= 0) || ticks >= 0x1p63) return 0;
