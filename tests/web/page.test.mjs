@@ -331,6 +331,20 @@ describe("the page in headless Chromium", () => {
         assert.ok(Math.abs(v - Math.round(v)) < 0.05, `the picture at ${box}: on whole device pixels`);
       }
       const [left, top, width, height] = box.map(Math.round);
+      // The canvas's own pixels: whole multiples of the raster's, enough to cover the picture so
+      // that the compositor only shrinks them, unless the program's cap on a side stops them.
+      const facts = await p.facts();
+      const canvas = await p.page.evaluate(() => {
+        const c = document.getElementById("screen");
+        return { w: c.width, h: c.height };
+      });
+      const sides = [[canvas.w, facts.width, width], [canvas.h, facts.height, height]];
+      for (const [side, raster, shown] of sides) {
+        assert.equal(side % raster, 0, `a canvas side of ${side} for ${raster} raster pixels`);
+        assert.ok(side <= facts.upscaleSideLimit, `a canvas side of ${side}: over the cap`);
+        assert.ok(side >= shown || side + raster > facts.upscaleSideLimit,
+          `a canvas side of ${side} for ${shown} device pixels`);
+      }
       const file = path.join(outDir, `screenshot-picture-${device.viewport.width}.png`);
       const shot = decodeRgbPng(await p.page.screenshot({ path: file }));
       const want = enlargedThenLinear(reference.title, width, height);
