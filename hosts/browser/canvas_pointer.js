@@ -1,34 +1,19 @@
 // The pointer on the picture, for the laboratory: a mouse's main button, a pen or a finger, as
 // press, drag and release at a raster pixel. The canvas is mapped as the window's letterbox maps
-// its area: the largest 4:3 part of it, centred.
-import { HEIGHT, WIDTH } from "./canvas_view.js";
+// its area, by the program (page_facts.js): the largest 4:3 part of it, centred, in device pixels.
 
-// The kinds of pendulums_pointer.
-const POINTER_PRESS = 1;
-const POINTER_DRAG = 2;
-const POINTER_RELEASE = 3;
-
-// The raster pixel under a point of the page, and whether it lies on the picture.
-export function rasterPoint(rect, clientX, clientY) {
-  let w = rect.width, h = rect.height;
-  if (w * 3 > h * 4) w = (h * 4) / 3; else h = (w * 3) / 4;
-  const left = rect.left + (rect.width - w) / 2, top = rect.top + (rect.height - h) / 2;
-  const clamp = (v, most) => Math.min(most, Math.max(0, v));
-  const x = Math.floor(((clientX - left) * WIDTH) / w);
-  const y = Math.floor(((clientY - top) * HEIGHT) / h);
-  return {
-    x: clamp(x, WIDTH - 1),
-    y: clamp(y, HEIGHT - 1),
-    onPicture: w > 0 && h > 0 && x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT,
-  };
-}
-
-// send(kind, x, y) hands an event to the program; nothing is sent until setEnabled(true).
-export function canvasPointer(canvas, send) {
+// send(kind, x, y) hands an event to the program, kind "press", "drag" or "release"; nothing is
+// sent until setEnabled(true). rasterPoint(width, height, x, y) is pageGeometry's.
+export function canvasPointer(canvas, send, rasterPoint) {
   let enabled = false;
   let held = null;  // the pointer that pressed, until it is released
 
-  const at = (event) => rasterPoint(canvas.getBoundingClientRect(), event.clientX, event.clientY);
+  const at = (event) => {
+    const rect = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    return rasterPoint(Math.round(rect.width * dpr), Math.round(rect.height * dpr),
+      (event.clientX - rect.left) * dpr, (event.clientY - rect.top) * dpr);
+  };
   canvas.addEventListener("pointerdown", (event) => {
     if (!enabled || held !== null || event.button !== 0) return;
     const p = at(event);
@@ -36,18 +21,18 @@ export function canvasPointer(canvas, send) {
     held = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
     event.preventDefault();
-    send(POINTER_PRESS, p.x, p.y);
+    send("press", p.x, p.y);
   });
   canvas.addEventListener("pointermove", (event) => {
     if (event.pointerId !== held) return;
     const p = at(event);
-    send(POINTER_DRAG, p.x, p.y);
+    send("drag", p.x, p.y);
   });
   const release = (event) => {
     if (event.pointerId !== held) return;
     held = null;
     const p = at(event);
-    send(POINTER_RELEASE, p.x, p.y);
+    send("release", p.x, p.y);
   };
   canvas.addEventListener("pointerup", release);
   canvas.addEventListener("pointercancel", release);

@@ -1,12 +1,8 @@
 // The canvas: the raster exactly as the program made it, enlarged by whole pixels into the
 // canvas's own pixels, which the page's compositor then scales smoothly to the largest 4:3 area
 // that fits in the room the page gives it. Smooth scaling on the main thread cost more than
-// everything else a refresh does, and a low-end phone could not keep up with it.
-export const WIDTH = 640;
-export const HEIGHT = 350;
-// The whole multiples stop at this side, as the window's do: beyond it the compositor enlarges a
-// little instead, which a screen that large hides.
-const UPSCALE_SIDE_LIMIT = 4096;
+// everything else a refresh does, and a low-end phone could not keep up with it. The area and
+// the whole multiples, capped as the window's are, are the program's answers (page_facts.js).
 
 // The fewest device pixels that make a whole number of 64ths of a CSS pixel; 1 where that takes
 // more than a few.
@@ -27,7 +23,9 @@ export function base64(bytes) {
   return btoa(text);
 }
 
-export function canvasView(canvas) {
+// size: the raster's { width, height }; geometry: pageGeometry's letterbox and upscale.
+export function canvasView(canvas, size, geometry) {
+  const WIDTH = size.width, HEIGHT = size.height;
   const view = canvas.getContext("2d", { alpha: false });
   // The raster exactly as the program made it; the tests read it back from here.
   const source = document.createElement("canvas");
@@ -41,9 +39,6 @@ export function canvasView(canvas) {
     view.drawImage(source, x, y, w, h, x * across, y * down, w * across, h * down);
   }
 
-  const multiple = (devicePixels, side) => Math.max(1,
-    Math.min(Math.ceil(devicePixels / side), Math.floor(UPSCALE_SIDE_LIMIT / side)));
-
   return {
     // width and height in CSS pixels: the room for the picture.
     layOut(width, height) {
@@ -54,8 +49,8 @@ export function canvasView(canvas) {
       const step = layoutStep(dpr);
       const inSteps = (v) => Math.max(step, Math.floor(v / step) * step);
       const roomWidth = inSteps(width * dpr), roomHeight = inSteps(height * dpr);
-      const deviceWidth = Math.min(roomWidth, inSteps((roomHeight * 4) / 3));
-      const deviceHeight = Math.min(roomHeight, Math.round((deviceWidth * 3) / 4 / step) * step);
+      const fit = geometry.letterbox(roomWidth / step, roomHeight / step);
+      const deviceWidth = fit.w * step, deviceHeight = fit.h * step;
       canvas.style.width = `${deviceWidth / dpr}px`;
       canvas.style.height = `${deviceHeight / dpr}px`;
       // Centring can leave the picture between device pixels; nudge it onto them.
@@ -64,8 +59,9 @@ export function canvasView(canvas) {
       const nudge = (v) => `${(Math.round((v * dpr) / step) * step - v * dpr) / dpr}px`;
       canvas.style.left = nudge(at.left);
       canvas.style.top = nudge(at.top);
-      across = multiple(deviceWidth, WIDTH);
-      down = multiple(deviceHeight, HEIGHT);
+      const enlarged = geometry.upscale(deviceWidth, deviceHeight);
+      across = enlarged.w / WIDTH;
+      down = enlarged.h / HEIGHT;
       if (canvas.width !== WIDTH * across || canvas.height !== HEIGHT * down) {
         canvas.width = WIDTH * across;
         canvas.height = HEIGHT * down;

@@ -36,7 +36,7 @@ const decoder = new TextDecoder();
 const textAt = (instance, at, length) =>
   decoder.decode(new Uint8Array(instance.exports.memory.buffer, at, length));
 
-// Hands the address's settings to a fresh instance before pendulums_lab_run: "" when it takes
+// Hands the address's settings to a fresh instance before pendulums_run: "" when it takes
 // them, else the message that says why not, the laboratory then opening with its defaults.
 export function prepareLab(instance, settings) {
   const exports = instance.exports;

@@ -69,8 +69,9 @@ int PageKeys::keyDown(const PageKeyDown& e, bool running) {
   }
   if (!presses.empty()) {
     const KeyPress p = presses.pop();
-    const std::uint32_t bytes = std::uint32_t{static_cast<std::uint8_t>(p.chars[0])} << 16 |
-                                std::uint32_t{static_cast<std::uint8_t>(p.chars[1])} << 24;
+    const std::uint32_t bytes =
+        std::uint32_t{static_cast<std::uint8_t>(p.chars[0])} << page_key::pressShift |
+        std::uint32_t{static_cast<std::uint8_t>(p.chars[1])} << (page_key::pressShift + 8);
     answer |= page_key::press | static_cast<int>(bytes);
     if (running) {
       answer |= page_key::handled;

@@ -29,6 +29,7 @@ inline constexpr int fullScreen = 1 << 1;
 inline constexpr int interrupt = 1 << 2;
 inline constexpr int press = 1 << 3;
 inline constexpr int dropped = 1 << 4;  // the press was lost: the inbox was full
+inline constexpr int pressShift = 16;   // where the press's first byte starts; its second follows
 }  // namespace page_key
 
 // The page's keys: each keydown through the shared translator, and the presses waiting for the

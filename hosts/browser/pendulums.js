@@ -1,24 +1,23 @@
-// The browser side of the demonstration: loads pendulums.wasm, paces it at 60 refreshes a second,
-// shows its raster on the canvas and hands it the keys, which the WebAssembly translates, and the
-// presses of the controls and of taps on the picture as keys of their own. An instance runs the
-// presentation, or the laboratory when the address asks for it (page_address.js), which then
-// takes the pointer on the picture and has controls of its own.
+// The browser side of the demonstration: loads pendulums.wasm, runs its refreshes when its pacer
+// says they are due, shows its raster on the canvas and hands it the keys, which the WebAssembly
+// translates, and the presses of the controls and of taps on the picture as keys of their own.
+// An instance runs the presentation, or the laboratory when the address asks for it
+// (page_address.js), which then takes the pointer on the picture and has controls of its own.
+// What the program knows, the page asks it (page_facts.js).
 import { canvasPointer } from "./canvas_pointer.js";
-import { HEIGHT, WIDTH, base64, canvasView } from "./canvas_view.js";
+import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
 import { followLab, labHash, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
+import { pageFacts, pageGeometry } from "./page_facts.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
-const FRAME_MS = 1000 / 60;
-// The phases of the run, in the order of presentation/run_state.h.
-const PHASES = ["starting", "title", "panel", "animation", "closing", "ended"];
-// The bits of pendulums_key's answer that the page acts on (hosts/browser/page_keys.h).
-const KEY_HANDLED = 1, KEY_FULL_SCREEN = 2, KEY_DROPPED = 16;
-
 const canvas = document.getElementById("screen");
-const screen = canvasView(canvas);
+// The program's answers, from the first instance on; the geometry asks the newest.
+let facts = null;
+const geometry = pageGeometry(() => latest.instance);
+let screen = null;  // the canvas's view, once the program has said the raster's size
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen);
@@ -26,8 +25,10 @@ const labButtons = labControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => layOut());
 const pointer = canvasPointer(canvas, (kind, x, y) => {
-  if (run !== null && run.lab) run.instance.exports.pendulums_pointer(kind, x, y);
-});
+  if (run !== null && run.lab) {
+    run.instance.exports.pendulums_pointer(facts.pointerKinds[kind], x, y);
+  }
+}, (width, height, x, y) => geometry.rasterPoint(width, height, x, y));
 
 // ---- Statistics, read by the tests and shown nowhere ----------------------------------------
 
@@ -73,7 +74,6 @@ function start(lab = null) {
     started: false,
     phase: "starting",
     phaseIndex: 0,
-    due: 0,
     imageData: null,
     imageBuffer: null,
     imagePointer: 0,
@@ -94,7 +94,7 @@ function start(lab = null) {
       },
       handBack() { screen.blank(); },
       phase(phase, index) {
-        state.phase = PHASES[phase] || String(phase);
+        state.phase = facts.phases[phase] || String(phase);
         state.phaseIndex = index;
         controls.setAnimating(state.phase === "animation");
       },
@@ -109,15 +109,20 @@ function start(lab = null) {
   state.asyncifyStackSize = exports.pendulums_asyncify_stack_size();
   state.keyText = exports.pendulums_key_text();
   state.keyTextSize = exports.pendulums_key_text_size();
+  run = latest = state;
+  if (facts === null) {
+    facts = pageFacts(state.instance);
+    screen = canvasView(canvas, facts, geometry);
+    screen.blank();
+  }
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
     labButtons.build(keyRows(state, 1));
     controlsBuilt = true;
     layOut();
   }
+  // Saying lays the page out again, the picture with it.
   labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
-  run = latest = state;
-  state.due = performance.now();
   requestAnimationFrame(tick);
 }
 
@@ -133,8 +138,9 @@ function keyRows(state, lab) {
 function draw(state, pointer, x, y, w, h) {
   // Views of linear memory go stale when it grows; make them again when it has.
   if (state.imageBuffer !== state.memory.buffer || state.imagePointer !== pointer) {
-    const bytes = new Uint8ClampedArray(state.memory.buffer, pointer, WIDTH * HEIGHT * 4);
-    state.imageData = new ImageData(bytes, WIDTH, HEIGHT);
+    const bytes =
+      new Uint8ClampedArray(state.memory.buffer, pointer, facts.width * facts.height * 4);
+    state.imageData = new ImageData(bytes, facts.width, facts.height);
     state.imageBuffer = state.memory.buffer;
     state.imagePointer = pointer;
   }
@@ -151,7 +157,7 @@ function resume(state) {
   const began = performance.now();
   if (state.started) exports.asyncify_start_rewind(state.asyncifyData);
   state.started = true;
-  if (state.lab) exports.pendulums_lab_run(); else exports.pendulums_run();
+  exports.pendulums_run();
   remember(stats.wasmMs, performance.now() - began);
   const suspended = exports.asyncify_get_state() === ASYNCIFY_UNWINDING;
   if (suspended) exports.asyncify_stop_unwind();
@@ -162,20 +168,17 @@ function resume(state) {
   return suspended;
 }
 
-// Refresh n is due at a fixed time from the start, so the pace is 60 a second whatever the
-// display's rate; a frame early by less than a quarter refresh counts as on time, so that a
-// 60 Hz display's jitter costs no frames.
+// The program's pacer, the window's own, says at which of the display's frames a refresh is due:
+// its pace is the same whatever the display's rate, and after a background tab or a stall it
+// starts again from now rather than catch up in a burst.
 function tick() {
   const state = run;
   if (state === null) return;
   const now = performance.now();
-  if (now < state.due - FRAME_MS / 4) {
+  if (!state.instance.exports.pendulums_pace(now)) {
     requestAnimationFrame(tick);
     return;
   }
-  // After a background tab or a stall the pace starts again from now: no burst to catch up.
-  if (now - state.due > 4 * FRAME_MS) state.due = now;
-  state.due += FRAME_MS;
   let more = false;
   try {
     more = resume(state);
@@ -219,8 +222,8 @@ function tellKey(state, k) {
 
 function handKey(state, k) {
   const answer = tellKey(state, k);
-  if (answer & KEY_DROPPED) ++stats.dropped;
-  if (answer & KEY_FULL_SCREEN) toggleFullScreen();
+  if (answer & facts.keyAnswer.dropped) ++stats.dropped;
+  if (answer & facts.keyAnswer.fullScreen) toggleFullScreen();
   return answer;
 }
 
@@ -244,11 +247,12 @@ window.addEventListener("keydown", (event) => {
     meta: event.metaKey, repeat: event.repeat, composing: event.isComposing,
   });
   lastKeyAnswer = answer;
-  if (answer & KEY_HANDLED) event.preventDefault();
+  if (answer & facts.keyAnswer.handled) event.preventDefault();
 });
 
 // The picture takes what the window leaves above the controls.
 function layOut() {
+  if (screen === null) return;
   screen.layOut(window.innerWidth, window.innerHeight - controls.heightBelow());
 }
 window.addEventListener("resize", layOut);
@@ -290,11 +294,12 @@ window.pendulums = {
   }),
   // pendulums_key's answer to the last keydown (hosts/browser/page_keys.h), 0 for none.
   lastKeyAnswer: () => lastKeyAnswer,
-  raster: () => screen.rasterBase64(),
+  raster: () => (screen ? screen.rasterBase64() : ""),
   // The colour numbers the program last presented, as base64, to hold the canvas against.
   programRaster: () => {
     if (run === null) return "";
-    const bytes = new Uint8Array(run.memory.buffer, run.instance.exports.pendulums_raster(), WIDTH * HEIGHT);
+    const bytes = new Uint8Array(run.memory.buffer, run.instance.exports.pendulums_raster(),
+      facts.width * facts.height);
     return base64(bytes);
   },
   state: (i) => (run ? run.instance.exports.pendulums_state(i) : 0),
@@ -302,12 +307,14 @@ window.pendulums = {
   mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),
   // The laboratory's readings of pendulums_lab_reading: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused...
   lab: (i) => (run && run.lab ? run.instance.exports.pendulums_lab_reading(i) : 0),
+  // The program's answers the page reads by (page_facts.js): the raster's size, the phases, the
+  // bits of pendulums_key's answer, the pointer's kinds, the laboratory's panels; null until the
+  // first instance starts.
+  facts: () => facts,
 };
 
 // ---- Start --------------------------------------------------------------------------------
 
-layOut();
-screen.blank();
 // Where the WebAssembly cannot be reached, page_fallback.js has said how to serve the page.
 if (wasmReachable()) load();
 

@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "hosts/shared/command_line.h"
 #include "hosts/sdl/sdl_host.h"
-#include "laboratory/laboratory.h"
+#include "hosts/shared/command_line.h"
+#include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
-#include "presentation/sequencer.h"
 #include "screen/screen.h"
 
 int main(int argc, char** argv) {
@@ -33,12 +32,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
-  if (line.lab) {
-    pendulums::runLaboratory(*screen, line.labSettings);
-    return 0;
-  }
-  auto sequencer = std::make_unique<pendulums::Sequencer>(*screen);
-  if (line.firstScene >= 0) sequencer->startAtScene(line.firstScene);
-  sequencer->run();
+  pendulums::runMode(*screen, line.mode);
   return 0;
 }

@@ -20,7 +20,7 @@ constexpr int kWindowedHeight = 720;
 
 }  // namespace
 
-SdlHost::SdlHost() : pacer_(1, refreshRate) {}
+SdlHost::SdlHost() : pacer_(1, kRefreshRate) {}
 
 SdlHost::~SdlHost() {
   handBack();
@@ -50,7 +50,7 @@ bool SdlHost::open(std::string& error) {
   }
   readKeyboardOnly();
   shownRaster_ = std::make_unique<Raster>();
-  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), refreshRate);
+  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), kRefreshRate);
   redraw_ = true;
   answerStopSignals(true);
   return true;

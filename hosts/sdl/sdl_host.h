@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "hosts/shared/key_translator.h"
 #include "hosts/shared/frame_pacer.h"
+#include "hosts/shared/key_translator.h"
 #include "hosts/shared/letterbox.h"
 #include "hosts/shared/software_scaler.h"
 #include "screen/host.h"
@@ -20,8 +20,6 @@ namespace pendulums {
 // The desktop host: an SDL2 window, full screen by default, paced to 60 refreshes a second.
 class SdlHost : public Host {
  public:
-  static constexpr int refreshRate = 60;
-
   SdlHost();
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;

@@ -5,12 +5,11 @@
 
 #include "laboratory/lab_keys.h"
 #include "presentation/presentation_key_table.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 
 namespace {
-
-constexpr int sceneCount = 10;
 
 CommandLine usageError(std::string message) {
   CommandLine line;
@@ -87,7 +86,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
-      line.lab = true;
+      line.mode.lab = true;
       continue;
     }
     if (const std::string_view name = labOption(arg); !name.empty()) {
@@ -99,7 +98,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         value = arg.substr(3 + name.size());
       }
       std::string error;
-      if (!setLabValue(line.labSettings, name, value, error)) return usageError("--" + error);
+      if (!setLabValue(line.mode.labSettings, name, value, error)) return usageError("--" + error);
       if (firstLabOption.empty()) firstLabOption = arg.substr(0, 2 + name.size());
       continue;
     }
@@ -123,7 +122,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       } else {
         value = arg.substr(std::string_view("--scene=").size());
       }
-      if (!parseScene(value, line.firstScene)) {
+      if (!parseScene(value, line.mode.firstScene)) {
         return usageError("--scene takes a scene number from 0 to 9, not " + quoted(value));
       }
       continue;
@@ -131,14 +130,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (arg.starts_with("-")) return usageError("unknown option " + quoted(arg));
     return usageError("unexpected argument " + quoted(arg));
   }
-  if (!line.lab && !firstLabOption.empty()) {
+  if (!line.mode.lab && !firstLabOption.empty()) {
     return usageError(std::string(firstLabOption) + " is only for the laboratory (--lab)");
   }
-  if (line.lab) {
-    line.labSettings.scene = line.firstScene;
-    line.firstScene = -1;
+  if (line.mode.lab) {
+    line.mode.labSettings.scene = line.mode.firstScene;
+    line.mode.firstScene = -1;
     std::string error;
-    if (!checkLabSettings(line.labSettings, error)) return usageError("--" + error);
+    if (!checkLabSettings(line.mode.labSettings, error)) return usageError("--" + error);
   }
   return line;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "laboratory/lab_settings.h"
+#include "hosts/shared/run_mode.h"
 
 namespace pendulums {
 
@@ -10,11 +10,9 @@ namespace pendulums {
 struct CommandLine {
   enum class Action { run, help, version, usageError };
   Action action = Action::run;
-  int firstScene = -1;      // 0 to 9: start at that scene's panel; -1: at the title
-  bool window = false;      // a window rather than full screen
-  bool lab = false;         // the laboratory rather than the presentation
-  LabSettings labSettings;  // --links, --a, --w, --c, --tilt and --scene, for the laboratory
-  std::string error;        // one line, for usageError
+  RunMode mode;         // --lab, --scene, and --links, --a, --w, --c, --tilt for the laboratory
+  bool window = false;  // a window rather than full screen
+  std::string error;    // one line, for usageError
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

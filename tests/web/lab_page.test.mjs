@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { PHONE, WAITS, launch, openPage } from "./page_driver.mjs";
-import { HEIGHT, WIDTH, outDir, removeWork, webDir } from "./support.mjs";
+import { outDir, removeWork, webDir } from "./support.mjs";
 
 // pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
 const R = {
@@ -18,9 +18,14 @@ const R = {
 // What the laboratory opens with: scene 3's a, w and c, three links.
 const DEFAULTS = { links: 3, a: 0.04, w: 70, c: 0.2 };
 const DEFAULT_HASH = "#lab&links=3&a=0.04&w=70&c=0.2";
-// The map's panel on the raster: 40 cells of 8 pixels across (w from 0 to 160), 30 of 4 down
-// (a from 0.12 to 0).
-const MAP = { left: 296, bottom: 147 };
+// The raster pixel at the middle of the map's cell (column, row), from the panels the program
+// gives the page (window.pendulums.facts): 40 cells across (w from 0 to 160), 30 down (a from
+// 0.12 to 0), row 0 at the bottom.
+async function mapCell(p, column, row) {
+  const { map, mapCell: cell } = (await p.facts()).labLayout;
+  return [map.left + cell.width * column + cell.width / 2,
+    map.bottom - cell.height * row - cell.height / 2];
+}
 
 before(() => {
   assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
@@ -43,11 +48,12 @@ const waitReading = (p, name, want) => p.page.waitForFunction(
 
 // Where raster pixel (x, y) is on the page, in CSS pixels.
 async function onPage(p, x, y) {
+  const { width, height } = await p.facts();
   const r = await p.page.evaluate(() => {
     const b = document.getElementById("screen").getBoundingClientRect();
     return { x: b.x, y: b.y, w: b.width, h: b.height };
   });
-  return { x: r.x + ((x + 0.5) * r.w) / WIDTH, y: r.y + ((y + 0.5) * r.h) / HEIGHT };
+  return { x: r.x + ((x + 0.5) * r.w) / width, y: r.y + ((y + 0.5) * r.h) / height };
 }
 
 describe("the laboratory in the page", () => {
@@ -142,7 +148,7 @@ describe("the laboratory in the page", () => {
       }
 
       for (const [column, row] of [[35, 5], [0, 0], [10, 29]]) {
-        const at = await onPage(p, MAP.left + 8 * column + 4, MAP.bottom - 4 * row - 2);
+        const at = await onPage(p, ...await mapCell(p, column, row));
         await p.page.touchscreen.tap(at.x, at.y);
         const w = (column + 0.5) * 4, a = Math.round((row + 0.5) * 4) / 1000;
         await waitReading(p, "w", w);
@@ -302,7 +308,7 @@ describe("the laboratory in the page", () => {
     assert.deepEqual(await settings(p), { links: 2, a: 0.05, w: 60, c: 0.2 });
     await p.page.tap("#lab-w-up");
     await waitReading(p, "w", 61);
-    const at = await onPage(p, MAP.left + 8 * 20 + 4, MAP.bottom - 4 * 10 - 2);
+    const at = await onPage(p, ...await mapCell(p, 20, 10));
     await p.page.touchscreen.tap(at.x, at.y);
     await waitReading(p, "w", 82);
     await waitHash(p, "#lab&links=2&a=0.042&w=82&c=0.2");

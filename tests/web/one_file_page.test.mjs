@@ -41,10 +41,13 @@ function otherOrigin() {
 }
 
 // Each thing a policy of the page's own files refuses, tried in the page: which of them took
-// effect, by name.
-function probe(foreign) {
+// effect, by name, once each has either taken effect or been refused. probes: PROBES below.
+function probe({ foreign, probes }) {
   return new Promise((resolve) => {
     window.probed = {};
+    const refused = new Set();
+    document.addEventListener("securitypolicyviolation",
+      (event) => refused.add(event.effectiveDirective), true);
     const inline = document.createElement("script");
     inline.textContent = "window.probed.inlineScript = true;";
     document.head.append(inline);
@@ -58,12 +61,20 @@ function probe(foreign) {
     document.head.append(script);
     const fetched = fetch(`${foreign}probe.js`).then(() => { window.probed.foreignFetch = true; },
       () => {});
-    Promise.all([loaded, fetched, new Promise((done) => setTimeout(done, 100))]).then(() => {
-      if (getComputedStyle(document.documentElement).getPropertyValue("--probed").trim() === "yes") {
-        window.probed.inlineStyle = true;
+    if (getComputedStyle(document.documentElement).getPropertyValue("--probed").trim() === "yes") {
+      window.probed.inlineStyle = true;
+    }
+    const settled = () => Object.entries(probes).every(
+      ([name, directive]) => window.probed[name] || refused.has(directive));
+    const deadline = performance.now() + 5000;
+    const wait = () => {
+      if (settled() || performance.now() > deadline) {
+        resolve(window.probed);
+      } else {
+        setTimeout(wait, 10);
       }
-      resolve(window.probed);
-    });
+    };
+    Promise.all([loaded, fetched]).then(wait);
   });
 }
 const PROBES = {
@@ -126,10 +137,11 @@ describe("the page in one file, and the pages' policy", () => {
   // reported, as the other tests' check of no refusal relies on.
   test("each page's policy refuses inline and foreign script, style and fetches, and says so",
     async (t) => {
+      const asked = { foreign: foreignOrigin, probes: PROBES };
       const control = await chromium.browser.newPage();
       t.after(() => control.close());
       await control.goto(foreignOrigin);
-      assert.deepEqual(Object.keys(await control.evaluate(probe, foreignOrigin)).sort(),
+      assert.deepEqual(Object.keys(await control.evaluate(probe, asked)).sort(),
         Object.keys(PROBES).sort(), "with no policy every probe takes effect");
 
       for (const [what, url] of [["served page", chromium.origin], ["one-file page", onePageUrl]]) {
@@ -137,7 +149,7 @@ describe("the page in one file, and the pages' policy", () => {
           const p = await openPage(chromium.browser, url, tt, { probesPolicy: true });
           await p.waitPhase("title");
           assert.deepEqual(await p.violations(), [], `${what}: nothing refused of its own`);
-          assert.deepEqual(await p.page.evaluate(probe, foreignOrigin), {}, `${what}: took effect`);
+          assert.deepEqual(await p.page.evaluate(probe, asked), {}, `${what}: took effect`);
           const refused = (await p.page.evaluate(() => window.policyViolations))
             .map((v) => v.directive);
           for (const directive of new Set(Object.values(PROBES))) {

@@ -96,6 +96,7 @@ describe("the page in headless Chromium", () => {
     await p.waitPhase("title");
     await p.typeAhead(WAITS);
     await p.waitEnded();
+    const bits = (await p.facts()).keyAnswer;
     await p.page.evaluate(() => {
       window.seen = [];
       window.addEventListener("keydown", (e) => window.seen.push(
@@ -140,11 +141,12 @@ describe("the page in headless Chromium", () => {
       const meaning = expected === "interrupt" ? { interrupt: true }
         : expected === "fullscreen" ? { shortcut: "fullscreen" }
           : expected === null ? null : { press: expected };
-      assert.deepEqual(keyMeaning(own[0].answer), meaning, `key ${key}`);
+      assert.deepEqual(keyMeaning(own[0].answer, bits), meaning, `key ${key}`);
       // With nothing running only the page's own shortcut is kept from the browser.
       assert.equal(own[0].kept, expected === "fullscreen", `${key}: kept from the browser`);
       for (const e of seen.filter((x) => modifiers.has(x.key))) {
-        assert.equal(keyMeaning(e.answer), null, `${key}: the modifier ${e.key} alone means nothing`);
+        assert.equal(keyMeaning(e.answer, bits), null,
+          `${key}: the modifier ${e.key} alone means nothing`);
       }
     }
     assert.equal(await p.page.evaluate(() => window.pendulums.ended()), true);
@@ -329,6 +331,20 @@ describe("the page in headless Chromium", () => {
         assert.ok(Math.abs(v - Math.round(v)) < 0.05, `the picture at ${box}: on whole device pixels`);
       }
       const [left, top, width, height] = box.map(Math.round);
+      // The canvas's own pixels: whole multiples of the raster's, enough to cover the picture so
+      // that the compositor only shrinks them, unless the program's cap on a side stops them.
+      const facts = await p.facts();
+      const canvas = await p.page.evaluate(() => {
+        const c = document.getElementById("screen");
+        return { w: c.width, h: c.height };
+      });
+      const sides = [[canvas.w, facts.width, width], [canvas.h, facts.height, height]];
+      for (const [side, raster, shown] of sides) {
+        assert.equal(side % raster, 0, `a canvas side of ${side} for ${raster} raster pixels`);
+        assert.ok(side <= facts.upscaleSideLimit, `a canvas side of ${side}: over the cap`);
+        assert.ok(side >= shown || side + raster > facts.upscaleSideLimit,
+          `a canvas side of ${side} for ${shown} device pixels`);
+      }
       const file = path.join(outDir, `screenshot-picture-${device.viewport.width}.png`);
       const shot = decodeRgbPng(await p.page.screenshot({ path: file }));
       const want = enlargedThenLinear(reference.title, width, height);

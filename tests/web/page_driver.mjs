@@ -4,14 +4,15 @@ import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 import { chromiumPath, colourNumbers, serve, webDir } from "./support.mjs";
 
-// The bits of pendulums_key's answer (hosts/browser/page_keys.h).
-export const KEY = { handled: 1, fullScreen: 2, interrupt: 4, press: 8, dropped: 16 };
-
-// What a keydown meant, from pendulums_key's answer: a press, the break, full screen or nothing.
-export function keyMeaning(answer) {
-  if (answer & KEY.press) return { press: [(answer >>> 16) & 255, (answer >>> 24) & 255] };
-  if (answer & KEY.interrupt) return { interrupt: true };
-  if (answer & KEY.fullScreen) return { shortcut: "fullscreen" };
+// What a keydown meant, from pendulums_key's answer and the bits the program gives it (the page's
+// facts' keyAnswer): a press, the break, full screen or nothing.
+export function keyMeaning(answer, bits) {
+  if (answer & bits.press) {
+    const at = bits.pressShift;
+    return { press: [(answer >>> at) & 255, (answer >>> (at + 8)) & 255] };
+  }
+  if (answer & bits.interrupt) return { interrupt: true };
+  if (answer & bits.fullScreen) return { shortcut: "fullscreen" };
   return null;
 }
 
@@ -95,6 +96,9 @@ export async function openPage(browser, origin, t, options = {}) {
       await page.waitForFunction((m) => window.pendulums.stats().refreshes >= m, target);
     },
     waitEnded: () => page.waitForFunction(() => window.pendulums.ended(), null, { timeout: 10000 }),
+    // What the program tells the page (window.pendulums.facts), once its first instance starts.
+    facts: async () => (await page.waitForFunction(() => window.pendulums?.facts(), null,
+      { timeout: 10000 })).jsonValue(),
     // Presses within one task, before the program polls once: they wait in the inbox.
     typeAhead: (count) => page.evaluate((n) => {
       for (let i = 0; i < n; ++i) {

@@ -212,8 +212,15 @@ describe("the page by touch, pointer and its controls", () => {
     await p.typeAhead(WAITS);
     await p.waitEnded();
     assert.notEqual(await focusedId(p.page), "again", "Start again is not focused by itself");
+    await p.page.evaluate(() => {
+      window.spaceUp = false;
+      window.addEventListener("keyup", (e) => { if (e.code === "Space") window.spaceUp = true; });
+    });
     await p.press("Space");
-    await p.page.waitForTimeout(300);
+    // The whole press has reached the page, and a display frame has passed since, by which a run
+    // it started would be running.
+    await p.page.waitForFunction(() => window.spaceUp, null, { timeout: 5000 });
+    await p.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     assert.equal(await p.page.evaluate(() => window.pendulums.ended()), true, "still ended");
     await p.press("Tab");
     assert.equal(await focusedId(p.page), "again");

@@ -6,13 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "services/stop_signals.h"
-#include "laboratory/laboratory.h"
+#include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
-#include "presentation/sequencer.h"
 #include "screen/screen.h"
-#include "tools/common/report.h"
 #include "services/same_file.h"
+#include "services/stop_signals.h"
+#include "tools/common/report.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
 
@@ -28,12 +27,10 @@ int runRender(const RenderArgs& args) {
   if (!host->openOutputs(error)) return reportFailure("pendulums-render", error);
   auto screen = std::make_unique<Screen>(*host);
   host->attach(*screen);
-  if (args.mode == RenderArgs::Mode::lab) {
-    runLaboratory(*screen, args.lab, host.get());
-    return host->finish();
-  }
-  auto sequencer = std::make_unique<Sequencer>(*screen, host.get());
-  sequencer->run();
+  RunMode mode;
+  mode.lab = args.mode == RenderArgs::Mode::lab;
+  mode.labSettings = args.lab;
+  runMode(*screen, mode, host.get(), host.get());
   return host->finish();
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+// What one instance of the WebAssembly holds for the page, made when the instance starts, before
+// pendulums_run, so that nothing is constructed mid-run. An instance runs once: to start again the
+// page makes a fresh instance, so no state of one run survives into the next.
+
+#include <array>
+#include <cstdint>
+
+#include "hosts/browser/browser_host.h"
+#include "hosts/browser/page_pacer.h"
+#include "hosts/shared/run_mode.h"
+#include "laboratory/lab_state.h"
+#include "presentation/run_state.h"
+#include "screen/screen.h"
+
+namespace pendulums {
+
+// Tells the page each phase of the presentation, and keeps the running state for its tests.
+class PhaseReporter final : public RunObserver {
+ public:
+  void phaseBegins(const RunState& run) override;
+
+  const RunState* live = nullptr;
+};
+
+// Keeps the settings of each refresh for the address, and counts each change of them.
+class LabFollower final : public LabObserver {
+ public:
+  void labBegins(const LabState& lab) override;
+  void afterRefresh(const LabState& lab) override;
+
+  const LabState* live = nullptr;
+  ChainParams params;
+  std::array<double, kMaxLinks> tilt{};
+  int version = 0;
+
+ private:
+  void take(const LabState& lab);
+};
+
+// The layout binaryen's asyncify expects: where the saved stack grows from, where it must stop.
+struct AsyncifyData {
+  std::uint32_t next = 0;
+  std::uint32_t end = 0;
+  std::uint8_t stack[64 * 1024] = {};
+};
+
+struct PageInstance {
+  AsyncifyData asyncify;
+  BrowserHost host;
+  Screen screen{host};
+  PhaseReporter reporter;
+  LabFollower labFollower;
+  PagePacer pacer;
+  RunMode mode;  // the presentation, unless pendulums_lab_prepare chose the laboratory
+  bool runEnded = false;
+  // Where the page writes a keydown's code and key, one after the other, for pendulums_key.
+  char keyText[128] = {};
+  // The laboratory's address: the page writes it here for pendulums_lab_prepare, which answers
+  // with its one-line message in the same place when it refuses it.
+  char labText[512] = {};
+  // The address of the settings the laboratory last stood at, for the page's location.
+  char labAddress[256] = {};
+};
+
+extern PageInstance page;
+
+}  // namespace pendulums

@@ -1,0 +1,57 @@
+// What only the page's tests call: the running state, the raster and the laboratory's readings.
+
+#include <cstdint>
+
+#include "hosts/browser/page_exports.h"
+#include "hosts/browser/page_instance.h"
+
+using pendulums::page;
+
+// One component of the running state (0 to 6: the three angles, the three angular velocities,
+// the time); 0 when nothing runs or i is out of range.
+PENDULUMS_EXPORT("pendulums_state") double pendulumsState(int i) {
+  const pendulums::RunState* run = page.reporter.live;
+  if (run == nullptr || i < 0 || i >= pendulums::PendulumState::size) return 0;
+  return run->state[i];
+}
+
+// The colour numbers of the raster last presented, row by row.
+PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
+  return page.screen.raster().pixels.data();
+}
+
+// What the laboratory shows: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused, 6 the speed's level, 7 the
+// help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
+// the angular velocities, 20 the portrait's rod; 0 when no laboratory runs.
+PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
+  const pendulums::LabState* lab = page.labFollower.live;
+  if (lab == nullptr || i < 0) return 0;
+  const pendulums::ChainState& s = lab->state;
+  switch (i) {
+    case 0:
+      return lab->params.a;
+    case 1:
+      return lab->params.w;
+    case 2:
+      return lab->params.c;
+    case 3:
+      return pendulums::chainLinks(lab->params);
+    case 4:
+      return s.t();
+    case 5:
+      return lab->paused ? 1 : 0;
+    case 6:
+      return lab->speedLevel;
+    case 7:
+      return lab->helpShown ? 1 : 0;
+    case 8:
+      return static_cast<double>(lab->steps);
+    case 9:
+      return lab->draggedRod;
+    default:
+      break;
+  }
+  if (i < 10 + pendulums::kMaxLinks) return s.theta(i - 10);
+  if (i < 10 + 2 * pendulums::kMaxLinks) return s.omega(i - 10 - pendulums::kMaxLinks);
+  return i == 20 ? lab->portraitRod : 0;
+}
