@@ -79,13 +79,16 @@ std::vector<HeadlessHost::Item> script(const LabSetup& s) {
   std::vector<HeadlessHost::Item> items(static_cast<std::size_t>(s.frames - 1),
                                         HeadlessHost::nothing());
   for (const char* k = s.keys; *k != 0;) {
-    const char key = *k;
+    if (k[1] != '@') {
+      ADD_FAILURE() << "not KEY@FRAME: " << s.keys;
+      break;
+    }
     char* end = nullptr;
     const long frame = std::strtol(k + 2, &end, 10);
-    EXPECT_EQ(k[1], '@') << s.keys;
     EXPECT_TRUE(frame >= 1 && frame < s.frames) << s.keys;
-    if (frame >= 1 && frame < s.frames)
-      items[static_cast<std::size_t>(frame - 1)] = HeadlessHost::press(key);
+    if (frame >= 1 && frame < s.frames) {
+      items[static_cast<std::size_t>(frame - 1)] = HeadlessHost::press(*k);
+    }
     k = *end == ',' ? end + 1 : end;
   }
   return items;

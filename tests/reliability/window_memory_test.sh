@@ -50,9 +50,9 @@ drawn_at_size() {
 }
 # settled: resident memory the same, to the MB, over half a second.
 settled() {
-  local first now i
+  local first now
   first=$(resident_mb)
-  for i in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     sleep 0.1
     now=$(resident_mb)
     [ "$now" = "$first" ] || return 1

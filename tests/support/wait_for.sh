@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window and tool test scripts (bash): a clock in milliseconds, a wait on a
 # condition, and conditions on a process read from /proc, so that no script sleeps a fixed time
 # in the hope that the process has got somewhere.
@@ -37,10 +38,10 @@ catches() {
 # for any of its threads: its handler has it.
 signal_taken() {
   local mask
-  for mask in $(awk '/^(ShdPnd|SigPnd):/ { print $2 }' /proc/"$1"/task/*/status /proc/"$1"/status 2>/dev/null); do
+  [ -e "/proc/$1" ] || return 1
+  while read -r mask; do
     [ $((16#$mask & $(signal_bit "$2"))) -eq 0 ] || return 1
-  done
-  [ -e "/proc/$1" ]
+  done < <(awk '/^(ShdPnd|SigPnd):/ { print $2 }' /proc/"$1"/task/*/status /proc/"$1"/status 2>/dev/null)
 }
 # sleeping PID: the process's state is S, waiting on something.
 sleeping() { [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = S ]; }
