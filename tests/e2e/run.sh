@@ -81,6 +81,20 @@ wait_raster() {
   done
 }
 
+# wait_changed WHAT WxH+X+Y PICTURE: waits until that part of the raster differs from the picture.
+wait_changed() {
+  local what=$1 deadline=$(($(now_ms) + WAIT * 1000))
+  while :; do
+    app_alive || fail "the program ended while waiting for $what"
+    if snapshot; then
+      convert "$work/raster.png" -crop "$2" +repage "$work/part.png" &&
+        [ "$(compare -metric AE "$work/part.png" "$3" null: 2>&1)" != 0 ] && return 0
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || fail "waited for $what"
+    sleep 0.05
+  done
+}
+
 # The program's window as it is on the screen now, border and all.
 window_shot() {
   window_area || fail "no window to take"
@@ -252,8 +266,10 @@ case "$case_name" in
     for x in 140 160 180; do xdotool mousemove "$(screen_x "$x")" "$(screen_y 45)"; done
     wait_raster "the top bob dragged to the right" 160 20 230 120 $YELLOW
     convert "$work/raster.png" -crop 232x280+8+14 +repage "$work/held1.png"
-    sleep 0.5
-    snapshot || fail "no screenshot"
+    # Refreshes go on while it is held: a key that changes only the readout shows one has passed.
+    convert "$work/raster.png" -crop 180x98+452+182 +repage "$work/readout1.png"
+    key c
+    wait_changed "the readout after c" 180x98+452+182 "$work/readout1.png"
     convert "$work/raster.png" -crop 232x280+8+14 +repage "$work/held2.png"
     diff=$(compare -metric AE "$work/held1.png" "$work/held2.png" null: 2>&1)
     [ "$diff" = 0 ] || fail "the held chain moved ($diff pixels)"

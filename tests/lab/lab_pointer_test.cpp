@@ -12,6 +12,7 @@
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_tower.h"
 #include "tests/lab/lab_run.h"
+#include "tests/support/digest.h"
 #include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
@@ -211,11 +212,7 @@ TEST(PresentationPointer, PointerEventsChangeNothingInAWholeRun) {
     ScriptedRun run(std::move(s));
     std::vector<std::uint64_t> pictures;
     std::vector<PendulumState> steps;
-    run.host.onEachRefresh = [&](const Raster& r) {
-      std::uint64_t h = 1469598103934665603ULL;
-      for (const std::uint8_t p : r.pixels) h = (h ^ p) * 1099511628211ULL;
-      pictures.push_back(h);
-    };
+    run.host.onEachRefresh = [&](const Raster& r) { pictures.push_back(digestOf(r)); };
     run.watcher.onStep = [&](const RunState& r) { steps.push_back(r.state); };
     run.run();
     return std::make_pair(pictures, steps);

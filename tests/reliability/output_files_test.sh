@@ -12,6 +12,8 @@ shift 3
 fonts=("$@")
 # shellcheck source=tests/support/case_work.sh
 . "$(dirname "$0")/../support/case_work.sh"
+# shellcheck source=tests/support/wait_for.sh
+. "$(dirname "$0")/../support/wait_for.sh"
 
 # command_for TOOL PATH: sets cmd to the tool writing one output at PATH.
 command_for() {
@@ -70,7 +72,7 @@ for tool in render stability converter; do
   command_for $tool "$d/pipe.$ext"
   "${cmd[@]}" >/dev/null 2>"$d/err" &
   writer=$!
-  sleep 0.5
+  wait_for 10 blocked_in $writer '*partner*' '*fifo_open*' || fail "$tool: never waited for a reader"
   kill -TERM $writer 2>/dev/null
   timeout 5 tail --pid=$writer -f /dev/null || { kill -KILL $writer; fail "$tool: a stop signal did not end the wait for a reader"; }
   wait $writer

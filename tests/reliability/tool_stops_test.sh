@@ -7,6 +7,8 @@ set -u
 render=$1 stability=$2
 # shellcheck source=tests/support/case_work.sh
 . "$(dirname "$0")/../support/case_work.sh"
+# shellcheck source=tests/support/wait_for.sh
+. "$(dirname "$0")/../support/wait_for.sh"
 # Nothing in the folder but the names given.
 only() {
   local left
@@ -46,6 +48,13 @@ stop() {
   kill $watchdog 2>/dev/null
   wait $watchdog 2>/dev/null
 }
+# recording: both outputs begun beside their places, and something written to one of them.
+recording() {
+  [ "$(find "$work" -name 'pendulums-*.tmp' | wc -l)" -eq 2 ] &&
+    [ -n "$(find "$work" -name 'pendulums-*.tmp' -size +0)" ]
+}
+# computing: both outputs begun, so the checks before any work are behind it.
+computing() { [ "$(find "$work" -name 'pendulums-*.tmp' | wc -l)" -eq 2 ]; }
 # A run far longer than any case waits for: 46 hours of animation at 60 frames a second.
 long=(--scene 0 --frames 10000000)
 
@@ -85,7 +94,7 @@ fi
 # Each stop signal in the middle of a recording.
 for sig in HUP INT TERM QUIT ALRM USR1 USR2; do
   in_background "$render" "${long[@]}" --trajectory "$work/t.csv" --gif "$work/g.gif" 2>"$work/err"
-  sleep 0.5
+  wait_for 10 recording || fail "renderer, SIG$sig: the recording never began"
   stop $sig
   expect_end $rc $((128 + $(kill -l $sig))) "renderer, SIG$sig" $took 2
   only "" "renderer, SIG$sig"
@@ -96,7 +105,7 @@ done
 for sig in QUIT USR1 ALRM; do
   in_background "$stability" --grid 2000x2000 --png "$work/s.png" --csv "$work/s.csv" >/dev/null \
     2>"$work/err"
-  sleep 0.5
+  wait_for 10 computing || fail "stability tool, SIG$sig: the outputs were never begun"
   stop $sig
   expect_end $rc $((128 + $(kill -l $sig))) "stability tool, SIG$sig" $took 2
   only "" "stability tool, SIG$sig"
@@ -106,7 +115,7 @@ sleep 60 <"$work/s.csv" &
 reader=$!
 in_background "$stability" --grid 100x100 --csv "$work/s.csv" --png "$work/s.png" >/dev/null \
   2>"$work/err"
-sleep 1
+wait_for 10 blocked_in $pid '*pipe_write*' || fail "stability tool: never held up by the FIFO"
 stop TERM
 expect_end $rc 143 "stability tool, SIGTERM while writing" $took 2
 kill $reader

@@ -32,12 +32,39 @@ export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 wait_for 10 sh -c "xprop -root _OB_THEME | grep -q ' = '" || { echo "FAILED: no openbox" >&2; exit 1; }
-# resize W H: the window at that size, drawn at it for a second.
+# drawn_at_size: the title screen fills the window as it is now (4:3, so no bars): the surround
+# near the bottom-right corner is light blue, where the window's new part was black before, and
+# the viewport near its own corner black, where the picture at the old size had the surround.
+drawn_at_size() {
+  local x y w h
+  read -r x y w h <<<"$(xwininfo -id "$wid" |
+    awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')"
+  # Raster pixels (560, 300) and (620, 340), at their centres.
+  local x0=$((x + 1121 * w / 1280)) y0=$((y + 601 * h / 700))
+  local x1=$((x + 1241 * w / 1280)) y1=$((y + 681 * h / 700))
+  local colours
+  colours=$(import -window root -crop "$((x1 - x0 + 1))x$((y1 - y0 + 1))+$x0+$y0" +repage -depth 8 \
+    -format "%[hex:p{0,0}] %[hex:p{$((x1 - x0)),$((y1 - y0))}]" info:) || return 1
+  [ "$colours" = "000000 5555FF" ]
+}
+# settled: resident memory the same, to the MB, over half a second.
+settled() {
+  local first now
+  first=$(resident_mb)
+  for _ in 1 2 3 4 5; do
+    sleep 0.1
+    now=$(resident_mb)
+    [ "$now" = "$first" ] || return 1
+  done
+}
+# resize W H: the window at that size, drawn at it, and its memory settled there.
 resize() {
   xdotool windowsize "$wid" "$1" "$2"
   wait_for 10 sh -c "xdotool getwindowgeometry $wid | grep -q 'Geometry: $1x$2'" ||
     fail "$path: the window did not become $1 x $2"
-  sleep 1.5
+  wait_for 40 drawn_at_size || fail "$path: the picture was not drawn at $1 x $2"
+  wait_for 10 settled || fail "$path: resident memory did not settle at $1 x $2"
 }
 
 # Both ways of drawing: as the program chooses here, and through the renderer's textures.

@@ -41,6 +41,9 @@ start_app() {
   app=$!
 }
 window_shown() { xdotool search --onlyvisible --name "$TITLE"; }
+window_made() { xdotool search --name "$TITLE"; }
+# Its stop handlers in place, it waits (on the display, or on the probe of it in a child).
+waits_with_handler() { catches "$app" 15 && sleeping "$app"; }
 # ends_within WHAT SECONDS STATUS...: the program ends within the time with one of the statuses;
 # a watchdog kills it otherwise.
 ends_within() {
@@ -66,7 +69,7 @@ ends_within() {
 start_x
 kill -STOP $xvfb
 start_app
-sleep 1
+wait_for 40 waits_with_handler || fail "display that never answers: the program never waited on it"
 kill -TERM $app
 ends_within "display that never answers" 1 143
 stop_all
@@ -75,7 +78,7 @@ stop_all
 start_x
 kill -STOP $wm
 start_app
-sleep 2
+wait_for 40 window_made || fail "frozen window manager: no window made"
 kill -INT $app
 ends_within "frozen window manager" 1 130
 stop_all
@@ -96,7 +99,7 @@ start_app
 wait_for 40 window_shown || fail "no window"
 kill -STOP $xvfb
 kill -TERM $app
-sleep 0.2
+wait_for 10 signal_taken "$app" 15 || fail "second signal: the first was never taken"
 kill -INT $app
 ends_within "second signal" 1 143
 stop_all

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +20,7 @@
 
 #include "story/scene_table.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/digest.h"
 
 namespace pendulums {
 namespace {
@@ -51,20 +51,12 @@ std::vector<Row> parseCsv(const std::string& text, std::string& header) {
   return rows;
 }
 
-// FNV-1a over the eight bytes of a double, low byte first.
-std::uint64_t fnv1a(std::uint64_t h, double v) {
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
-  return h;
-}
-constexpr std::uint64_t kFnvBasis = 0xCBF29CE484222325ull;
-
 // One byte per field, byte i the fold of field i's digest, so that a differing byte names the
 // field that differs.
 std::uint64_t stepCode(const Row& row) {
   std::uint64_t code = 0;
   for (int i = 0; i < 8; ++i) {
-    std::uint64_t h = fnv1a(kFnvBasis, row[static_cast<std::size_t>(i) + 1]);
+    std::uint64_t h = test::digestOf(row[static_cast<std::size_t>(i) + 1], test::digestStart);
     h ^= h >> 32;
     h ^= h >> 16;
     h ^= h >> 8;
@@ -75,9 +67,9 @@ std::uint64_t stepCode(const Row& row) {
 
 // Every field of rows 0 to `last`.
 std::uint64_t runDigest(const std::vector<Row>& rows, std::size_t last) {
-  std::uint64_t h = kFnvBasis;
+  std::uint64_t h = test::digestStart;
   for (std::size_t n = 0; n <= last && n < rows.size(); ++n) {
-    for (double v : rows[n]) h = fnv1a(h, v);
+    for (double v : rows[n]) h = test::digestOf(v, h);
   }
   return h;
 }

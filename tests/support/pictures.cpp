@@ -10,6 +10,9 @@
 #include "screen/font.h"
 #include "screen/palette.h"
 
+#ifndef PENDULUMS_TEST_PNG
+#define PENDULUMS_TEST_PNG 0
+#endif
 #if PENDULUMS_TEST_PNG
 #include <png.h>
 #endif
@@ -114,27 +117,38 @@ std::vector<std::uint8_t> differencePicture(PictureView actual, PictureView expe
 }
 
 bool writePicture(const std::string& path, PictureView picture, std::string& error) {
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(picture.width) * picture.height * 3);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(picture.width) * picture.height; ++i) {
-    const std::uint32_t c = kPalette[picture.pixels[i] & 15];
-    rgb.push_back(static_cast<std::uint8_t>(c >> 16));
-    rgb.push_back(static_cast<std::uint8_t>(c >> 8));
-    rgb.push_back(static_cast<std::uint8_t>(c));
-  }
+  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
 #if PENDULUMS_TEST_PNG
+  // Indexed by the colour numbers themselves, so that the file is small and reads as it was.
+  std::uint8_t colours[16 * 3];
+  for (int i = 0; i < 16; ++i) {
+    colours[3 * i] = static_cast<std::uint8_t>(kPalette[i] >> 16);
+    colours[3 * i + 1] = static_cast<std::uint8_t>(kPalette[i] >> 8);
+    colours[3 * i + 2] = static_cast<std::uint8_t>(kPalette[i]);
+  }
+  std::vector<std::uint8_t> indices(picture.pixels, picture.pixels + count);
+  for (std::uint8_t& p : indices) p &= 15;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(picture.width);
   image.height = static_cast<png_uint_32>(picture.height);
-  image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = 16;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, colours)) {
     error = path + ": " + image.message;
     return false;
   }
   return true;
 #else
   // Without libpng: a binary PPM, which every viewer reads.
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(count * 3);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t c = kPalette[picture.pixels[i] & 15];
+    rgb.push_back(static_cast<std::uint8_t>(c >> 16));
+    rgb.push_back(static_cast<std::uint8_t>(c >> 8));
+    rgb.push_back(static_cast<std::uint8_t>(c));
+  }
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) {
     error = path + ": " + std::strerror(errno);
@@ -147,6 +161,46 @@ bool writePicture(const std::string& path, PictureView picture, std::string& err
     return false;
   }
   return true;
+#endif
+}
+
+bool canReadPictures() {
+  return PENDULUMS_TEST_PNG != 0;
+}
+
+bool readPicture(const std::string& path, std::vector<std::uint8_t>& pixels, int& width,
+                 int& height, std::string& error) {
+#if PENDULUMS_TEST_PNG
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = path + ": " + image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    error = path + ": " + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  pixels.assign(static_cast<std::size_t>(width) * height, 255);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t c = static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
+                            static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    for (int k = 0; k < 16; ++k) {
+      if (kPalette[k] == c) pixels[i] = static_cast<std::uint8_t>(k);
+    }
+  }
+  return true;
+#else
+  (void)pixels;
+  (void)width;
+  (void)height;
+  error = path + ": pictures are read through libpng, which this build lacks";
+  return false;
 #endif
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "story/world_window.h"
 #include "screen/raster.h"
+#include "story/world_window.h"
 
 namespace pendulums::test {
 
@@ -54,8 +54,17 @@ inline ::testing::AssertionResult samePicture(const Raster& actual, const Raster
 // where it is black.
 std::vector<std::uint8_t> differencePicture(PictureView actual, PictureView expected);
 
-// Colour numbers written as a picture in the 16 colours (PNG where libpng is built in).
+// Colour numbers written as a picture in the 16 colours (PNG where libpng is built in, its
+// palette the 16 colours; a binary PPM otherwise).
 bool writePicture(const std::string& path, PictureView picture, std::string& error);
+
+// Whether pictures can be read back: PNG files need libpng.
+bool canReadPictures();
+
+// A picture written by writePicture (or any PNG) read back as colour numbers, each pixel matched
+// to the 16 colours; a colour outside them reads as 255.
+bool readPicture(const std::string& path, std::vector<std::uint8_t>& pixels, int& width,
+                 int& height, std::string& error);
 
 // Where a failed comparison puts its pictures: $PENDULUMS_TEST_OUTPUT, or failed-pictures/ in
 // the working directory (the build's tests/ folder under ctest).

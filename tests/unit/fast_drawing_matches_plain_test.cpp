@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "story/tower.h"
 #include "screen/palette.h"
 #include "screen/palette_expansion.h"
+#include "story/tower.h"
+#include "tests/support/digest.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 
@@ -37,11 +38,6 @@ struct Rng {
     return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53;
   }
 };
-
-std::uint64_t digest(const Raster& r, std::uint64_t h) {
-  for (std::uint8_t p : r.pixels) h = (h ^ p) * 0x100000001B3ull;
-  return h;
-}
 
 // Four-connected fill inside the viewport by a queue of single pixels: slow and plainly right.
 void referenceFill(Raster& r, const Viewport& vp, int xs, int ys, std::uint8_t c) {
@@ -201,7 +197,7 @@ constexpr const char* kPictureCodes =
     "2d692d69ee7cad9a2e687b8394cb9771";
 
 std::uint16_t pictureCode(const Raster& r) {
-  std::uint64_t h = digest(r, 0xCBF29CE484222325ull);
+  std::uint64_t h = digestOf(r);
   h ^= h >> 32;
   return static_cast<std::uint16_t>(h ^ (h >> 16));
 }
@@ -218,7 +214,7 @@ TEST(FastDrawing, PicturesAreThoseOfThePlainCode) {
   Rng rng{2024};
   auto p = std::make_unique<Prepared>();
   Screen& screen = p->screen;
-  std::uint64_t h = 0xCBF29CE484222325ull;
+  std::uint64_t h = digestStart;
   std::vector<std::uint32_t> out(static_cast<std::size_t>(Raster::width) * Raster::height);
   auto before = std::make_unique<Raster>(screen.raster());
   std::size_t picture = 0;
@@ -249,7 +245,7 @@ TEST(FastDrawing, PicturesAreThoseOfThePlainCode) {
     m.w = rng.uniform(0, 100);
     const double t = rng.uniform(0, 50);
     drawFrame(screen, s, t, m, {12, 9, 14});
-    h = digest(screen.raster(), h);
+    h = digestOf(screen.raster(), h);
     check(i, (testing::Message() << "drawFrame of theta " << s[0] << ", " << s[1] << ", " << s[2]
                                  << " at t " << t << " with a " << m.a << ", w " << m.w << ", y0 "
                                  << m.y0)
@@ -260,11 +256,11 @@ TEST(FastDrawing, PicturesAreThoseOfThePlainCode) {
     screen.drawLine(point(), point(), rng.below(16));
     screen.drawCircle(point(), static_cast<float>(rng.uniform(0, 1.5)), rng.below(16));
     screen.paint(point(), rng.below(16));
-    h = digest(screen.raster(), h);
+    h = digestOf(screen.raster(), h);
     check(i, "a line, a circle and a fill");
     if (i % 50 == 0) {
       expandRaster(screen.raster(), out.data(), Raster::width);
-      for (std::uint32_t v : out) h = (h ^ v) * 0x100000001B3ull;
+      for (std::uint32_t v : out) h = digestFold(h, v);
     }
   }
   EXPECT_TRUE(surroundIntact(screen.raster()));

@@ -17,16 +17,11 @@
 #include "presentation/sequencer.h"
 #include "screen/host.h"
 #include "screen/screen.h"
+#include "tests/support/digest.h"
 
 namespace {
 
 using pendulums::Phase;
-
-std::uint64_t fnv1a(const pendulums::Raster& raster) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (std::uint8_t p : raster.pixels) h = (h ^ p) * 0x100000001b3u;
-  return h;
-}
 
 class TwinHost final : public pendulums::Host, public pendulums::RunObserver {
  public:
@@ -78,7 +73,7 @@ class TwinHost final : public pendulums::Host, public pendulums::RunObserver {
     } else {
       return;
     }
-    std::printf("%s %016" PRIx64 "\n", name, fnv1a(raster));
+    std::printf("%s %016" PRIx64 "\n", name, pendulums::test::digestOf(raster));
     if (dir == nullptr) return;
     const std::string path = std::string(dir) + "/" + name + ".bin";
     std::FILE* f = std::fopen(path.c_str(), "wb");

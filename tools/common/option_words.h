@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/quoted.h"
 #include "tools/common/whole_number.h"
 
 // How both tools' command lines are written: --name VALUE or --name=VALUE for an option that takes
@@ -20,24 +21,6 @@ struct OptionWord {
   std::string name;   // as listed; "--help" for -h
   std::string value;  // empty for an option that takes none
 };
-
-// The same text with each control character shown as '?': an echoed argument cannot break the
-// one-line message or reach the terminal.
-inline std::string shownOnOneLine(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return text;
-}
-
-// 'text', for a name or value echoed in a message. Appended piece by piece: GCC 12 misreads
-// "'" + std::string as an overlapping copy.
-inline std::string quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out.append(1, '\'').append(text).append(1, '\'');
-  return out;
-}
 
 namespace option_words_detail {
 

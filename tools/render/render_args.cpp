@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/common/option_words.h"
+#include "tools/common/quoted.h"
 #include "tools/common/whole_number.h"
 
 namespace pendulums {
@@ -98,12 +99,12 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     given.screen = true;
     if (!parseScreenName(value, args.screen, args.screenIndex)) {
       return fail(args, name,
-                  "'" + value + "' is not startup, title, panel-0..panel-9 or closing-1..3");
+                  quoted(value) + " is not startup, title, panel-0..panel-9 or closing-1..3");
     }
   } else if (name == "--scene") {
     given.scene = true;
     if (!parseWholeNumber(value, 0, 9, args.scene)) {
-      return fail(args, name, "'" + value + "' is not 0 to 9");
+      return fail(args, name, quoted(value) + " is not 0 to 9");
     }
   } else if (name == "--lab") {
     given.lab = true;
@@ -120,12 +121,12 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--frames") {
     given.frames = true;
     if (!readFrame(value, args.frames)) {
-      return fail(args, name, "'" + value + "' is not " + framesRange());
+      return fail(args, name, quoted(value) + " is not " + framesRange());
     }
   } else if (name == "--keys") {
     given.keys = true;
     std::string why;
-    if (!parseKeyList(value, args.keys, why)) return fail(args, name, "'" + value + "': " + why);
+    if (!parseKeyList(value, args.keys, why)) return fail(args, name, quoted(value) + ": " + why);
   } else if (name == "--stretch") {
     args.stretch = true;
   } else if (name == "--scale") {
