@@ -8,13 +8,13 @@
 
 #include "bench/fastest.h"
 #include "hosts/headless/headless_host.h"
-#include "story/tower.h"
-#include "story/scene_table.h"
-#include "story/world_window.h"
 #include "screen/palette_expansion.h"
 #include "screen/screen.h"
 #include "sim/derivative.h"
 #include "sim/rk4.h"
+#include "story/scene_table.h"
+#include "story/tower.h"
+#include "story/world_window.h"
 
 namespace pendulums {
 namespace {
@@ -50,7 +50,7 @@ struct PreparedScreen {
   PreparedScreen() { prepareScreen(screen); }
 };
 
-constexpr std::array<int, 3> kBobColours{12, 9, 14};
+constexpr std::array<int, 3> bobColours{12, 9, 14};
 
 void BM_ComputeDerivative(benchmark::State& state) {
   const ModelParams p = sceneParams();
@@ -79,7 +79,7 @@ void BM_DrawFrame(benchmark::State& state) {
   const ModelParams p = sceneParams();
   const PendulumState s = pushedState();
   for (auto _ : state) {
-    drawFrame(prepared->screen, s, 0.37, p, kBobColours);
+    drawFrame(prepared->screen, s, 0.37, p, bobColours);
     benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());
     benchmark::ClobberMemory();
   }
@@ -98,7 +98,7 @@ void BM_Frame(benchmark::State& state) {
       rk4Step(s, work, p, typicalScene.dt);
       drawTime += typicalScene.dt;
     }
-    drawFrame(prepared->screen, work.stageState, drawTime, p, kBobColours);
+    drawFrame(prepared->screen, work.stageState, drawTime, p, bobColours);
     benchmark::DoNotOptimize(prepared->screen.raster().pixels.data());
     benchmark::ClobberMemory();
   }
@@ -117,7 +117,7 @@ BENCHMARK(BM_ClearViewport)->ComputeStatistics("min", fastestRepetition);
 
 void BM_Present(benchmark::State& state) {
   auto prepared = std::make_unique<PreparedScreen>();
-  drawFrame(prepared->screen, pushedState(), 0.37, sceneParams(), kBobColours);
+  drawFrame(prepared->screen, pushedState(), 0.37, sceneParams(), bobColours);
   std::vector<std::uint32_t> picture(static_cast<std::size_t>(Raster::width) * Raster::height);
   for (auto _ : state) {
     expandRaster(prepared->screen.raster(), picture.data(), Raster::width);

@@ -31,7 +31,7 @@ struct Target {
   double most;
 };
 
-constexpr Target kTargets[] = {
+constexpr Target benchTargets[] = {
     {"BM_DrawFrame", "BM_ClearViewport", 1.5},
     {"BM_Present", "BM_Fill32", 3.0},
 };
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   int missed = 0;
-  for (const Target& t : kTargets) {
+  for (const Target& t : benchTargets) {
     auto n = reporter.fastest.find(t.numerator), d = reporter.fastest.find(t.denominator);
     if (n == reporter.fastest.end() || d == reporter.fastest.end() || d->second <= 0) continue;
     const double ratio = n->second / d->second;

@@ -14,16 +14,16 @@ namespace pendulums {
 namespace {
 
 // The window drawn on the processor at 1920 x 1080 full screen: a 1440 x 1080 letterbox.
-constexpr int kAreaWidth = 1440, kAreaHeight = 1080;
+constexpr int areaWidth = 1440, areaHeight = 1080;
 
 struct Window {
   SoftwareScaler scaler;
   std::vector<std::uint32_t> pixels =
-      std::vector<std::uint32_t>(static_cast<std::size_t>(kAreaWidth) * kAreaHeight);
+      std::vector<std::uint32_t>(static_cast<std::size_t>(areaWidth) * areaHeight);
   Window() {
-    scaler.setArea(kAreaWidth, kAreaHeight, kUpscaleSideLimit);
+    scaler.setArea(areaWidth, areaHeight, upscaleSideLimit);
     std::array<std::uint32_t, 16> palette{};
-    for (std::size_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | kPalette[i];
+    for (std::size_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | paletteRgb[i];
     scaler.setPalette(palette);
   }
 };
@@ -33,7 +33,7 @@ struct Window {
 void BM_PresentChangedRegion(benchmark::State& state) {
   auto refreshes = std::make_unique<TwoRefreshes>();
   auto window = std::make_unique<Window>();
-  window->scaler.scaleAll(refreshes->first, window->pixels.data(), kAreaWidth);
+  window->scaler.scaleAll(refreshes->first, window->pixels.data(), areaWidth);
   ChangedRects rects;
   bool forward = true;
   long long scaled = 0;
@@ -43,7 +43,7 @@ void BM_PresentChangedRegion(benchmark::State& state) {
     const int n = changedRects(now, before, rects);
     for (int i = 0; i < n; ++i) {
       const Rect r = window->scaler.scale(now, rects[static_cast<std::size_t>(i)],
-                                          window->pixels.data(), kAreaWidth);
+                                          window->pixels.data(), areaWidth);
       scaled += static_cast<long long>(r.w) * r.h;
     }
     forward = !forward;
@@ -60,11 +60,11 @@ void BM_PresentWholeRaster(benchmark::State& state) {
   auto refreshes = std::make_unique<TwoRefreshes>();
   auto window = std::make_unique<Window>();
   for (auto _ : state) {
-    window->scaler.scaleAll(refreshes->second, window->pixels.data(), kAreaWidth);
+    window->scaler.scaleAll(refreshes->second, window->pixels.data(), areaWidth);
     benchmark::DoNotOptimize(window->pixels.data());
     benchmark::ClobberMemory();
   }
-  state.counters["pixels"] = kAreaWidth * kAreaHeight;
+  state.counters["pixels"] = areaWidth * areaHeight;
 }
 BENCHMARK(BM_PresentWholeRaster)->ComputeStatistics("min", fastestRepetition);
 

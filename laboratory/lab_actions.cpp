@@ -132,7 +132,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
       break;
     case LabAction::moreLinks:
     case LabAction::fewerLinks: {
-      const int links = std::clamp(n + (action == LabAction::moreLinks ? 1 : -1), 1, kMaxLinks);
+      const int links = std::clamp(n + (action == LabAction::moreLinks ? 1 : -1), 1, maxLinks);
       if (links == n) break;
       // A new number of rods starts again from the small tilt of every rod.
       p.links = links;

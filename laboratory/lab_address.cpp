@@ -45,7 +45,7 @@ struct Text {
   }
 };
 
-bool isDefaultTilt(const std::array<double, kMaxLinks>& tilt, int links) {
+bool isDefaultTilt(const std::array<double, maxLinks>& tilt, int links) {
   for (int i = 0; i < links; ++i) {
     if (tilt[static_cast<std::size_t>(i)] != defaultTilt) return false;
   }
@@ -54,7 +54,7 @@ bool isDefaultTilt(const std::array<double, kMaxLinks>& tilt, int links) {
 
 }  // namespace
 
-std::size_t writeLabAddress(const ChainParams& params, const std::array<double, kMaxLinks>& tilt,
+std::size_t writeLabAddress(const ChainParams& params, const std::array<double, maxLinks>& tilt,
                             char* out, std::size_t size) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};

@@ -12,7 +12,7 @@ namespace pendulums {
 // returns to is not the default one. Each number has the fewest digits that read back as the
 // same double. Returns the length written, the text ended by a null, or 0 when `size` is too
 // small for it. Allocates nothing.
-std::size_t writeLabAddress(const ChainParams& params, const std::array<double, kMaxLinks>& tilt,
+std::size_t writeLabAddress(const ChainParams& params, const std::array<double, maxLinks>& tilt,
                             char* out, std::size_t size);
 
 }  // namespace pendulums

@@ -7,7 +7,7 @@ namespace pendulums {
 void LabAngleTrace::sample(const LabState& lab) {
   links_ = chainLinks(lab.params);
   auto& row = ring_[static_cast<std::size_t>((start_ + size_) % length)];
-  for (int k = 0; k < kMaxLinks; ++k) {
+  for (int k = 0; k < maxLinks; ++k) {
     row[static_cast<std::size_t>(k)] = k < links_ ? wrappedAngle(lab.state.theta(k)) : 0.0;
   }
   if (size_ < length) {

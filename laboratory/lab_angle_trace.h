@@ -23,7 +23,7 @@ class LabAngleTrace {
   double angle(int i, int link) const;
 
  private:
-  std::array<std::array<double, kMaxLinks>, length> ring_{};
+  std::array<std::array<double, maxLinks>, length> ring_{};
   int start_ = 0, size_ = 0;
   int links_ = 1;
 };

@@ -27,14 +27,13 @@ void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
 
   char line[24];
   std::snprintf(line, sizeof line, words().lab.traceScaleFormat, scale);
-  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, kWhite, line);
+  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, white, line);
 
   screen.setViewport(L::angleTrace.left, L::angleTrace.top, L::angleTrace.right,
-                     L::angleTrace.bottom, kBlack, kDarkGrey);
+                     L::angleTrace.bottom, black, darkGrey);
   const float s = static_cast<float>(scale);
   screen.setWorldWindow(0, -s, static_cast<float>(LabAngleTrace::length - 1), s);
-  screen.drawLine(PointF{0, 0}, PointF{static_cast<float>(LabAngleTrace::length - 1), 0},
-                  kDarkGrey);
+  screen.drawLine(PointF{0, 0}, PointF{static_cast<float>(LabAngleTrace::length - 1), 0}, darkGrey);
   // The newest sample at the right edge, so that the trace runs in from the right.
   const int first = LabAngleTrace::length - trace.size();
   for (int k = 0; k < links; ++k) {

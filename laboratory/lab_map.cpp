@@ -8,17 +8,17 @@ namespace pendulums {
 
 namespace {
 
-constexpr int kCoarsest = 8;
+constexpr int coarsest = 8;
 
 }  // namespace
 
 void LabMap::orderCells() {
   int k = 0;
-  for (int stride = kCoarsest; stride >= 1; stride /= 2) {
+  for (int stride = coarsest; stride >= 1; stride /= 2) {
     for (int row = 0; row < rows; row += stride) {
       for (int column = 0; column < columns; column += stride) {
         const bool earlier =
-            stride < kCoarsest && row % (2 * stride) == 0 && column % (2 * stride) == 0;
+            stride < coarsest && row % (2 * stride) == 0 && column % (2 * stride) == 0;
         if (earlier) continue;
         orderColumn_[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(column);
         orderRow_[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(row);

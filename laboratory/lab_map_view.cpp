@@ -16,13 +16,13 @@ namespace {
 int cellColour(LabMap::Cell cell) {
   switch (cell) {
     case LabMap::Cell::stable:
-      return kGreen;
+      return green;
     case LabMap::Cell::unstable:
-      return kBlue;
+      return blue;
     case LabMap::Cell::unknown:
       break;
   }
-  return kBlack;
+  return black;
 }
 
 PointF at(double w, double a) {
@@ -45,25 +45,25 @@ void drawCells(Screen& screen, const LabMap& map) {
 void drawBand(Screen& screen, const ChainClassicalBand& band) {
   if (!(band.omegaMin > 0) || !std::isfinite(band.omegaMax)) return;
   const double upper = band.upperA();
-  screen.drawLine(at(LabMap::wLeast, upper), at(LabMap::wMost, upper), kYellow);
+  screen.drawLine(at(LabMap::wLeast, upper), at(LabMap::wMost, upper), yellow);
   const double wStep = LabMap::cellW / 2;
   for (double w = wStep; w < LabMap::wMost; w += wStep) {
     const double a0 = band.lowerA(w), a1 = band.lowerA(w + wStep);
     if (a0 > 2 * LabMap::aMost) continue;
-    screen.drawLine(at(w, a0), at(w + wStep, a1), kYellow);
+    screen.drawLine(at(w, a0), at(w + wStep, a1), yellow);
   }
 }
 
 void drawScenes(Screen& screen) {
   for (const Scene& scene : sceneTable) {
-    screen.drawCircle(at(scene.w, scene.a), static_cast<float>(LabMap::cellW * 0.4), kLightMagenta);
+    screen.drawCircle(at(scene.w, scene.a), static_cast<float>(LabMap::cellW * 0.4), lightMagenta);
   }
 }
 
 void drawCursor(Screen& screen, double w, double a) {
   const double dw = 1.5 * LabMap::cellW, da = 1.5 * LabMap::cellA;
-  screen.drawLine(at(w - dw, a), at(w + dw, a), kWhite);
-  screen.drawLine(at(w, a - da), at(w, a + da), kWhite);
+  screen.drawLine(at(w - dw, a), at(w + dw, a), white);
+  screen.drawLine(at(w, a - da), at(w, a + da), white);
 }
 
 void drawLabels(Screen& screen, const LabPicture& picture) {
@@ -72,26 +72,26 @@ void drawLabels(Screen& screen, const LabPicture& picture) {
   const int links = chainLinks(picture.lab.params);
   std::snprintf(line, sizeof line, links == 1 ? w.mapTitleOneLinkFormat : w.mapTitleFormat, links,
                 picture.lab.params.c);
-  printAt(screen, L::mapTitleRow, L::mapLabelColumn, kWhite, line);
+  printAt(screen, L::mapTitleRow, L::mapLabelColumn, white, line);
   if (!picture.map.complete()) {
     std::snprintf(line, sizeof line, w.mapFoundFormat,
                   picture.map.found() * 100 / (LabMap::columns * LabMap::rows));
-    printAt(screen, L::mapTitleRow, 75, kLightGrey, line);
+    printAt(screen, L::mapTitleRow, 75, lightGrey, line);
   }
-  printAt(screen, 3, L::mapLabelColumn, kLightGrey, w.aHigh);
-  printAt(screen, 5, L::mapLabelColumn, kLightGrey, w.aName);
-  printAt(screen, 7, L::mapLabelColumn, kLightGrey, w.aMiddle);
-  printAt(screen, 11, L::mapLabelColumn + 3, kLightGrey, w.aZero);
-  printAt(screen, L::wLabelRow, 38, kLightGrey, w.wZero);
-  printAt(screen, L::wLabelRow, 47, kLightGrey, w.w40);
-  printAt(screen, L::wLabelRow, 57, kLightGrey, w.w80AndName);
-  printAt(screen, L::wLabelRow, 67, kLightGrey, w.w120);
-  printAt(screen, L::wLabelRow, 77, kLightGrey, w.w160);
-  printAt(screen, L::legendRow, 38, kGreen, w.legendStable);
-  printAt(screen, L::legendRow, 45, kLightBlue, w.legendUnstable);
-  printAt(screen, L::legendRow, 54, kYellow, w.legendClassical);
-  printAt(screen, L::legendRow, 64, kLightMagenta, w.legendScenes);
-  printAt(screen, L::legendRow, 73, kWhite, w.legendNow);
+  printAt(screen, 3, L::mapLabelColumn, lightGrey, w.aHigh);
+  printAt(screen, 5, L::mapLabelColumn, lightGrey, w.aName);
+  printAt(screen, 7, L::mapLabelColumn, lightGrey, w.aMiddle);
+  printAt(screen, 11, L::mapLabelColumn + 3, lightGrey, w.aZero);
+  printAt(screen, L::wLabelRow, 38, lightGrey, w.wZero);
+  printAt(screen, L::wLabelRow, 47, lightGrey, w.w40);
+  printAt(screen, L::wLabelRow, 57, lightGrey, w.w80AndName);
+  printAt(screen, L::wLabelRow, 67, lightGrey, w.w120);
+  printAt(screen, L::wLabelRow, 77, lightGrey, w.w160);
+  printAt(screen, L::legendRow, 38, green, w.legendStable);
+  printAt(screen, L::legendRow, 45, lightBlue, w.legendUnstable);
+  printAt(screen, L::legendRow, 54, yellow, w.legendClassical);
+  printAt(screen, L::legendRow, 64, lightMagenta, w.legendScenes);
+  printAt(screen, L::legendRow, 73, white, w.legendNow);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void drawLabMap(Screen& screen, const LabPicture& picture) {
   drawCells(screen, picture.map);
   drawLabels(screen, picture);
   screen.setViewport(L::map.left, L::map.top, L::map.right, L::map.bottom, Screen::noColour,
-                     kDarkGrey);
+                     darkGrey);
   screen.setWorldWindow(static_cast<float>(LabMap::wLeast), static_cast<float>(LabMap::aLeast),
                         static_cast<float>(LabMap::wMost), static_cast<float>(LabMap::aMost));
   drawBand(screen, picture.band);

@@ -37,28 +37,28 @@ void drawLabPortrait(Screen& screen, const LabPicture& picture) {
 
   char line[48];
   std::snprintf(line, sizeof line, words().lab.portraitTitleFormat, picture.lab.portraitRod + 1);
-  printAt(screen, L::portraitTitleRow, L::mapLabelColumn, kWhite, line);
+  printAt(screen, L::portraitTitleRow, L::mapLabelColumn, white, line);
   std::snprintf(line, sizeof line, words().lab.portraitScaleFormat, ts, os);
-  printAt(screen, L::portraitScaleRow, L::mapLabelColumn, kLightGrey, line);
+  printAt(screen, L::portraitScaleRow, L::mapLabelColumn, lightGrey, line);
 
   screen.setViewport(L::portrait.left, L::portrait.top, L::portrait.right, L::portrait.bottom,
-                     kBlack, kDarkGrey);
+                     black, darkGrey);
   screen.setWorldWindow(static_cast<float>(-ts), static_cast<float>(-os), static_cast<float>(ts),
                         static_cast<float>(os));
-  screen.drawLine(at(-ts, 0), at(ts, 0), kDarkGrey);
-  screen.drawLine(at(0, -os), at(0, os), kDarkGrey);
+  screen.drawLine(at(-ts, 0), at(ts, 0), darkGrey);
+  screen.drawLine(at(0, -os), at(0, os), darkGrey);
   for (int i = 1; i < portrait.trailSize(); ++i) {
     const LabPortrait::Point p = portrait.trail(i - 1), q = portrait.trail(i);
     // A rod going over the top comes back in at the other side: no line across.
     if (std::fabs(q.theta - p.theta) > 3) continue;
-    screen.drawLine(at(p.theta, p.omega), at(q.theta, q.omega), kLightGrey);
+    screen.drawLine(at(p.theta, p.omega), at(q.theta, q.omega), lightGrey);
   }
   const double dx = 2 * ts / (L::portrait.right - L::portrait.left);
   const double dy = 2 * os / (L::portrait.bottom - L::portrait.top);
   for (int i = 0; i < portrait.dotSize(); ++i) {
     const LabPortrait::Point p = portrait.dot(i);
-    screen.drawLine(at(p.theta - dx, p.omega), at(p.theta + dx, p.omega), kYellow);
-    screen.drawLine(at(p.theta, p.omega - dy), at(p.theta, p.omega + dy), kYellow);
+    screen.drawLine(at(p.theta - dx, p.omega), at(p.theta + dx, p.omega), yellow);
+    screen.drawLine(at(p.theta, p.omega - dy), at(p.theta, p.omega + dy), yellow);
   }
 }
 

@@ -56,11 +56,11 @@ bool readWhole(std::string_view text, int low, int high, int& value) {
 }
 
 bool readTilt(std::string_view text, LabSettings& settings) {
-  std::array<double, kMaxLinks> tilt{};
+  std::array<double, maxLinks> tilt{};
   int count = 0;
   for (;;) {
     const std::size_t comma = text.find(',');
-    if (count == kMaxLinks) return false;
+    if (count == maxLinks) return false;
     if (!readNumber(text.substr(0, comma), tilt[static_cast<std::size_t>(count)])) return false;
     ++count;
     if (comma == std::string_view::npos) break;
@@ -77,7 +77,7 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
                  std::string& error) {
   const Catalogue::Laboratory& w = words().lab;
   if (name == "links") {
-    if (!readWhole(value, 1, kMaxLinks, settings.links)) {
+    if (!readWhole(value, 1, maxLinks, settings.links)) {
       return refuse(error, name, value, w.notLinkCount);
     }
     settings.linksGiven = true;

@@ -14,7 +14,7 @@ namespace pendulums {
 struct LabSettings {
   static constexpr int noScene = -1;
 
-  int links = 3;  // 1 to kMaxLinks
+  int links = 3;  // 1 to maxLinks
   bool linksGiven = false;
   double a = 0;  // pivot amplitude, rod lengths; taken from scene 3 unless given
   bool aGiven = false;
@@ -22,9 +22,9 @@ struct LabSettings {
   bool wGiven = false;
   double c = 0;  // damping, per time unit
   bool cGiven = false;
-  std::array<double, kMaxLinks> tilt{};  // radians from the upward vertical, rod 1 first
-  int tiltCount = 0;                     // 0: not given
-  int scene = noScene;                   // 0 to 9
+  std::array<double, maxLinks> tilt{};  // radians from the upward vertical, rod 1 first
+  int tiltCount = 0;                    // 0: not given
+  int scene = noScene;                  // 0 to 9
 };
 
 // One name=value pair (links, a, w, c, tilt, scene). False, with one line in error naming the
@@ -44,7 +44,7 @@ bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& 
 struct LabStart {
   ChainParams params;
   ChainState state;
-  std::array<double, kMaxLinks> tilt{};  // the angles a reset returns to
+  std::array<double, maxLinks> tilt{};  // the angles a reset returns to
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

@@ -21,8 +21,8 @@ struct LabState {
   ChainParams params;
   ChainState state;
   ChainRk4Work work;
-  std::array<double, kMaxLinks> tilt{};  // the angles a reset returns to
-  int speedLevel = 0;                    // speed 2^speedLevel
+  std::array<double, maxLinks> tilt{};  // the angles a reset returns to
+  int speedLevel = 0;                   // speed 2^speedLevel
   int stepCredit = 0;  // sixteenths of a step owed from earlier refreshes at slow speeds
   bool paused = false;
   bool stepPending = false;  // one refresh's steps while paused

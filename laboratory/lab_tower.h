@@ -6,7 +6,7 @@
 namespace pendulums {
 
 // Bob colours from the pivot out: the presentation's three, then light green and light cyan.
-inline constexpr int labBobColour[kMaxLinks] = {12, 9, 14, 10, 11};
+inline constexpr int labBobColour[maxLinks] = {12, 9, 14, 10, 11};
 
 // The chain as the presentation draws its three rods, over a cleared viewport in stacking order:
 // the pivot's track, the pivot at its height at the state's time, then each rod and its filled

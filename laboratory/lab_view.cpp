@@ -21,7 +21,7 @@ void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
 }
 
 void drawTower(Screen& screen, const LabState& lab) {
-  setBox(screen, L::tower, kBlack, kYellow);
+  setBox(screen, L::tower, black, yellow);
   const LabTowerWindow window = labTowerWindow(lab.params);
   screen.setWorldWindow(
       static_cast<float>(-window.halfWidth), static_cast<float>(-window.halfHeight),
@@ -39,10 +39,10 @@ void printAt(Screen& screen, int row, int column, int colour, const char* text) 
 
 void drawLabBackground(Screen& screen) {
   screen.setMode();
-  screen.paint(PointF{1, 1}, kLightBlue);
-  printAt(screen, L::titleRow, 2, kWhite, words().lab.title);
-  setBox(screen, L::keyBand, kBlack, kYellow);
-  printAt(screen, L::keyRow, 2, kLightCyan, labKeyLine().text);
+  screen.paint(PointF{1, 1}, lightBlue);
+  printAt(screen, L::titleRow, 2, white, words().lab.title);
+  setBox(screen, L::keyBand, black, yellow);
+  printAt(screen, L::keyRow, 2, lightCyan, labKeyLine().text);
 }
 
 void drawLabRefresh(Screen& screen, const LabPicture& picture) {
@@ -51,7 +51,7 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
     return;
   }
   drawTower(screen, picture.lab);
-  setBox(screen, L::side, kBlack, kYellow);
+  setBox(screen, L::side, black, yellow);
   drawLabMap(screen, picture);
   drawLabPortrait(screen, picture);
   drawLabAngleTrace(screen, picture);
@@ -59,10 +59,10 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
 }
 
 void drawLabHelp(Screen& screen) {
-  setBox(screen, L::help, kBlack, kYellow);
+  setBox(screen, L::help, black, yellow);
   const int lines = labHelpLineCount();
   for (int i = 0; i < lines; ++i) {
-    printAt(screen, 2 + i, 4, i == 0 ? kYellow : kWhite, labHelpLine(i).text);
+    printAt(screen, 2 + i, 4, i == 0 ? yellow : white, labHelpLine(i).text);
   }
 }
 
@@ -72,27 +72,26 @@ void drawLabReadout(Screen& screen, const LabState& lab) {
   int row = L::readoutRow;
   const int col = L::readoutColumn;
   std::snprintf(line, sizeof line, w.vibrationFormat, lab.params.a, lab.params.w);
-  printAt(screen, row++, col, kWhite, line);
+  printAt(screen, row++, col, white, line);
   std::snprintf(line, sizeof line, w.linksFormat, lab.params.c, chainLinks(lab.params));
-  printAt(screen, row++, col, kWhite, line);
+  printAt(screen, row++, col, white, line);
   const int level = lab.speedLevel;
   if (level >= 0) {
     std::snprintf(line, sizeof line, w.speedFormat, 1 << level);
   } else {
     std::snprintf(line, sizeof line, w.slowSpeedFormat, 1 << -level);
   }
-  printAt(screen, row++, col, kWhite, line);
+  printAt(screen, row++, col, white, line);
   std::snprintf(line, sizeof line, w.timeFormat, lab.state.t());
-  printAt(screen, row++, col, kWhite, line);
-  printAt(screen, row++, col, lab.paused ? kYellow : kLightGreen,
-          lab.paused ? w.paused : w.running);
+  printAt(screen, row++, col, white, line);
+  printAt(screen, row++, col, lab.paused ? yellow : lightGreen, lab.paused ? w.paused : w.running);
   const bool stable = lab.verdict.stable;
-  printAt(screen, row++, col, stable ? kLightGreen : kLightRed, stable ? w.stable : w.unstable);
+  printAt(screen, row++, col, stable ? lightGreen : lightRed, stable ? w.stable : w.unstable);
   if (std::isfinite(lab.verdict.maxModulus)) {
     std::snprintf(line, sizeof line, w.largestMultiplierFormat, lab.verdict.maxModulus);
-    printAt(screen, row++, col, kWhite, line);
+    printAt(screen, row++, col, white, line);
   } else {
-    printAt(screen, row++, col, kWhite,
+    printAt(screen, row++, col, white,
             lab.verdict.maxModulus > 0 ? w.largestMultiplierInfinite : w.largestMultiplierNone);
   }
 }

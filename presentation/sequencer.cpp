@@ -1,10 +1,10 @@
 #include "presentation/sequencer.h"
 
 #include "presentation/scene_runner.h"
-#include "story/scene_table.h"
-#include "story/world_window.h"
 #include "presentation/text_screens.h"
 #include "screen/palette.h"
+#include "story/scene_table.h"
+#include "story/world_window.h"
 
 namespace pendulums {
 
@@ -18,7 +18,7 @@ void Sequencer::startUp() {
 
   run_.state = PendulumState{};
   run_.work = Rk4Work{};
-  run_.bobColour = {kLightRed, kLightBlue, kYellow};
+  run_.bobColour = {lightRed, lightBlue, yellow};
   run_.params.m1 = 1;
   run_.params.m2 = 1;
   run_.params.m3 = 1;

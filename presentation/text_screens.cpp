@@ -9,23 +9,23 @@ namespace pendulums {
 namespace {
 
 // Every line of the text screens starts in this column.
-constexpr int kColumn = 10;
+constexpr int textColumn = 10;
 
 // A panel's first row; its lines follow one a row.
-constexpr int kPanelRow = 10;
+constexpr int panelRow = 10;
 
 }  // namespace
 
 TextScreen titleScreen() {
   const Catalogue::Title& w = words().title;
   TextScreen s;
-  s.add({5, kColumn, kLightGrey, w.starsAbove});
-  s.add({6, kColumn, kYellow, w.name});
-  s.add({7, kColumn, kLightGrey, w.starsBelow});
-  s.add({8, kColumn, kLightGrey, w.by});
-  s.add({10, kColumn, kLightCyan, w.author});
-  s.add({14, kColumn, kLightGrey, w.chapter});
-  s.add({16, kColumn, kLightMagenta, w.work});
+  s.add({5, textColumn, lightGrey, w.starsAbove});
+  s.add({6, textColumn, yellow, w.name});
+  s.add({7, textColumn, lightGrey, w.starsBelow});
+  s.add({8, textColumn, lightGrey, w.by});
+  s.add({10, textColumn, lightCyan, w.author});
+  s.add({14, textColumn, lightGrey, w.chapter});
+  s.add({16, textColumn, lightMagenta, w.work});
   return s;
 }
 
@@ -34,7 +34,7 @@ TextScreen panel(int k) {
   if (k < 0 || k >= Catalogue::panelCount) return s;
   const Catalogue::Panel& w = words().panels[k];
   for (int i = 0; i < Catalogue::panelLinesMost && w.lines[i] != nullptr; ++i) {
-    s.add({kPanelRow + i, kColumn, kLightGrey, w.lines[i]});
+    s.add({panelRow + i, textColumn, lightGrey, w.lines[i]});
   }
   return s;
 }
@@ -43,21 +43,21 @@ TextScreen closingScreen(int n) {
   TextScreen s;
   if (n == 1) {
     const Catalogue::BookClosing& w = words().bookClosing;
-    s.add({5, kColumn, kLightGrey, w.designed});
-    s.add({6, kColumn, kLightGrey, w.illustrates});
-    s.add({8, kColumn, kLightGrey, w.starsAbove});
-    s.add({9, kColumn, kYellow, w.name});
-    s.add({10, kColumn, kLightGrey, w.starsBelow});
-    s.add({11, kColumn, kLightGrey, w.by});
-    s.add({13, kColumn, kLightCyan, w.authorYear});
+    s.add({5, textColumn, lightGrey, w.designed});
+    s.add({6, textColumn, lightGrey, w.illustrates});
+    s.add({8, textColumn, lightGrey, w.starsAbove});
+    s.add({9, textColumn, yellow, w.name});
+    s.add({10, textColumn, lightGrey, w.starsBelow});
+    s.add({11, textColumn, lightGrey, w.by});
+    s.add({13, textColumn, lightCyan, w.authorYear});
   } else if (n == 2) {
     const Catalogue::MoreClosing& w = words().moreClosing;
-    s.add({10, kColumn, kLightGrey, w.account});
-    s.add({11, kColumn, kLightGrey, w.foundIn});
-    s.add({13, kColumn, kLightCyan, w.book});
-    s.add({14, kColumn, kCyan, w.byAuthorYear});
+    s.add({10, textColumn, lightGrey, w.account});
+    s.add({11, textColumn, lightGrey, w.foundIn});
+    s.add({13, textColumn, lightCyan, w.book});
+    s.add({14, textColumn, cyan, w.byAuthorYear});
   } else if (n == 3) {
-    s.add({10, kColumn, kLightGreen, words().closingNotice});
+    s.add({10, textColumn, lightGreen, words().closingNotice});
   }
   return s;
 }

@@ -10,8 +10,8 @@ namespace {
 
 // Beyond these, a pixel coordinate or a radius can only describe something wholly off the raster
 // (or a walk too long to make), so the circle draws nothing rather than convert it.
-constexpr double kCoordinateLimit = 1e9;
-constexpr double kRadiusLimit = 65536;
+constexpr double coordinateLimit = 1e9;
+constexpr double radiusLimit = 65536;
 
 // The circle's vertical offsets, compressed so that it looks round on the 4:3 display.
 long long aspect(long long v) {
@@ -31,8 +31,8 @@ void Canvas::drawCircle(PointF centre, float radius, int colour) {
   double cx, cy;
   if (!toPixel(centre, cx, cy) || !std::isfinite(radius)) return;
   double r = roundHalfEven(window_.set ? static_cast<double>(radius) * window_.scaleX : radius);
-  if (!(r >= 0.0) || r > kRadiusLimit || std::fabs(cx) > kCoordinateLimit ||
-      std::fabs(cy) > kCoordinateLimit) {
+  if (!(r >= 0.0) || r > radiusLimit || std::fabs(cx) > coordinateLimit ||
+      std::fabs(cy) > coordinateLimit) {
     return;
   }
   const auto xc = static_cast<long long>(cx), yc = static_cast<long long>(cy);

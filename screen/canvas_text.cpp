@@ -20,7 +20,7 @@ void Canvas::locate(int row, int column) {
 
 void Canvas::putGlyph(int row, int column, unsigned char ch) {
   if (row < 1 || row > textRows || column < 1 || column > textColumns) return;
-  const std::uint8_t* glyph = kFontGlyphs[ch - kFontFirst];
+  const std::uint8_t* glyph = fontGlyphs[ch - fontFirst];
   const int x0 = cellWidth * (column - 1), y0 = cellHeight * (row - 1);
   const auto colour = static_cast<std::uint8_t>(textColour_);
   for (int dy = 0; dy < cellHeight; ++dy) {

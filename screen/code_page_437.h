@@ -8,18 +8,18 @@ namespace pendulums {
 
 // Unicode code points of the code page 437 bytes 1 to 31: pictures (faces, card suits, notes,
 // arrows) where ASCII has controls. Byte 0 is the empty cell and has none.
-inline constexpr std::array<std::uint16_t, 32> kCp437Low = {
+inline constexpr std::array<std::uint16_t, 32> cp437Low = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
 
 // The code point of byte 127, a house where ASCII has DEL.
-inline constexpr std::uint16_t kCp437House = 0x2302;
+inline constexpr std::uint16_t cp437House = 0x2302;
 
 // Unicode code points of the code page 437 bytes 128 to 255: typed characters are read as that
 // code page's bytes.
-inline constexpr std::array<std::uint16_t, 128> kCp437High = {
+inline constexpr std::array<std::uint16_t, 128> cp437High = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
     0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
@@ -38,17 +38,17 @@ inline constexpr std::array<std::uint16_t, 128> kCp437High = {
 constexpr int cp437FromCodePoint(std::uint32_t codePoint) {
   if (codePoint >= 0x20 && codePoint <= 0x7E) return static_cast<int>(codePoint);
   for (int i = 0; i < 128; ++i) {
-    if (kCp437High[static_cast<std::size_t>(i)] == codePoint) return 128 + i;
+    if (cp437High[static_cast<std::size_t>(i)] == codePoint) return 128 + i;
   }
   return -1;
 }
 
 // The code point whose picture a code page 437 byte holds; 0 for byte 0, which holds none.
 constexpr std::uint32_t codePointOfCp437(unsigned char byte) {
-  if (byte < 32) return kCp437Low[byte];
+  if (byte < 32) return cp437Low[byte];
   if (byte < 127) return byte;
-  if (byte == 127) return kCp437House;
-  return kCp437High[static_cast<std::size_t>(byte - 128)];
+  if (byte == 127) return cp437House;
+  return cp437High[static_cast<std::size_t>(byte - 128)];
 }
 
 // The byte whose glyph shows a code point in text: as cp437FromCodePoint, and the pictures of
@@ -57,9 +57,9 @@ constexpr std::uint32_t codePointOfCp437(unsigned char byte) {
 constexpr int cp437GlyphOf(std::uint32_t codePoint) {
   const int byte = cp437FromCodePoint(codePoint);
   if (byte >= 0 || codePoint == 0) return byte;
-  if (codePoint == kCp437House) return 127;
+  if (codePoint == cp437House) return 127;
   for (int i = 1; i < 32; ++i) {
-    if (kCp437Low[static_cast<std::size_t>(i)] == codePoint) return i;
+    if (cp437Low[static_cast<std::size_t>(i)] == codePoint) return i;
   }
   return -1;
 }

@@ -19,7 +19,7 @@ namespace {
 
 template <PixelOrder order>
 constexpr std::uint32_t opaque(int colour) {
-  const std::uint32_t rgb = kPalette[static_cast<std::size_t>(colour & 15)];
+  const std::uint32_t rgb = paletteRgb[static_cast<std::size_t>(colour & 15)];
   if constexpr (order == PixelOrder::argb) {
     return 0xFF000000u | rgb;
   } else if constexpr (std::endian::native == std::endian::little) {
@@ -41,7 +41,7 @@ constexpr std::array<std::uint64_t, 256> makePairs() {
   return pairs;
 }
 template <PixelOrder order>
-constexpr std::array<std::uint64_t, 256> kPairs = makePairs<order>();
+constexpr std::array<std::uint64_t, 256> pairTable = makePairs<order>();
 
 static_assert(Raster::width % 16 == 0);
 
@@ -53,8 +53,8 @@ void expandRow(const std::uint8_t* src, std::uint32_t* row) {
       std::memcpy(&four, src + x, sizeof four);
       const std::size_t first = (four & 0x0F) | ((four >> 4) & 0xF0);
       const std::size_t second = ((four >> 16) & 0x0F) | ((four >> 20) & 0xF0);
-      std::memcpy(row + x, &kPairs<order>[first], sizeof(std::uint64_t));
-      std::memcpy(row + x + 2, &kPairs<order>[second], sizeof(std::uint64_t));
+      std::memcpy(row + x, &pairTable<order>[first], sizeof(std::uint64_t));
+      std::memcpy(row + x + 2, &pairTable<order>[second], sizeof(std::uint64_t));
     }
   } else {
     for (int x = 0; x < Raster::width; ++x) row[x] = opaque<order>(src[x]);

@@ -38,9 +38,9 @@ bool rowChange(const std::uint8_t* now, const std::uint8_t* before, int& first, 
 
 int changedRects(const Raster& now, const Raster& before, ChangedRects& out) {
   int count = 0;
-  for (int band = 0; band < kChangeBands; ++band) {
-    const int top = band * kChangeBandRows;
-    const int bottom = std::min(Raster::height, top + kChangeBandRows);
+  for (int band = 0; band < changeBands; ++band) {
+    const int top = band * changeBandRows;
+    const int bottom = std::min(Raster::height, top + changeBandRows);
     int first = Raster::width, last = -1, firstRow = -1, lastRow = -1;
     for (int y = top; y < bottom; ++y) {
       const std::size_t at = static_cast<std::size_t>(y) * Raster::width;

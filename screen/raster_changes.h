@@ -13,9 +13,9 @@ struct Rect {
 
 // The raster's rows in bands of one text row: a refresh that moves a pendulum changes a few
 // narrow pieces of some of them.
-inline constexpr int kChangeBandRows = 14;
-inline constexpr int kChangeBands = (Raster::height + kChangeBandRows - 1) / kChangeBandRows;
-using ChangedRects = std::array<Rect, kChangeBands>;
+inline constexpr int changeBandRows = 14;
+inline constexpr int changeBands = (Raster::height + changeBandRows - 1) / changeBandRows;
+using ChangedRects = std::array<Rect, changeBands>;
 
 // The pixels in which `now` differs from `before`: each band of rows with a change, narrowed to
 // the columns from its first change to its last. Returns how many rectangles it wrote.

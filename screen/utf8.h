@@ -7,14 +7,14 @@
 namespace pendulums {
 
 // What a malformed sequence decodes to: no code point has this value.
-inline constexpr std::uint32_t kNotACodePoint = 0xFFFFFFFFu;
+inline constexpr std::uint32_t notACodePoint = 0xFFFFFFFFu;
 
 // Reads one code point from the front of `s` and drops its bytes, so that a loop over any input
-// ends. A byte that begins no sequence, or a sequence cut off, gives kNotACodePoint and drops one
+// ends. A byte that begins no sequence, or a sequence cut off, gives notACodePoint and drops one
 // byte; a whole sequence that is no character (an overlong form, a surrogate, a value past
-// Unicode) gives kNotACodePoint and is dropped whole.
+// Unicode) gives notACodePoint and is dropped whole.
 constexpr std::uint32_t nextCodePoint(std::string_view& s) {
-  if (s.empty()) return kNotACodePoint;
+  if (s.empty()) return notACodePoint;
   const auto b0 = static_cast<unsigned char>(s[0]);
   std::size_t length = 0;
   std::uint32_t cp = 0;
@@ -33,19 +33,19 @@ constexpr std::uint32_t nextCodePoint(std::string_view& s) {
   }
   if (length == 0 || s.size() < length) {
     s.remove_prefix(1);
-    return kNotACodePoint;
+    return notACodePoint;
   }
   for (std::size_t i = 1; i < length; ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if ((b & 0xC0u) != 0x80u) {
       s.remove_prefix(1);
-      return kNotACodePoint;
+      return notACodePoint;
     }
     cp = (cp << 6) | (b & 0x3Fu);
   }
   s.remove_prefix(length);
   constexpr std::uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < least[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return kNotACodePoint;
+  if (cp < least[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return notACodePoint;
   return cp;
 }
 

@@ -45,7 +45,7 @@ std::string followLinks(const std::string& path) {
 // room for its temporary. The process and the clock make clashes rare; O_EXCL makes them safe.
 int createTemporary(const std::string& folder, std::string& temp) {
   static unsigned counter = 0;
-  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz234567";
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyz234567";
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
@@ -54,7 +54,7 @@ int createTemporary(const std::string& folder, std::string& temp) {
     unsigned long long bits = seed + 0x9E3779B97F4A7C15ull * ++counter;
     char name[8];
     for (char& c : name) {
-      c = kDigits[bits % 32];
+      c = digits[bits % 32];
       bits /= 32;
     }
     temp = folder + "pendulums-" + std::string(name, sizeof name) + ".tmp";
@@ -66,7 +66,7 @@ int createTemporary(const std::string& folder, std::string& temp) {
   return -1;
 }
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t bufferSize = 1 << 16;
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void OutputFile::adopt(int fd, const std::string& path) {
   fd_ = fd;
   path_ = path;
   buffer_.clear();
-  buffer_.reserve(kBufferSize);
+  buffer_.reserve(bufferSize);
   writeErrno_ = 0;
 }
 
@@ -142,12 +142,12 @@ bool OutputFile::write(const void* data, std::size_t size) {
   if (fd_ < 0 || writeErrno_ != 0) return false;
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
-    const std::size_t room = kBufferSize - buffer_.size();
+    const std::size_t room = bufferSize - buffer_.size();
     const std::size_t n = size < room ? size : room;
     buffer_.insert(buffer_.end(), bytes, bytes + n);
     bytes += n;
     size -= n;
-    if (buffer_.size() == kBufferSize && !flush()) return false;
+    if (buffer_.size() == bufferSize && !flush()) return false;
   }
   return true;
 }

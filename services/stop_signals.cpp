@@ -14,7 +14,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<int> gStopSignal{0};
 std::atomic<bool> gAnswered{false};
 
-constexpr unsigned kGraceSeconds = 2;
+constexpr unsigned graceSeconds = 2;
 
 void onStopSignal(int signal) {
   int none = 0;
@@ -24,7 +24,7 @@ void onStopSignal(int signal) {
 void onWindowSignal(int signal) {
   int none = 0;
   if (gStopSignal.compare_exchange_strong(none, signal) && gAnswered.load()) {
-    alarm(kGraceSeconds);
+    alarm(graceSeconds);
     return;
   }
   _exit(128 + gStopSignal.load());

@@ -5,7 +5,7 @@
 namespace pendulums {
 
 int chainLinks(const ChainParams& p) {
-  return p.links < 1 ? 1 : (p.links > kMaxLinks ? kMaxLinks : p.links);
+  return p.links < 1 ? 1 : (p.links > maxLinks ? maxLinks : p.links);
 }
 
 ChainState computeChainDerivative(const ChainState& s, const ChainParams& p) {
@@ -62,7 +62,7 @@ namespace {
 template <class Op>
 void forEachSlot(int n, Op op) {
   for (int i = 0; i < n; ++i) op(static_cast<std::size_t>(i));
-  for (int i = 0; i < n; ++i) op(static_cast<std::size_t>(kMaxLinks + i));
+  for (int i = 0; i < n; ++i) op(static_cast<std::size_t>(maxLinks + i));
   op(static_cast<std::size_t>(ChainState::timeSlot));
 }
 

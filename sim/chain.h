@@ -10,32 +10,32 @@ namespace pendulums {
 // A chain of `links` equal rods of length 1 hanging from a vertically vibrated pivot, with a
 // point mass at the end of each rod.
 struct ChainParams {
-  int links = 3;  // 1 to kMaxLinks; other values are read as the nearest of those
+  int links = 3;  // 1 to maxLinks; other values are read as the nearest of those
   // Bob masses from the pivot out, mass units; only the first `links` are read.
-  std::array<double, kMaxLinks> mass{1, 1, 1, 1, 1};
+  std::array<double, maxLinks> mass{1, 1, 1, 1, 1};
   double c = 0.2;  // damping, per time unit
   double a = 0;    // pivot vibration amplitude, rod lengths
   double w = 0;    // pivot vibration angular frequency, radians per time unit
   double y0 = 0;   // pivot mean height, world units (drawing only)
 };
 
-// The links the equations use: p.links held within 1..kMaxLinks, so that no array is read past
+// The links the equations use: p.links held within 1..maxLinks, so that no array is read past
 // its end whatever the caller sets.
 int chainLinks(const ChainParams& p);
 
 // The chain's state, and equally its derivative and the integrator's increments: every slot has
 // its place whatever the number of links, and the slots of absent links stay 0.
 struct ChainState {
-  static constexpr int size = 2 * kMaxLinks + 1;
-  static constexpr int timeSlot = 2 * kMaxLinks;
+  static constexpr int size = 2 * maxLinks + 1;
+  static constexpr int timeSlot = 2 * maxLinks;
   // theta_1..theta_5 (radians from the upward vertical, positive towards +x), then
   // omega_1..omega_5 (radians per time unit), then the model time.
   std::array<double, size> v{};
 
   double& theta(int i) { return v[static_cast<std::size_t>(i)]; }
   double theta(int i) const { return v[static_cast<std::size_t>(i)]; }
-  double& omega(int i) { return v[static_cast<std::size_t>(kMaxLinks + i)]; }
-  double omega(int i) const { return v[static_cast<std::size_t>(kMaxLinks + i)]; }
+  double& omega(int i) { return v[static_cast<std::size_t>(maxLinks + i)]; }
+  double omega(int i) const { return v[static_cast<std::size_t>(maxLinks + i)]; }
   double& t() { return v[timeSlot]; }
   double t() const { return v[timeSlot]; }
 };

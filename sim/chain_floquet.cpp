@@ -16,18 +16,18 @@ namespace {
 //
 // Each step advances the fastest local motion by at most this phase, in radians: small enough
 // that classical Runge-Kutta's error over a period stays near 1e-9.
-constexpr double kPhasePerStep = 0.02;
-constexpr int kMinSteps = 64;
+constexpr double phasePerStep = 0.02;
+constexpr int minSteps = 64;
 // Only w below about 0.01 needs more. Accuracy falls there, but a w^2 < 1 for any amplitude up
 // to 10, so gEff never changes sign and nothing can hold the upright state up.
-constexpr int kMaxSteps = 1 << 16;
+constexpr int maxSteps = 1 << 16;
 // Past this the columns are scaled down by a power of two, which is exact.
-constexpr double kRescaleAbove = 0x1p400;
+constexpr double rescaleAbove = 0x1p400;
 // Below 1 up to the integration's error: without damping the stable multipliers lie on the unit
 // circle itself, and rounding alone must not decide each point.
-constexpr double kStableBelow = 1 + 1e-7;
+constexpr double stableBelow = 1 + 1e-7;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double naN = std::numeric_limits<double>::quiet_NaN();
 
 bool finiteParams(const ChainParams& p) {
   if (!std::isfinite(p.a) || !std::isfinite(p.w) || !std::isfinite(p.c)) return false;
@@ -39,7 +39,7 @@ bool finiteParams(const ChainParams& p) {
 }
 
 // One half of the fundamental matrix: the angles' rows or the velocities' rows, 2N columns.
-using Block = std::array<std::array<double, kMaxOrder>, kMaxLinks>;
+using Block = std::array<std::array<double, maxOrder>, maxLinks>;
 
 double& at(Block& b, int i, int j) {
   return b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -90,12 +90,12 @@ SmallMatrix chainUprightStiffness(const ChainParams& p) {
   return k;
 }
 
-std::array<double, kMaxLinks> chainNormalModeFrequencies(const ChainParams& p) {
+std::array<double, maxLinks> chainNormalModeFrequencies(const ChainParams& p) {
   const int n = chainLinks(p);
-  std::array<double, kMaxLinks> f{};
+  std::array<double, maxLinks> f{};
   EigenvalueList ev;
   if (!finiteParams(p) || !realEigenvalues(chainUprightStiffness(p), ev)) {
-    for (int i = 0; i < n; ++i) f[static_cast<std::size_t>(i)] = kNaN;
+    for (int i = 0; i < n; ++i) f[static_cast<std::size_t>(i)] = naN;
     return f;
   }
   for (int i = 0; i < n; ++i)
@@ -121,7 +121,7 @@ ChainClassicalBand chainClassicalBand(const ChainParams& p) {
 }
 
 int chainFloquetStepsPerPeriod(const ChainParams& p) {
-  if (!finiteParams(p) || p.w == 0) return kMinSteps;
+  if (!finiteParams(p) || p.w == 0) return minSteps;
   const int n = chainLinks(p);
   const SmallMatrix k = chainUprightStiffness(p);
   double norm = 0;
@@ -133,9 +133,9 @@ int chainFloquetStepsPerPeriod(const ChainParams& p) {
   const double w = std::fabs(p.w);
   // The local rate of the linear system is at most sqrt(|gEff| * |K|) + |c|.
   const double rate = std::sqrt((1 + std::fabs(p.a) * w * w) * norm) + std::fabs(p.c);
-  const double steps = std::ceil(rate * (2 * std::numbers::pi / w) / kPhasePerStep);
-  if (!(steps >= kMinSteps)) return kMinSteps;
-  return steps > kMaxSteps ? kMaxSteps : static_cast<int>(steps);
+  const double steps = std::ceil(rate * (2 * std::numbers::pi / w) / phasePerStep);
+  if (!(steps >= minSteps)) return minSteps;
+  return steps > maxSteps ? maxSteps : static_cast<int>(steps);
 }
 
 SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent) {
@@ -181,7 +181,7 @@ SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExpo
         for (int j = 0; j < 2 * n; ++j)
           big = std::max({big, std::fabs(at(P, i, j)), std::fabs(at(Q, i, j))});
       if (!std::isfinite(big)) break;
-      if (big > kRescaleAbove) {
+      if (big > rescaleAbove) {
         for (int i = 0; i < n; ++i)
           for (int j = 0; j < 2 * n; ++j) {
             at(P, i, j) = std::ldexp(at(P, i, j), -400);
@@ -204,7 +204,7 @@ SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExpo
 ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
   ChainFloquetResult r;
   if (!finiteParams(p)) {
-    r.maxModulus = kNaN;
+    r.maxModulus = naN;
     return r;
   }
   if (p.w == 0) {
@@ -216,7 +216,7 @@ ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
   EigenvalueList ev;
   // Not finite entries, from a growth past even the rescaling, fail here too.
   if (!realEigenvalues(m, ev)) {
-    r.maxModulus = kNaN;
+    r.maxModulus = naN;
     return r;
   }
   double largest = 0;
@@ -227,7 +227,7 @@ ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
     largest = std::max(largest, std::abs(mu));
   }
   r.maxModulus = std::ldexp(largest, r.scaleExponent);
-  r.stable = p.a != 0 && r.maxModulus < kStableBelow;
+  r.stable = p.a != 0 && r.maxModulus < stableBelow;
   return r;
 }
 

@@ -17,7 +17,7 @@ SmallMatrix chainUprightStiffness(const ChainParams& p);
 // The hanging chain's normal-mode angular frequencies, sqrt(eig(K)), slowest first, in the first
 // chainLinks(p) entries. K is similar to the symmetric positive-definite G^1/2 M0^-1 G^1/2, so
 // its eigenvalues are real and positive; NaN where they cannot be found.
-std::array<double, kMaxLinks> chainNormalModeFrequencies(const ChainParams& p);
+std::array<double, maxLinks> chainNormalModeFrequencies(const ChainParams& p);
 
 // The classical estimate of the stable band for small a and large w: the slowest mode needs
 // enough vibration to be held up (a w omegaMin > sqrt(2)), the fastest must stay below the first
@@ -36,7 +36,7 @@ struct ChainFloquetResult {
   double maxModulus = 0;
   bool stable = false;
   int count = 0;  // 2 chainLinks(p) multipliers, or none where maxModulus is not finite
-  std::array<std::complex<double>, kMaxOrder> multipliers{};  // scaled by 2^-scaleExponent
+  std::array<std::complex<double>, maxOrder> multipliers{};  // scaled by 2^-scaleExponent
   int scaleExponent = 0;
 };
 

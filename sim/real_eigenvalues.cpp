@@ -8,15 +8,15 @@ namespace pendulums {
 
 namespace {
 
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double machineEpsilon = std::numeric_limits<double>::epsilon();
 // Francis steps allowed per eigenvalue found, on average; a few suffice in practice.
-constexpr int kStepsPerEigenvalue = 40;
+constexpr int stepsPerEigenvalue = 40;
 
 // A Householder reflection I - beta v v^T that maps a vector onto a multiple of its first axis.
 // The vector is scaled by its largest entry first, which leaves the reflection unchanged and keeps
 // the squares from overflowing or vanishing.
 struct Reflector {
-  std::array<double, kMaxOrder> v{};
+  std::array<double, maxOrder> v{};
   double beta = 0;   // 0: nothing to do
   double image = 0;  // the first entry of the image; the others are 0
 };
@@ -66,7 +66,7 @@ void reflectColumns(SmallMatrix& h, const Reflector& r, int first, int len, int 
 void reduceToHessenberg(SmallMatrix& h) {
   const int n = h.n;
   for (int k = 0; k + 2 < n; ++k) {
-    std::array<double, kMaxOrder> x{};
+    std::array<double, maxOrder> x{};
     const int len = n - k - 1;
     for (int i = 0; i < len; ++i) x[static_cast<std::size_t>(i)] = h(k + 1 + i, k);
     const Reflector r = reflectorFor(x.data(), len);
@@ -145,7 +145,7 @@ bool hessenbergEigenvalues(SmallMatrix& h, EigenvalueList& out) {
     for (; lo > 0; --lo) {
       double neighbours = std::fabs(h(lo - 1, lo - 1)) + std::fabs(h(lo, lo));
       if (neighbours == 0) neighbours = norm;
-      if (std::fabs(h(lo, lo - 1)) <= kEpsilon * neighbours) {
+      if (std::fabs(h(lo, lo - 1)) <= machineEpsilon * neighbours) {
         h(lo, lo - 1) = 0;
         break;
       }
@@ -164,7 +164,7 @@ bool hessenbergEigenvalues(SmallMatrix& h, EigenvalueList& out) {
       sinceDeflation = 0;
       continue;
     }
-    if (++total > kStepsPerEigenvalue * n) return false;
+    if (++total > stepsPerEigenvalue * n) return false;
     ++sinceDeflation;
     double trace, det;
     if (sinceDeflation % 10 == 0) {
@@ -188,7 +188,7 @@ bool hessenbergEigenvalues(SmallMatrix& h, EigenvalueList& out) {
 bool realEigenvalues(const SmallMatrix& a, EigenvalueList& out) {
   out = EigenvalueList{};
   const int n = a.n;
-  if (n < 1 || n > kMaxOrder) return false;
+  if (n < 1 || n > maxOrder) return false;
   double largest = 0;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {

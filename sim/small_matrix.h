@@ -8,13 +8,13 @@
 namespace pendulums {
 
 // The chain has at most five links, so its linearised system has at most ten components.
-constexpr int kMaxLinks = 5;
-constexpr int kMaxOrder = 2 * kMaxLinks;
+constexpr int maxLinks = 5;
+constexpr int maxOrder = 2 * maxLinks;
 
-// A square matrix of order n <= kMaxOrder in fixed storage: nothing is ever allocated.
+// A square matrix of order n <= maxOrder in fixed storage: nothing is ever allocated.
 struct SmallMatrix {
   int n = 0;
-  std::array<std::array<double, kMaxOrder>, kMaxOrder> e{};
+  std::array<std::array<double, maxOrder>, maxOrder> e{};
 
   double& operator()(int i, int j) {
     return e[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -24,7 +24,7 @@ struct SmallMatrix {
   }
 };
 
-using SmallVector = std::array<double, kMaxOrder>;
+using SmallVector = std::array<double, maxOrder>;
 
 // Solves a x = b for a symmetric positive-definite a of order n, x holding b on entry, reading
 // only a's lower triangle, which is overwritten by the Cholesky factor L (a = L L^T). Positive

@@ -10,17 +10,17 @@ void drawTower(Screen& screen, const PivotAt& pivot, std::span<const double> ang
                std::span<const int> bobColour) {
   const double yp = pivot.y0 - pivot.a * std::cos(pivot.w * pivot.t);
   screen.clearViewport();
-  screen.drawLine(pointFrom(0, pivot.y0 - pivot.a), pointFrom(0, pivot.y0 + pivot.a), kDarkGrey);
+  screen.drawLine(pointFrom(0, pivot.y0 - pivot.a), pointFrom(0, pivot.y0 + pivot.a), darkGrey);
   const PointF pivotPoint = pointFrom(0, yp);
-  screen.drawCircle(pivotPoint, pivotRadius, kLightMagenta);
-  screen.paint(pivotPoint, kLightMagenta);
+  screen.drawCircle(pivotPoint, pivotRadius, lightMagenta);
+  screen.paint(pivotPoint, lightMagenta);
   double x = 0, y = yp;
   PointF from = pivotPoint;
   for (std::size_t i = 0; i < bobColour.size() && i < angles.size(); ++i) {
     x += std::sin(angles[i]);
     y += std::cos(angles[i]);
     const PointF joint = pointFrom(x, y);
-    screen.drawLine(from, joint, kWhite);
+    screen.drawLine(from, joint, white);
     screen.drawCircle(joint, bobRadius, bobColour[i]);
     screen.paint(joint, bobColour[i]);
     from = joint;

@@ -26,8 +26,8 @@ inline constexpr float worldTop = std::bit_cast<float>(std::uint32_t{0x404F5C28}
 inline void prepareScreen(Screen& screen) {
   screen.clearViewport();
   screen.setMode();
-  screen.paint(PointF{1, 1}, kLightBlue);
-  screen.setViewport(viewportLeft, viewportTop, viewportRight, viewportBottom, kBlack, kYellow);
+  screen.paint(PointF{1, 1}, lightBlue);
+  screen.setViewport(viewportLeft, viewportTop, viewportRight, viewportBottom, black, yellow);
   screen.setWorldWindow(worldLeft, worldBottom, worldRight, worldTop);
 }
 

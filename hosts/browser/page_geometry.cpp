@@ -52,8 +52,8 @@ const std::int32_t* pendulumsRasterPoint(int width, int height, double x, double
 // The raster enlarged by whole pixels for an area of width x height, as the window enlarges it
 // before its linear step: w and h.
 PENDULUMS_EXPORT("pendulums_upscale") const std::int32_t* pendulumsUpscale(int width, int height) {
-  const pendulums::UpscaleSize s = pendulums::upscaleFor(pendulums::PixelRect{0, 0, width, height},
-                                                         pendulums::kUpscaleSideLimit);
+  const pendulums::UpscaleSize s =
+      pendulums::upscaleFor(pendulums::PixelRect{0, 0, width, height}, pendulums::upscaleSideLimit);
   pendulums::numbers[0] = s.w;
   pendulums::numbers[1] = s.h;
   return pendulums::numbers;
@@ -61,5 +61,5 @@ PENDULUMS_EXPORT("pendulums_upscale") const std::int32_t* pendulumsUpscale(int w
 
 // The most either side of that enlargement may be.
 PENDULUMS_EXPORT("pendulums_upscale_side_limit") int pendulumsUpscaleSideLimit() {
-  return pendulums::kUpscaleSideLimit;
+  return pendulums::upscaleSideLimit;
 }

@@ -32,7 +32,7 @@ class LabFollower final : public LabObserver {
 
   const LabState* live = nullptr;
   ChainParams params;
-  std::array<double, kMaxLinks> tilt{};
+  std::array<double, maxLinks> tilt{};
   int version = 0;
 
  private:

@@ -21,7 +21,7 @@ bool namesModifier(std::string_view key) {
 // The key's row: by its code, except where the browser says something better with the key.
 int usageOf(const PageKeyDown& e, bool typesCharacter) {
   // Ctrl+Break, as some systems deliver it, whatever the code.
-  if (e.key == "Cancel") return kUsagePause;
+  if (e.key == "Cancel") return usagePause;
   const KeyRow* row = keyRowForDomCode(e.code);
   // A virtual keyboard may leave the code empty; for keys without a character, the key's name
   // is then the code of the key it stands for (Enter, ArrowUp, F1...).
@@ -37,7 +37,7 @@ int PageKeys::keyDown(const PageKeyDown& e, bool running) {
   // Any other name (Dead, Unidentified, Process, F13...) is a key that types nothing now.
   std::string_view rest = e.key;
   const std::uint32_t first = nextCodePoint(rest);
-  const bool typesCharacter = first != kNotACodePoint && rest.empty();
+  const bool typesCharacter = first != notACodePoint && rest.empty();
 
   KeyModifiers m;
   m.ctrl = e.ctrl;

@@ -18,7 +18,7 @@ class PagePacer {
   bool due(std::uint64_t now);
 
  private:
-  FramePacer pacer_{ticksPerSecond, kRefreshRate};
+  FramePacer pacer_{ticksPerSecond, refreshRate};
   std::uint64_t next_ = 0;
 };
 

@@ -51,7 +51,7 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
     default:
       break;
   }
-  if (i < 10 + pendulums::kMaxLinks) return s.theta(i - 10);
-  if (i < 10 + 2 * pendulums::kMaxLinks) return s.omega(i - 10 - pendulums::kMaxLinks);
+  if (i < 10 + pendulums::maxLinks) return s.theta(i - 10);
+  if (i < 10 + 2 * pendulums::maxLinks) return s.omega(i - 10 - pendulums::maxLinks);
   return i == 20 ? lab->portraitRod : 0;
 }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
       std::fputs(pendulums::usageText().c_str(), stdout);
       return 0;
     case pendulums::CommandLine::Action::version:
-      std::printf("pendulums %s\n", pendulums::kVersion);
+      std::printf("pendulums %s\n", pendulums::versionText);
       return 0;
     case pendulums::CommandLine::Action::usageError:
       std::fprintf(stderr, "%s\n", line.error.c_str());

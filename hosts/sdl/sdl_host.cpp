@@ -14,13 +14,13 @@ namespace pendulums {
 
 namespace {
 
-constexpr const char* kTitle = "The Upturned Tower of Pendulums";
-constexpr int kWindowedWidth = 960;
-constexpr int kWindowedHeight = 720;
+constexpr const char* windowTitle = "The Upturned Tower of Pendulums";
+constexpr int windowedWidth = 960;
+constexpr int windowedHeight = 720;
 
 }  // namespace
 
-SdlHost::SdlHost() : pacer_(1, kRefreshRate) {}
+SdlHost::SdlHost() : pacer_(1, refreshRate) {}
 
 SdlHost::~SdlHost() {
   handBack();
@@ -50,7 +50,7 @@ bool SdlHost::open(std::string& error) {
   }
   readKeyboardOnly();
   shownRaster_ = std::make_unique<Raster>();
-  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), kRefreshRate);
+  pacer_ = FramePacer(SDL_GetPerformanceFrequency(), refreshRate);
   redraw_ = true;
   answerStopSignals(true);
   return true;
@@ -67,19 +67,19 @@ bool SdlHost::openWindow(std::string& error) {
   desktopHeight_ = desktop.h;
   // The window for Alt+Enter: 960 x 720, or the largest 4:3 size that leaves room around it.
   const PixelRect fit = letterbox(desktop.w * 9 / 10, desktop.h * 9 / 10);
-  windowedWidth_ = std::max(1, std::min(kWindowedWidth, fit.w));
-  windowedHeight_ = std::max(1, std::min(kWindowedHeight, fit.h));
+  windowedWidth_ = std::max(1, std::min(windowedWidth, fit.w));
+  windowedHeight_ = std::max(1, std::min(windowedHeight, fit.h));
 
   // Created at the desktop's size at its corner: without a window manager nobody else makes a
   // full-screen window cover the screen.
   // Hidden until the renderer exists: an OpenGL renderer replaces the window it is given.
   if (startInWindow_) {
     window_ =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
-                         windowedHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+        SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         windowedWidth_, windowedHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   } else {
     window_ =
-        SDL_CreateWindow(kTitle, 0, 0, desktop.w, desktop.h,
+        SDL_CreateWindow(windowTitle, 0, 0, desktop.w, desktop.h,
                          SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   }
   if (window_ == nullptr) return fail("no window: ");

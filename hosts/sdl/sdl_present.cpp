@@ -38,7 +38,7 @@ bool SdlHost::createTextures() {
     // target it has drawn to, and with it the last texture of that size, so a target remade at
     // each new size would keep every size's memory.
     upscaledSize_ = upscaleFor(largestDisplayArea(desktopWidth_, desktopHeight_),
-                               std::min(maxTextureSide_, kUpscaleSideLimit));
+                               std::min(maxTextureSide_, upscaleSideLimit));
     upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   upscaledSize_.w, upscaledSize_.h);
     if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);

@@ -18,7 +18,7 @@ namespace pendulums {
 namespace {
 
 // Long enough for a slow driver under a sanitizer; past it the renderer is taken as a card.
-constexpr int kProbeMilliseconds = 20000;
+constexpr int probeMilliseconds = 20000;
 
 [[noreturn]] void answerAndEnd(int out) {
   char answer = '0';
@@ -49,8 +49,8 @@ bool rendererDrawsOnProcessor(SDL_Renderer* renderer) {
   using GetString = const unsigned char* (*)(unsigned);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   if (getString == nullptr) return false;
-  constexpr unsigned kGlRenderer = 0x1F01;
-  return drawsOnProcessor(reinterpret_cast<const char*>(getString(kGlRenderer)));
+  constexpr unsigned glRenderer = 0x1F01;
+  return drawsOnProcessor(reinterpret_cast<const char*>(getString(glRenderer)));
 }
 
 bool probeDrawsOnProcessor() {
@@ -68,7 +68,7 @@ bool probeDrawsOnProcessor() {
   char answer = '0';
   if (child > 0) {
     pollfd wait{fds[0], POLLIN, 0};
-    if (::poll(&wait, 1, kProbeMilliseconds) != 1 || ::read(fds[0], &answer, 1) != 1) {
+    if (::poll(&wait, 1, probeMilliseconds) != 1 || ::read(fds[0], &answer, 1) != 1) {
       answer = '0';
       ::kill(child, SIGKILL);
     }

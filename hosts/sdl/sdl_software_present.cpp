@@ -18,7 +18,7 @@ bool SdlHost::useWindowSurface() {
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
   std::array<std::uint32_t, 16> palette{};
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    const std::uint32_t rgb = kPalette[i];
+    const std::uint32_t rgb = paletteRgb[i];
     palette[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
                             static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
   }
@@ -35,7 +35,7 @@ void SdlHost::presentSoftware(const Raster& raster) {
   bool whole =
       redraw_ || surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
   if (area.w != scaler_.areaWidth() || area.h != scaler_.areaHeight()) {
-    scaler_.setArea(area.w, area.h, kUpscaleSideLimit);
+    scaler_.setArea(area.w, area.h, upscaleSideLimit);
     whole = true;
   }
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -43,7 +43,7 @@ void SdlHost::presentSoftware(const Raster& raster) {
   const int pitch = surface->pitch / 4;
   std::uint32_t* origin = static_cast<std::uint32_t*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(area.y) * pitch + area.x;
-  std::array<SDL_Rect, kChangeBands> sent{};
+  std::array<SDL_Rect, changeBands> sent{};
   int count = 0;
   if (whole) {
     if (area.w > 0 && area.h > 0) scaler_.scaleAll(raster, origin, pitch);

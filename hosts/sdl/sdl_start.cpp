@@ -13,8 +13,8 @@ namespace {
 // Xlib's own answer to a server that went away is two lines of its internals; this is one line of
 // ours. Xlib exits when the handler returns, so it does not.
 int onLostDisplay(_XDisplay*) {
-  static const char kLine[] = "pendulums: the connection to the X display was lost\n";
-  if (::write(STDERR_FILENO, kLine, sizeof kLine - 1) < 0) {
+  static const char lostDisplayLine[] = "pendulums: the connection to the X display was lost\n";
+  if (::write(STDERR_FILENO, lostDisplayLine, sizeof lostDisplayLine - 1) < 0) {
     // Nowhere left to say it.
   }
   _exit(1);

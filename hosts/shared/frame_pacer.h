@@ -5,7 +5,7 @@
 namespace pendulums {
 
 // Refreshes a second, in the window and in the page alike.
-inline constexpr int kRefreshRate = 60;
+inline constexpr int refreshRate = 60;
 
 // Refresh n is due at start + n / rate on a tick clock, so no error accumulates; after a stall
 // of more than a frame the count restarts from the refresh that ends it rather than rushing.

@@ -10,7 +10,7 @@ namespace {
 using K = KeyKind;
 
 // The one table of keys the program knows. Alt with a digit gives the BIOS codes 120 to 131.
-constexpr KeyRow kKeys[] = {
+constexpr KeyRow keyRows[] = {
     {0x04, "KeyA", K::character, 30},
     {0x05, "KeyB", K::character, 48},
     {0x06, "KeyC", K::character, 46},
@@ -125,7 +125,7 @@ constexpr KeyRow kKeys[] = {
     {0x63, "NumpadDecimal", K::keypad, 83},
 
     {0x47, "ScrollLock", K::breakLock},
-    {kUsagePause, "Pause", K::breakKey},
+    {usagePause, "Pause", K::breakKey},
 
     {0xE1, "ShiftLeft", K::modifier},
     {0xE5, "ShiftRight", K::modifier},
@@ -140,12 +140,12 @@ constexpr KeyRow kKeys[] = {
 };
 
 // Indexed by usage so that a lookup is one load; built once from the table above.
-constexpr int kUsageCount = 256;
-constexpr std::array<std::int16_t, kUsageCount> kRowOf = [] {
-  std::array<std::int16_t, kUsageCount> rows{};
+constexpr int usageCount = 256;
+constexpr std::array<std::int16_t, usageCount> rowOf = [] {
+  std::array<std::int16_t, usageCount> rows{};
   rows.fill(-1);
-  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-    rows[static_cast<std::size_t>(kKeys[i].usage)] = static_cast<std::int16_t>(i);
+  for (std::size_t i = 0; i < std::size(keyRows); ++i) {
+    rows[static_cast<std::size_t>(keyRows[i].usage)] = static_cast<std::int16_t>(i);
   }
   return rows;
 }();
@@ -153,14 +153,14 @@ constexpr std::array<std::int16_t, kUsageCount> kRowOf = [] {
 }  // namespace
 
 const KeyRow* keyRowForUsage(int usage) {
-  if (usage < 0 || usage >= kUsageCount) return nullptr;
-  const int row = kRowOf[static_cast<std::size_t>(usage)];
-  return row < 0 ? nullptr : &kKeys[row];
+  if (usage < 0 || usage >= usageCount) return nullptr;
+  const int row = rowOf[static_cast<std::size_t>(usage)];
+  return row < 0 ? nullptr : &keyRows[row];
 }
 
 const KeyRow* keyRowForDomCode(std::string_view domCode) {
   if (domCode.empty()) return nullptr;
-  for (const KeyRow& row : kKeys) {
+  for (const KeyRow& row : keyRows) {
     if (row.domCode == domCode) return &row;
   }
   return nullptr;

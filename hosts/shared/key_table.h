@@ -27,11 +27,11 @@ struct KeyRow {
 
 // The second byte for a key that has neither a character nor a PC scan code: no PC key sends it,
 // and it is neither of the speed keys, so it is just "a key".
-inline constexpr std::uint8_t kNoScanCode = 0xFF;
+inline constexpr std::uint8_t noScanCode = 0xFF;
 
-inline constexpr int kUsageA = 0x04;  // A to Z follow in order
-inline constexpr int kUsageZ = 0x1D;
-inline constexpr int kUsagePause = 0x48;
+inline constexpr int usageA = 0x04;  // A to Z follow in order
+inline constexpr int usageZ = 0x1D;
+inline constexpr int usagePause = 0x48;
 
 // Whether the key is on the numeric keypad, where a host may name even the keys that type by
 // the key rather than by their character.

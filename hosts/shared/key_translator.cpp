@@ -14,7 +14,7 @@ char letterOf(const KeyEvent& e) {
   const std::uint32_t c = e.character;
   if (c >= 'a' && c <= 'z') return static_cast<char>(c);
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  if (e.usage >= kUsageA && e.usage <= kUsageZ) return static_cast<char>('a' + (e.usage - kUsageA));
+  if (e.usage >= usageA && e.usage <= usageZ) return static_cast<char>('a' + (e.usage - usageA));
   return 0;
 }
 
@@ -24,7 +24,7 @@ bool isEnter(const KeyRow* row) {
 
 // What a key gives where it gives no character.
 KeyPress scanCodeOf(const KeyRow* row) {
-  return KeyPress::extended(row != nullptr && row->pcCode != 0 ? row->pcCode : kNoScanCode);
+  return KeyPress::extended(row != nullptr && row->pcCode != 0 ? row->pcCode : noScanCode);
 }
 
 KeyPress withCtrl(const KeyEvent& e, const KeyRow* row) {
@@ -37,7 +37,7 @@ KeyPress withCtrl(const KeyEvent& e, const KeyRow* row) {
 }
 
 KeyPress withAlt(const KeyEvent& e, const KeyRow* row) {
-  if (const char letter = letterOf(e)) return scanCodeOf(keyRowForUsage(kUsageA + (letter - 'a')));
+  if (const char letter = letterOf(e)) return scanCodeOf(keyRowForUsage(usageA + (letter - 'a')));
   return scanCodeOf(row);
 }
 
@@ -124,9 +124,9 @@ void KeyTranslator::text(std::string_view utf8, KeyQueue& keys) {
       press = KeyPress::character(static_cast<char>(byte));
       break;
     }
-    typed = typed || (codePoint >= 0xA0 && codePoint != kNotACodePoint);
+    typed = typed || (codePoint >= 0xA0 && codePoint != notACodePoint);
   }
-  if (press.empty() && typed) press = KeyPress::extended(kNoScanCode);
+  if (press.empty() && typed) press = KeyPress::extended(noScanCode);
   keys.push(press);
 }
 

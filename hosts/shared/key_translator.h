@@ -42,7 +42,7 @@ enum class HostShortcut { none, toggleFullScreen, interrupt };
 
 // Turns key-down and text events into exactly one queue entry per key-down that is not a
 // modifier alone or a host shortcut: the key's character where code page 437 has it, else 0 and
-// the key's PC scan code, else 0 and kNoScanCode. A key that types is only known for certain once
+// the key's PC scan code, else 0 and noScanCode. A key that types is only known for certain once
 // its text arrives (shift, caps lock, the layout and AltGr applied), so such a key-down waits for
 // it; if the next key-down comes first, the waiting key counts once without its text. Keys that
 // give no text are answered at the key-down: Enter, Escape, Backspace, Tab, Ctrl or Alt with a

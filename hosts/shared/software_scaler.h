@@ -11,7 +11,7 @@ namespace pendulums {
 
 // The whole multiples stop at this side, about 60 MB of texture for the accelerated path: beyond
 // it the linear step enlarges a little instead, which a screen that large hides.
-inline constexpr int kUpscaleSideLimit = 4096;
+inline constexpr int upscaleSideLimit = 4096;
 
 // The picture as the accelerated path draws it, computed on the processor: the raster enlarged
 // by whole multiples (nearest neighbour), then scaled linearly to the letterbox area with the

@@ -84,7 +84,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 namespace pendulums {
 namespace {
 
-constexpr int kFramesPerScene = 2000;
+constexpr int framesPerScene = 2000;
 
 // Counts steps per scene without allocating, and counts allocations from the moment start-up is
 // over (the first panel) to the end of the run.
@@ -104,7 +104,7 @@ std::vector<Item> wholePresentation() {
   std::vector<Item> script{HeadlessHost::press(' ')};
   for (int k = 0; k < 10; ++k) {
     script.push_back(HeadlessHost::press(' '));
-    for (int f = 1; f < kFramesPerScene; ++f) {
+    for (int f = 1; f < framesPerScene; ++f) {
       // A few speed keys on the way, so that their path runs too.
       const bool speed = f % 500 == 250;
       script.push_back(speed ? HeadlessHost::press(f % 1000 == 250 ? 'h' : 'k')
@@ -167,7 +167,7 @@ bool check(Run& run, bool whole) {
   if (whole) {
     ok = ok && run.sequencer.runState().sceneNumber == 10 && run.host.scriptUsedUp();
     // Three steps a frame, more while "h" has the animation faster than the scenes' own step.
-    for (long s : run.counter.steps) ok = ok && s >= 3L * kFramesPerScene;
+    for (long s : run.counter.steps) ok = ok && s >= 3L * framesPerScene;
   }
   if (!ok) std::printf("%s: the run did not go as scripted\n", run.name);
   return ok;
@@ -183,7 +183,7 @@ class LabCounter : public LabObserver {
   void labBegins(const LabState&) override { counting = true; }
   void afterStep(const LabState& lab) override {
     ++steps;
-    for (int i = 0; i < kMaxLinks; ++i) largest = std::max(largest, std::fabs(lab.state.omega(i)));
+    for (int i = 0; i < maxLinks; ++i) largest = std::max(largest, std::fabs(lab.state.omega(i)));
   }
 };
 
@@ -244,7 +244,7 @@ int main() {
 
   bool ok = check(*whole, true) && check(*interrupted, false);
   std::printf("%ld allocations after start-up over %d frames of every scene\n", allocations,
-              kFramesPerScene);
+              framesPerScene);
   long fillAllocations = 0;
   ok = worstCaseFill(fillAllocations) && ok;
   std::printf("%ld allocations in the fill with the most runs\n", fillAllocations);

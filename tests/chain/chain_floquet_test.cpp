@@ -13,9 +13,9 @@ namespace {
 // Central differences of the full equations at upright, pivot still (gEff = 1): the angle
 // columns of d(alpha)/d(theta) are K, and the velocity columns are the damping alone.
 TEST(ChainStiffness, MatchesFiniteDifferencesOfTheEquations) {
-  for (int links = 1; links <= kMaxLinks; ++links)
-    for (const auto& masses : {std::array<double, kMaxLinks>{1, 1, 1, 1, 1},
-                               std::array<double, kMaxLinks>{2, 0.5, 1.5, 0.3, 3}}) {
+  for (int links = 1; links <= maxLinks; ++links)
+    for (const auto& masses : {std::array<double, maxLinks>{1, 1, 1, 1, 1},
+                               std::array<double, maxLinks>{2, 0.5, 1.5, 0.3, 3}}) {
       ChainParams p = test::chainVibration(links, 0, 0, 0.3);
       p.mass = masses;
       const SmallMatrix k = chainUprightStiffness(p);
@@ -23,7 +23,7 @@ TEST(ChainStiffness, MatchesFiniteDifferencesOfTheEquations) {
       const double h = 1e-6;
       for (int j = 0; j < 2 * links; ++j) {
         ChainState plus, minus;
-        const std::size_t slot = static_cast<std::size_t>(j < links ? j : kMaxLinks + j - links);
+        const std::size_t slot = static_cast<std::size_t>(j < links ? j : maxLinks + j - links);
         plus.v[slot] = h;
         minus.v[slot] = -h;
         const ChainState fp = computeChainDerivative(plus, p),
@@ -50,7 +50,7 @@ TEST(ChainNormalModes, ClosedFormsAndTheThreeRodValues) {
   EXPECT_NEAR(three[1], 1.5147, 1e-4);
   EXPECT_NEAR(three[2], 2.5080, 1e-4);
   // More links hang lower and swing slower in their slowest mode, faster in their fastest.
-  for (int links = 2; links <= kMaxLinks; ++links) {
+  for (int links = 2; links <= maxLinks; ++links) {
     const ChainClassicalBand shorter = chainClassicalBand(test::chainVibration(links - 1, 0, 0));
     const ChainClassicalBand band = chainClassicalBand(test::chainVibration(links, 0, 0));
     EXPECT_LT(band.omegaMin, shorter.omegaMin) << links;
@@ -64,7 +64,7 @@ TEST(ChainNormalModes, ClosedFormsAndTheThreeRodValues) {
 // phase volume with multipliers on the unit circle where it is stable: every damped multiplier
 // then has modulus exactly exp(-c pi / w). Each chain at w = 150, a amid its classical band.
 TEST(ChainFloquet, StableMultipliersLieOnTheDampedCircle) {
-  for (int links = 1; links <= kMaxLinks; ++links)
+  for (int links = 1; links <= maxLinks; ++links)
     for (double c : {0.0, 0.2, 0.5}) {
       const double w = 150;
       const ChainClassicalBand band = chainClassicalBand(test::chainVibration(links, 0, 0));
@@ -83,7 +83,7 @@ TEST(ChainFloquet, StableMultipliersLieOnTheDampedCircle) {
 }
 
 TEST(ChainFloquet, StillPivotIsUnstable) {
-  for (int links = 1; links <= kMaxLinks; ++links) {
+  for (int links = 1; links <= maxLinks; ++links) {
     const ChainFloquetResult noAmplitude = computeChainFloquet(test::chainVibration(links, 0, 70));
     EXPECT_FALSE(noAmplitude.stable);
     // Over one period the fastest growing mode of the still pivot gains exp(rate * 2 pi / w).

@@ -97,7 +97,7 @@ TEST(ChainDerivative, OneLinkIsTheClosedForm) {
         EXPECT_NEAR(f.omega(0), expected, 1e-15 * (std::fabs(gEff) + 1))
             << "m " << m << " theta " << theta << " t " << t;
         EXPECT_EQ(f.theta(0), -1.7);
-        for (int i = 1; i < kMaxLinks; ++i) EXPECT_EQ(f.omega(i), 0) << "absent rod " << i + 1;
+        for (int i = 1; i < maxLinks; ++i) EXPECT_EQ(f.omega(i), 0) << "absent rod " << i + 1;
       }
 }
 
@@ -162,7 +162,7 @@ EnergyRun fall(int links, double dt) {
 }
 
 TEST(ChainRk4, UndampedStillPivotKeepsItsEnergy) {
-  for (int links = 1; links <= kMaxLinks; ++links) {
+  for (int links = 1; links <= maxLinks; ++links) {
     SCOPED_TRACE(testing::Message() << links << " links");
     const EnergyRun coarse = fall(links, 0.002), fine = fall(links, 0.001);
     EXPECT_GT(fine.swing, 3) << "the chain has fallen";
@@ -181,7 +181,7 @@ TEST(ChainDerivative, BadInputStaysDefined) {
   // The link count is held within 1..5.
   for (int links : {0, -7, 6, 1000}) {
     const ChainParams p = test::chainVibration(links, 0.04, 70, 0.2);
-    const ChainParams nearest = test::chainVibration(links < 1 ? 1 : kMaxLinks, 0.04, 70, 0.2);
+    const ChainParams nearest = test::chainVibration(links < 1 ? 1 : maxLinks, 0.04, 70, 0.2);
     EXPECT_EQ(computeChainDerivative(s, p).v, computeChainDerivative(s, nearest).v) << links;
   }
   // Not finite angles or a mass that is not positive give NaN, never a crash.

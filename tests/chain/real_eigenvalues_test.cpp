@@ -104,7 +104,7 @@ TEST(RealEigenvalues, OneAndTwo) {
 // Rotations with growth or decay, as a monodromy matrix's stable and unstable modes are, in a
 // dense disguise; for every order up to ten.
 TEST(RealEigenvalues, RotationBlocks) {
-  for (int n = 1; n <= kMaxOrder; ++n) {
+  for (int n = 1; n <= maxOrder; ++n) {
     SmallMatrix a;
     a.n = n;
     std::vector<Complex> expected;
@@ -168,7 +168,7 @@ TEST(RealEigenvalues, PowerSumsAreTraces) {
   };
   for (int trial = 0; trial < 20; ++trial) {
     SmallMatrix a;
-    a.n = 1 + trial % kMaxOrder;
+    a.n = 1 + trial % maxOrder;
     for (int i = 0; i < a.n; ++i)
       for (int j = 0; j < a.n; ++j) a(i, j) = next() * (trial % 3 == 0 ? 1e6 : 1);
     EigenvalueList found;
@@ -199,7 +199,7 @@ TEST(RealEigenvalues, RefusesWhatItCannotTake) {
   EXPECT_EQ(found.count, 0);
   a(1, 0) = -INFINITY;
   EXPECT_FALSE(realEigenvalues(a, found));
-  for (int n : {0, -1, kMaxOrder + 1}) {
+  for (int n : {0, -1, maxOrder + 1}) {
     SmallMatrix b;
     b.n = n;
     EXPECT_FALSE(realEigenvalues(b, found)) << n;

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "story/scene_table.h"
 #include "presentation/sequencer.h"
 #include "screen/screen.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 namespace {
 
 // Polls that a run needs beyond its script: the title, ten panels and ten one-frame scenes, the
 // closing screens, and the break prompt's pause and key; generous, but a hang goes far past it.
-constexpr std::uint64_t kPollsBeyondScript = 128;
+constexpr std::uint64_t pollsBeyondScript = 128;
 
 class FloodHost : public HeadlessHost {
  public:
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // At most 64 polls of script: a flood of up to 32 presses of a speed key already takes the
   // speed from either limit past the other, and more would only cost time (a scene at 64 times
   // its speed takes 192 steps a poll).
-  constexpr std::size_t kMostItems = 64;
+  constexpr std::size_t mostItems = 64;
   if (size == 0) return 0;
   // The first byte says where the run starts: at the title (one input in eleven), or at a
   // scene's panel, from where it goes on to the end as the program does with --scene.
   const int start = data[0] % (sceneCount + 1);
 
-  for (std::size_t i = 1; i < size && script.size() < kMostItems; ++i) {
+  for (std::size_t i = 1; i < size && script.size() < mostItems; ++i) {
     const std::uint8_t b = data[i];
     const std::uint8_t arg = i + 1 < size ? data[i + 1] : 0;
     const int count = (b & 0x1F) + 1;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto host = std::make_unique<Host>(std::move(script));
   host->bursts = std::move(bursts);
   // Every item costs one poll, and every queued press at most one more.
-  host->limit = presses + kPollsBeyondScript;
+  host->limit = presses + pollsBeyondScript;
   auto screen = std::make_unique<Screen>(*host);
   auto sequencer = std::make_unique<Sequencer>(*screen);
   if (start < sceneCount) sequencer->startAtScene(start);

@@ -36,7 +36,7 @@ TEST(CanvasPixels, EveryPixelIsItsColourAsRedGreenBlueOpaque) {
           wrong += out[static_cast<std::size_t>(y * pitch + x)] != 0x12345678u;
           continue;
         }
-        const std::uint32_t rgb = kPalette[raster->at(x, y) & 15];
+        const std::uint32_t rgb = paletteRgb[raster->at(x, y) & 15];
         const std::uint8_t want[4] = {static_cast<std::uint8_t>(rgb >> 16),
                                       static_cast<std::uint8_t>(rgb >> 8),
                                       static_cast<std::uint8_t>(rgb), 0xFF};

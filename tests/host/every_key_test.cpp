@@ -13,7 +13,7 @@ namespace {
 
 using namespace sdl_keys;
 
-constexpr int kScanA = 30, kScanH = 35, kScanK = 37, kScanQuote = 40;
+constexpr int scanA = 30, scanH = 35, scanK = 37, scanQuote = 40;
 
 TEST(EveryKey, GivesItsCharacterOrItsCode) {
   expectCases({
@@ -21,16 +21,16 @@ TEST(EveryKey, GivesItsCharacterOrItsCode) {
       {"Cyrillic letters",
        {at('h', 0x440), text("\xD1\x80"), at('k', 0x43B), text("\xD0\xBB"), at('a', 0x444),
         text("\xD1\x84")},
-       {ext(kScanH), ext(kScanK), ext(kScanA)}},
+       {ext(scanH), ext(scanK), ext(scanA)}},
       {"Greek letters, where code page 437 has some",
        {at('h', 0x3B7), text("\xCE\xB7"), at('k', 0x3BA), text("\xCE\xBA"), at('a', 0x3B1),
         text("\xCE\xB1"), at('m', 0x3BC), text("\xCE\xBC"), at('e', 0x3B5), text("\xCE\xB5")},
-       {ext(kScanH), ext(kScanK), ch(0xE0), ext(50), ch(0xEE)}},
+       {ext(scanH), ext(scanK), ch(0xE0), ext(50), ch(0xEE)}},
       {"Hebrew letters",
        {at('a', 0x5E9), text("\xD7\xA9"), at('h', 0x5D9), text("\xD7\x99"), at('k', 0x5DC),
         text("\xD7\x9C")},
-       {ext(kScanA), ext(kScanH), ext(kScanK)}},
-      {"AltGr+E, the euro sign", {at('e', 'e', kAltGr), text("\xE2\x82\xAC")}, {ext(18)}},
+       {ext(scanA), ext(scanH), ext(scanK)}},
+      {"AltGr+E, the euro sign", {at('e', 'e', altGr), text("\xE2\x82\xAC")}, {ext(18)}},
       {"Menu and Print Screen",
        {down(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION),
         down(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN)},
@@ -49,8 +49,8 @@ TEST(EveryKey, GivesItsCharacterOrItsCode) {
         down(SDL_SCANCODE_LANG1, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_LANG1)),
         down(SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_LCTRL),
         down(SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_LALT)},
-       {ext(kNoScanCode), ext(kNoScanCode), ext(kNoScanCode), ext(kNoScanCode)}},
-      {"Pause alone", {down(SDL_SCANCODE_PAUSE, SDLK_PAUSE)}, {ext(kNoScanCode)}},
+       {ext(noScanCode), ext(noScanCode), ext(noScanCode), ext(noScanCode)}},
+      {"Pause alone", {down(SDL_SCANCODE_PAUSE, SDLK_PAUSE)}, {ext(noScanCode)}},
       {"Ctrl with a key that has no control code",
        {down(SDL_SCANCODE_1, '1', KMOD_LCTRL), text("1"),
         down(SDL_SCANCODE_SLASH, '/', KMOD_RCTRL)},
@@ -58,11 +58,11 @@ TEST(EveryKey, GivesItsCharacterOrItsCode) {
       // As xdotool's keys of a layout's own characters can arrive, and an input method's text.
       {"a text that no key-down waits for counts once, if it holds a character",
        {text("h"), text("\xD1\x80"), letter('a'), text("a"), text("b"), text("\x1B"), text("\xC3")},
-       {ch('h'), ext(kNoScanCode), ch('a'), ch('b')}},
+       {ch('h'), ext(noScanCode), ch('a'), ch('b')}},
       {"so does one after a key that has no text of its own",
        {down(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN), text("\xD7\x99"),
         down(SDL_SCANCODE_RETURN, SDLK_RETURN), text("\r"), text("x")},
-       {ext(0x37), ext(kNoScanCode), ch(13), ch('x')}},
+       {ext(0x37), ext(noScanCode), ch(13), ch('x')}},
       {"but not the late text of Alt+X",
        {letter('x', KMOD_LALT), text("x"), text("y")},
        {ext(45), ch('y')}},
@@ -70,25 +70,25 @@ TEST(EveryKey, GivesItsCharacterOrItsCode) {
 }
 
 TEST(EveryKey, DeadKeysAndMissingTextGiveOneEntryEach) {
-  const KeyEvent dead = down(SDL_SCANCODE_APOSTROPHE, kDeadKey);
+  const KeyEvent dead = down(SDL_SCANCODE_APOSTROPHE, deadKey);
   expectCases({
       // The dead key counts at once; the composed character is the letter's.
       {"a dead key, then the letter it composes with",
        {dead, letter('e'), text("\xC3\xA9")},
-       {ext(kScanQuote), ch(0x82)}},
+       {ext(scanQuote), ch(0x82)}},
       {"a dead key twice: its accent is its own late text",
        {dead, dead, text("\xC2\xB4")},
-       {ext(kScanQuote), ext(kScanQuote)}},
+       {ext(scanQuote), ext(scanQuote)}},
       {"a dead key, then a space typing an accent code page 437 lacks",
        {dead, down(SDL_SCANCODE_SPACE, ' '), text("\xC2\xB4")},
-       {ext(kScanQuote), ext(57)}},
+       {ext(scanQuote), ext(57)}},
       {"a dead key, then Enter",
        {dead, down(SDL_SCANCODE_RETURN, SDLK_RETURN)},
-       {ext(kScanQuote), ch(13)}},
+       {ext(scanQuote), ch(13)}},
       {"a key whose text never comes counts at the next key-down",
        {letter('h'), down(SDL_SCANCODE_RETURN, SDLK_RETURN), at('h', 0x440), letter('a'),
         text("a")},
-       {ext(kScanH), ch(13), ext(kScanH), ch('a')}},
+       {ext(scanH), ch(13), ext(scanH), ch('a')}},
       {"a modifier between a key and its text does not end the wait",
        {letter('h'), down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), text("H")},
        {ch('H')}},
@@ -98,8 +98,8 @@ TEST(EveryKey, DeadKeysAndMissingTextGiveOneEntryEach) {
 // Whatever the key, its character, the text it types and the modifiers held: one entry, or none
 // for a modifier or a lock alone and for a host shortcut.
 TEST(EveryKey, EveryKeyDownGivesExactlyOneEntry) {
-  const Uint16 modifierSets[] = {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL, KMOD_LALT, kAltGr, KMOD_NUM};
-  const SDL_Keycode keycodes[] = {0, 'x', 'c', 0x440, SDLK_F1, kDeadKey};
+  const Uint16 modifierSets[] = {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL, KMOD_LALT, altGr, KMOD_NUM};
+  const SDL_Keycode keycodes[] = {0, 'x', 'c', 0x440, SDLK_F1, deadKey};
   const char* texts[] = {nullptr, "x", "\xD1\x80", "\xE2\x82\xAC"};
   for (int usage = 0; usage < 300; ++usage) {
     const auto scancode = static_cast<SDL_Scancode>(usage);

@@ -31,7 +31,7 @@ TEST(KeyTable, UsagesAndBrowserCodesNameTheSameKeys) {
   for (char c = 'A'; c <= 'Z'; ++c) {
     const KeyRow* row = keyRowForDomCode(std::string("Key") + c);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ(kUsageA + (c - 'A'), row->usage);
+    EXPECT_EQ(usageA + (c - 'A'), row->usage);
   }
 }
 
@@ -51,7 +51,7 @@ TEST(CodePage437, CoversItsHighHalfAndNothingElse) {
   EXPECT_EQ(-1, cp437FromCodePoint('\n'));
   EXPECT_EQ(-1, cp437FromCodePoint(0x7F));
   EXPECT_EQ(0xFF, cp437FromCodePoint(0xA0));
-  EXPECT_EQ(-1, cp437FromCodePoint(kNotACodePoint));
+  EXPECT_EQ(-1, cp437FromCodePoint(notACodePoint));
 }
 
 TEST(Utf8, DecodesEachFormAndStepsOverMalformedBytesOneAtATime) {
@@ -60,7 +60,7 @@ TEST(Utf8, DecodesEachFormAndStepsOverMalformedBytesOneAtATime) {
     std::string_view bytes;
     std::vector<std::uint32_t> want;
   };
-  constexpr std::uint32_t bad = kNotACodePoint;
+  constexpr std::uint32_t bad = notACodePoint;
   const Case cases[] = {
       {"one to four bytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {'a', 0xE9, 0x20AC, 0x1F600}},
       {"the last of each length",

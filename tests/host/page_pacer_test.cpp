@@ -7,7 +7,7 @@
 namespace pendulums {
 namespace {
 
-constexpr std::uint64_t kMs = PagePacer::ticksPerSecond / 1000;
+constexpr std::uint64_t ms = PagePacer::ticksPerSecond / 1000;
 
 // Display frames at a steady rate for one second: how many of them ran a refresh.
 int refreshesInASecond(PagePacer& pacer, std::uint64_t& now, double displayHz) {
@@ -24,7 +24,7 @@ int refreshesInASecond(PagePacer& pacer, std::uint64_t& now, double displayHz) {
 TEST(PagePacer, SixtyASecondWhateverTheDisplaysRate) {
   for (const double hz : {60.0, 120.0, 144.0, 240.0}) {
     PagePacer pacer;
-    std::uint64_t now = 1000 * kMs;
+    std::uint64_t now = 1000 * ms;
     refreshesInASecond(pacer, now, hz);  // settles onto the display's frames
     const int count = refreshesInASecond(pacer, now, hz);
     EXPECT_GE(count, 59) << hz << " Hz";
@@ -34,7 +34,7 @@ TEST(PagePacer, SixtyASecondWhateverTheDisplaysRate) {
 
 TEST(PagePacer, AFrameEarlyByLessThanAQuarterRefreshIsOnTime) {
   PagePacer pacer;
-  const std::uint64_t period = PagePacer::ticksPerSecond / kRefreshRate;
+  const std::uint64_t period = PagePacer::ticksPerSecond / refreshRate;
   EXPECT_TRUE(pacer.due(0));
   EXPECT_FALSE(pacer.due(period - period / 4 - 1));
   EXPECT_TRUE(pacer.due(period - period / 4 + 1));
@@ -47,7 +47,7 @@ TEST(PagePacer, AfterAStallThePaceStartsAgainWithoutABurst) {
   PagePacer pacer;
   std::uint64_t now = 0;
   refreshesInASecond(pacer, now, 120);
-  now += 10000 * kMs;  // a background tab
+  now += 10000 * ms;  // a background tab
   EXPECT_LE(refreshesInASecond(pacer, now, 120), 61);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/sdl/sdl_key_event.h"
 #include "hosts/shared/key_table.h"
 #include "hosts/shared/key_translator.h"
-#include "hosts/sdl/sdl_key_event.h"
 
 namespace pendulums::sdl_keys {
 
@@ -47,8 +47,8 @@ inline KeyEvent poll() {
 }
 
 // The keycode SDL gives a dead key on X11: no character.
-constexpr SDL_Keycode kDeadKey = SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN);
-constexpr Uint16 kAltGr = KMOD_MODE;
+constexpr SDL_Keycode deadKey = SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN);
+constexpr Uint16 altGr = KMOD_MODE;
 
 inline KeyPress ch(int c) {
   return KeyPress::character(static_cast<char>(c));

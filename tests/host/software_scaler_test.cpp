@@ -16,7 +16,7 @@ namespace {
 
 std::array<std::uint32_t, 16> opaquePalette() {
   std::array<std::uint32_t, 16> p{};
-  for (std::size_t i = 0; i < 16; ++i) p[i] = 0xFF000000u | kPalette[i];
+  for (std::size_t i = 0; i < 16; ++i) p[i] = 0xFF000000u | paletteRgb[i];
   return p;
 }
 
@@ -82,7 +82,7 @@ TEST(SoftwareScaler, MatchesTheEnlargedAndFilteredPictureWithinOneLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     SoftwareScaler scaler;
-    scaler.setArea(c.w, c.h, kUpscaleSideLimit);
+    scaler.setArea(c.w, c.h, upscaleSideLimit);
     scaler.setPalette(opaquePalette());
     std::vector<std::uint32_t> out(static_cast<std::size_t>(c.w) * c.h, 0x12345678u);
     const Rect all = scaler.scaleAll(raster, out.data(), c.w);
@@ -90,7 +90,7 @@ TEST(SoftwareScaler, MatchesTheEnlargedAndFilteredPictureWithinOneLevel) {
     EXPECT_EQ(0, all.y);
     EXPECT_EQ(c.w, all.w);
     EXPECT_EQ(c.h, all.h);
-    const Reference ref(raster, c.w, c.h, kUpscaleSideLimit);
+    const Reference ref(raster, c.w, c.h, upscaleSideLimit);
     int worst = 0, worstX = 0, worstY = 0;
     // Every pixel of the smaller areas, a lattice of the larger.
     const int step = c.w * c.h > 2000000 ? 7 : 1;
@@ -111,7 +111,7 @@ TEST(SoftwareScaler, MatchesTheEnlargedAndFilteredPictureWithinOneLevel) {
 TEST(SoftwareScaler, WholeMultiplesAloneAreExactCopies) {
   const Raster raster = busyRaster(2);
   SoftwareScaler scaler;
-  scaler.setArea(1280, 700, kUpscaleSideLimit);
+  scaler.setArea(1280, 700, upscaleSideLimit);
   scaler.setPalette(opaquePalette());
   std::vector<std::uint32_t> out(1280 * 700);
   scaler.scaleAll(raster, out.data(), 1280);
@@ -131,7 +131,7 @@ TEST(SoftwareScaler, ScalingTheChangedRectanglesGivesTheWholePicture) {
   for (const auto& [w, h] : {std::pair{1440, 1080}, {960, 720}, {700, 500}, {333, 250}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     SoftwareScaler scaler;
-    scaler.setArea(w, h, kUpscaleSideLimit);
+    scaler.setArea(w, h, upscaleSideLimit);
     scaler.setPalette(opaquePalette());
     Raster before = busyRaster(4);
     std::vector<std::uint32_t> shown(static_cast<std::size_t>(w) * h), whole(shown.size());
@@ -162,10 +162,10 @@ TEST(SoftwareScaler, ScalingTheChangedRectanglesGivesTheWholePicture) {
 TEST(SoftwareScaler, NothingForAnEmptyAreaOrAnEmptyChange) {
   const Raster raster = busyRaster(6);
   SoftwareScaler scaler;
-  scaler.setArea(0, 720, kUpscaleSideLimit);
+  scaler.setArea(0, 720, upscaleSideLimit);
   std::uint32_t pixel = 7;
   EXPECT_EQ(0, scaler.scaleAll(raster, &pixel, 1).w);
-  scaler.setArea(960, 720, kUpscaleSideLimit);
+  scaler.setArea(960, 720, upscaleSideLimit);
   EXPECT_EQ(0, scaler.scale(raster, Rect{10, 10, 0, 5}, &pixel, 1).w);
   EXPECT_EQ(0, scaler.scale(raster, Rect{700, 10, 5, 5}, &pixel, 1).w);
   EXPECT_EQ(7u, pixel);

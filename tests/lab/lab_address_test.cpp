@@ -15,15 +15,15 @@
 namespace pendulums {
 namespace {
 
-std::string written(const ChainParams& p, const std::array<double, kMaxLinks>& tilt) {
+std::string written(const ChainParams& p, const std::array<double, maxLinks>& tilt) {
   char text[256];
   const std::size_t n = writeLabAddress(p, tilt, text, sizeof text);
   EXPECT_EQ(n, std::strlen(text));
   return text;
 }
 
-std::array<double, kMaxLinks> defaultTilts(int links) {
-  std::array<double, kMaxLinks> t{};
+std::array<double, maxLinks> defaultTilts(int links) {
+  std::array<double, maxLinks> t{};
   for (int i = 0; i < links; ++i) t[static_cast<std::size_t>(i)] = defaultTilt;
   return t;
 }
@@ -44,7 +44,7 @@ TEST(LabAddress, ReadsBackAsTheSameSettings) {
   struct Case {
     int links;
     double a, w, c;
-    std::array<double, kMaxLinks> tilt;
+    std::array<double, maxLinks> tilt;
   };
   const Case cases[] = {
       {1, 0, 0, 0, defaultTilts(1)},

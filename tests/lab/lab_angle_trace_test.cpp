@@ -70,7 +70,7 @@ TEST(LabAngleTrace, StripShowsEveryLinksBobColourAfterAKnock) {
     for (int y = L::angleTrace.top + 1; y < L::angleTrace.bottom; ++y) {
       for (int x = L::angleTrace.left + 1; x < L::angleTrace.right; ++x) ++found[raster.at(x, y)];
     }
-    for (int k = 0; k < kMaxLinks; ++k) {
+    for (int k = 0; k < maxLinks; ++k) {
       if (k < links) {
         EXPECT_GT(found[labBobColour[k]], 0) << links << " links, rod " << k + 1;
       } else {

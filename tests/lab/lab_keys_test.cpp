@@ -106,7 +106,7 @@ TEST(LabKeys, ResetIsUprightWithTheTiltAtRestAtTimeZero) {
   EXPECT_EQ(s.theta(0), 0.1);
   EXPECT_EQ(s.theta(1), -0.2);
   EXPECT_EQ(s.theta(2), 0.3);
-  for (int i = 0; i < kMaxLinks; ++i) EXPECT_EQ(s.omega(i), 0);
+  for (int i = 0; i < maxLinks; ++i) EXPECT_EQ(s.omega(i), 0);
 }
 
 TEST(LabKeys, DigitsLoadTheirScene) {

@@ -146,7 +146,7 @@ TEST(LabSettings, LoadingSceneKEqualsItsRow) {
       EXPECT_EQ(p.w, row.w);
       EXPECT_EQ(p.c, row.c);
       EXPECT_EQ(s.t(), 0);
-      for (int i = 0; i < kMaxLinks; ++i) {
+      for (int i = 0; i < maxLinks; ++i) {
         const bool fromRow = i < 3 && i < links;
         const auto slot = static_cast<std::size_t>(i);
         EXPECT_EQ(s.theta(i), fromRow && row.angles ? (*row.angles)[slot] : 0) << k << " " << i;

@@ -33,7 +33,7 @@ void paintBlock(Raster& r, int left, int top, int right, int bottom, std::uint8_
 }
 
 std::vector<std::uint32_t> palette() {
-  return {kPalette.begin(), kPalette.end()};
+  return {paletteRgb.begin(), paletteRgb.end()};
 }
 
 TEST(Png, ReadsBackAsTheRasterWithIndexEqualToColourNumber) {

@@ -50,8 +50,8 @@ void removeTree(const std::string& path) {
 }
 
 std::uint8_t colourNumber(std::uint32_t rgb) {
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    if (kPalette[i] == rgb) return static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < paletteRgb.size(); ++i) {
+    if (paletteRgb[i] == rgb) return static_cast<std::uint8_t>(i);
   }
   return 255;
 }
@@ -126,8 +126,8 @@ RunResult runRenderer(const std::vector<std::string>& args) {
 
 bool readPng(const std::string& path, PngPicture& picture, std::string& error) {
   const std::string bytes = readFile(path);
-  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 33 || bytes.compare(0, 8, kSignature) != 0) {
+  static const char signature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 33 || bytes.compare(0, 8, signature) != 0) {
     error = path + ": not a PNG";
     return false;
   }

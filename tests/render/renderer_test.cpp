@@ -142,7 +142,7 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
   }
   const RunResult version = test::runRenderer({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("pendulums-render ") + kVersion + "\n");
+  EXPECT_EQ(version.out, std::string("pendulums-render ") + versionText + "\n");
   EXPECT_EQ(version.err, "");
 }
 

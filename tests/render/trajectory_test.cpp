@@ -27,12 +27,12 @@ namespace {
 
 using test::RunResult;
 
-constexpr int kFrames = 100;
-constexpr int kPinnedSteps = 12;
+constexpr int pinnedFrames = 100;
+constexpr int pinnedSteps = 12;
 
 // The CSV's columns after the step number.
-constexpr const char* kFields[8] = {"t",      "theta1", "theta2", "theta3",
-                                    "omega1", "omega2", "omega3", "drawTime"};
+constexpr const char* fieldNames[8] = {"t",      "theta1", "theta2", "theta3",
+                                       "omega1", "omega2", "omega3", "drawTime"};
 
 using Row = std::vector<double>;  // step, then the eight fields
 
@@ -77,15 +77,15 @@ std::uint64_t runDigest(const std::vector<Row>& rows) {
   return runDigest(rows, rows.size() - 1);
 }
 
-constexpr int kStretch = 10;  // frames
-constexpr int kStretches = kFrames / kStretch;
+constexpr int stretch = 10;  // frames
+constexpr int stretches = pinnedFrames / stretch;
 
 struct Pinned {
-  std::uint64_t steps[kPinnedSteps + 1];  // steps 0 to kPinnedSteps, one byte per field
-  std::uint64_t upTo[kStretches];         // rows 0 to the end of frame 10, 20, ... 100
+  std::uint64_t steps[pinnedSteps + 1];  // steps 0 to pinnedSteps, one byte per field
+  std::uint64_t upTo[stretches];         // rows 0 to the end of frame 10, 20, ... 100
 };
 
-const Pinned kPinned[sceneCount] = {
+const Pinned pinnedScenes[sceneCount] = {
     // scene 0
     {{0x6b6b6b6b464abd6bu, 0x25701d5c56b99325u, 0x187ec17a1abe6f18u, 0x221e4befc40aed22u,
       0xb43493cfa5f39fb4u, 0x9629d12ab0cdd496u, 0xdad5de28b2fef7dau, 0x2d583ed34722632du,
@@ -169,8 +169,8 @@ const Pinned kPinned[sceneCount] = {
 };
 
 // The digest of scene 5 with two quick doublings and a halving, ended at frame 60.
-constexpr const char* kKeys = "h@5,h@6,k@40,q@60";
-constexpr std::uint64_t kKeysRun = 0xa80ee4fd7c4d1a92u;
+constexpr const char* scriptKeys = "h@5,h@6,k@40,q@60";
+constexpr std::uint64_t keysRun = 0xa80ee4fd7c4d1a92u;
 
 std::string hexFloat(double v) {
   char text[40];
@@ -184,14 +184,14 @@ std::string pinnedRow(const std::vector<Row>& rows) {
     s << "0x" << std::hex << std::setw(16) << std::setfill('0') << v << "u";
   };
   s << "{{";
-  for (int n = 0; n <= kPinnedSteps; ++n) {
+  for (int n = 0; n <= pinnedSteps; ++n) {
     if (n > 0) s << ", ";
     hex(stepCode(rows[static_cast<std::size_t>(n)]));
   }
   s << "}, {";
-  for (int j = 0; j < kStretches; ++j) {
+  for (int j = 0; j < stretches; ++j) {
     if (j > 0) s << ", ";
-    hex(runDigest(rows, static_cast<std::size_t>(3 * kStretch * (j + 1))));
+    hex(runDigest(rows, static_cast<std::size_t>(3 * stretch * (j + 1))));
   }
   s << "}},";
   return s.str();
@@ -231,7 +231,7 @@ TEST(Trajectory, EachSceneStartsFromItsRow) {
         0, angles[0], angles[1], angles[2], velocities[0], velocities[1], velocities[2], 0};
     for (int i = 0; i < 8; ++i) {
       EXPECT_EQ(rows[0][static_cast<std::size_t>(i) + 1], expected[i])
-          << "scene " << k << ", step 0, " << kFields[i];
+          << "scene " << k << ", step 0, " << fieldNames[i];
     }
     // Time and the drawing clock both advance by the row's step.
     EXPECT_EQ(rows[1][8], row.dt) << "scene " << k;
@@ -241,11 +241,11 @@ TEST(Trajectory, EachSceneStartsFromItsRow) {
 
 TEST(Trajectory, EveryStepIsThePinnedOne) {
   for (int k = 0; k < sceneCount; ++k) {
-    const std::vector<Row> rows = trajectory(k, kFrames, "");
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(3 * kFrames + 1)) << "scene " << k;
-    const Pinned& pin = kPinned[k];
+    const std::vector<Row> rows = trajectory(k, pinnedFrames, "");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(3 * pinnedFrames + 1)) << "scene " << k;
+    const Pinned& pin = pinnedScenes[k];
     bool reported = false;
-    for (int n = 0; n <= kPinnedSteps && !reported; ++n) {
+    for (int n = 0; n <= pinnedSteps && !reported; ++n) {
       const Row& row = rows[static_cast<std::size_t>(n)];
       const std::uint64_t code = stepCode(row);
       if (code == pin.steps[n]) continue;
@@ -253,7 +253,7 @@ TEST(Trajectory, EveryStepIsThePinnedOne) {
       for (int i = 0; i < 8; ++i) {
         if ((((code ^ pin.steps[n]) >> (8 * i)) & 0xFF) == 0) continue;
         const double v = row[static_cast<std::size_t>(i) + 1];
-        fields << "\n  " << kFields[i] << " differs: got " << hexFloat(v) << " ("
+        fields << "\n  " << fieldNames[i] << " differs: got " << hexFloat(v) << " ("
                << testing::PrintToString(v) << ")";
       }
       ADD_FAILURE() << "scene " << k << ", step " << n
@@ -263,14 +263,14 @@ TEST(Trajectory, EveryStepIsThePinnedOne) {
                     << pinnedRow(rows);
       reported = true;
     }
-    for (int j = 0; j < kStretches && !reported; ++j) {
-      if (runDigest(rows, static_cast<std::size_t>(3 * kStretch * (j + 1))) == pin.upTo[j]) {
+    for (int j = 0; j < stretches && !reported; ++j) {
+      if (runDigest(rows, static_cast<std::size_t>(3 * stretch * (j + 1))) == pin.upTo[j]) {
         continue;
       }
-      // Steps 0 to kPinnedSteps are pinned one by one, the rest ten frames at a time.
-      const int firstFrame = std::max(kStretch * j + 1, kPinnedSteps / 3 + 1);
+      // Steps 0 to pinnedSteps are pinned one by one, the rest ten frames at a time.
+      const int firstFrame = std::max(stretch * j + 1, pinnedSteps / 3 + 1);
       ADD_FAILURE() << "scene " << k << ": the first step that is not the pinned one is in frames "
-                    << firstFrame << " to " << kStretch * (j + 1)
+                    << firstFrame << " to " << stretch * (j + 1)
                     << "\nthe row as it would be pinned now:\n"
                     << pinnedRow(rows);
       reported = true;
@@ -284,7 +284,7 @@ TEST(Trajectory, EveryStepIsThePinnedOne) {
 // length: twice as many after one press, four times after two, and "k" halves them again.
 TEST(Trajectory, SpeedKeysChangeTheStepFromTheNextFrame) {
   const std::vector<Row> plain = trajectory(5, 10, "");
-  const std::vector<Row> rows = trajectory(5, kFrames, kKeys);
+  const std::vector<Row> rows = trajectory(5, pinnedFrames, scriptKeys);
   auto stepsIn = [](int frame) { return frame <= 5 ? 3 : frame == 6 ? 6 : frame <= 40 ? 12 : 6; };
   std::size_t expectedRows = 1;
   for (int frame = 1; frame <= 60; ++frame)
@@ -298,7 +298,7 @@ TEST(Trajectory, SpeedKeysChangeTheStepFromTheNextFrame) {
     EXPECT_EQ(rows[n][8], rows[n - 1][8] + dt) << "drawTime at step " << n;
     EXPECT_NEAR(rows[n][1], rows[n][8], 1e-12) << "t at step " << n;
   }
-  EXPECT_EQ(runDigest(rows), kKeysRun)
+  EXPECT_EQ(runDigest(rows), keysRun)
       << "the run with keys is not the pinned one; now 0x" << std::hex << std::setw(16)
       << std::setfill('0') << runDigest(rows) << "u";
 }

@@ -44,10 +44,10 @@ long residentKilobytes() {
   return kb;
 }
 
-constexpr std::uint64_t kWarmUpFrames = 1000;
-constexpr int kFloodScene = 9;
-constexpr int kFloodPumps = 1000, kPressesPerPump = 1000;
-constexpr std::uint64_t kFloodStartFrame = 100;
+constexpr std::uint64_t warmUpFrames = 1000;
+constexpr int floodScene = 9;
+constexpr int floodPumps = 1000, pressesPerPump = 1000;
+constexpr std::uint64_t floodStartFrame = 100;
 
 struct LongScene {
   int scene;
@@ -97,7 +97,7 @@ class SoakHost : public Host, public RunObserver {
     for (LongScene& s : longScenes) {
       if (s.scene != index_) continue;
       s.frames = frame_;
-      if (frame_ == kWarmUpFrames) s.kbAfterWarmUp = residentKilobytes();
+      if (frame_ == warmUpFrames) s.kbAfterWarmUp = residentKilobytes();
       if (frame_ == target_) {
         s.kbAtEnd = residentKilobytes();
         s.seconds =
@@ -106,7 +106,7 @@ class SoakHost : public Host, public RunObserver {
       }
       return HostRequest::none;
     }
-    if (index_ == kFloodScene) return flood(keys);
+    if (index_ == floodScene) return flood(keys);
     keys.push(KeyPress::character(' '));
     return HostRequest::none;
   }
@@ -115,10 +115,10 @@ class SoakHost : public Host, public RunObserver {
   // A held speed key: a thousand presses in each of a thousand pumps, then one "x". The scene
   // must end once the presses that the queue kept are used up.
   HostRequest flood(KeyQueue& keys) {
-    const std::uint64_t end = kFloodStartFrame + kFloodPumps;
-    if (frame_ == kFloodStartFrame) kbBeforeFlood = residentKilobytes();
-    if (frame_ >= kFloodStartFrame && frame_ < end) {
-      for (int i = 0; i < kPressesPerPump; ++i) {
+    const std::uint64_t end = floodStartFrame + floodPumps;
+    if (frame_ == floodStartFrame) kbBeforeFlood = residentKilobytes();
+    if (frame_ >= floodStartFrame && frame_ < end) {
+      for (int i = 0; i < pressesPerPump; ++i) {
         if (keys.push(KeyPress::character('k'))) {
           ++floodAccepted;
         } else {
@@ -147,9 +147,9 @@ int main(int argc, char** argv) {
   using namespace pendulums;
   std::uint64_t frames = 10000000;
   if (argc > 1) frames = std::strtoull(argv[1], nullptr, 10);
-  if (frames <= kWarmUpFrames) {
+  if (frames <= warmUpFrames) {
     std::fprintf(stderr, "pendulums-soak: FRAMES must be more than %llu\n",
-                 static_cast<unsigned long long>(kWarmUpFrames));
+                 static_cast<unsigned long long>(warmUpFrames));
     return 2;
   }
 
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
 
   bool ok = host->handBacks == 1 && sequencer->runState().sceneNumber == 10;
   // A few kilobytes of slack: the C library may touch a page of its own now and then.
-  constexpr long kSlackKb = 16;
+  constexpr long slackKb = 16;
   for (const LongScene& s : host->longScenes) {
     const long growth = s.kbAtEnd - s.kbAfterWarmUp;
     char fell[64] = "never fell";
@@ -174,22 +174,22 @@ int main(int argc, char** argv) {
         "%ld kB after the last (%+ld kB)\n",
         s.scene, static_cast<unsigned long long>(s.frames), s.seconds,
         s.seconds > 0 ? static_cast<double>(s.frames) / s.seconds : 0.0, fell, s.kbAfterWarmUp,
-        static_cast<unsigned long long>(kWarmUpFrames), s.kbAtEnd, growth);
-    ok = ok && s.frames == frames && s.kbAfterWarmUp > 0 && growth <= kSlackKb;
+        static_cast<unsigned long long>(warmUpFrames), s.kbAtEnd, growth);
+    ok = ok && s.frames == frames && s.kbAfterWarmUp > 0 && growth <= slackKb;
   }
   // The queue keeps 64 presses; after the flood, those 64 frames and then the "x".
-  const std::uint64_t presses = std::uint64_t{kFloodPumps} * kPressesPerPump;
+  const std::uint64_t presses = std::uint64_t{floodPumps} * pressesPerPump;
   std::printf(
       "flood in scene %d: %llu presses, %llu queued, %llu dropped; scene ended %llu frames after "
       "the flood; resident %ld kB before, %ld kB after (%+ld kB)\n",
-      kFloodScene, static_cast<unsigned long long>(presses),
+      floodScene, static_cast<unsigned long long>(presses),
       static_cast<unsigned long long>(host->floodAccepted),
       static_cast<unsigned long long>(host->floodDropped),
       static_cast<unsigned long long>(host->framesAfterFlood), host->kbBeforeFlood,
       host->kbAfterFlood, host->kbAfterFlood - host->kbBeforeFlood);
   ok = ok && host->floodAccepted + host->floodDropped == presses &&
        host->framesAfterFlood <= KeyQueue::capacity + 1 &&
-       host->kbAfterFlood - host->kbBeforeFlood <= kSlackKb;
+       host->kbAfterFlood - host->kbBeforeFlood <= slackKb;
   std::printf("soak: %s\n", ok ? "memory flat, every scene ended" : "FAILED");
   return ok ? 0 : 1;
 }

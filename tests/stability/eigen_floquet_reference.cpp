@@ -14,18 +14,18 @@ using Block = Eigen::Matrix<double, 3, 6>;
 
 // Each step advances the fastest local motion by at most this phase, in radians: small enough
 // that classical Runge-Kutta's error over a period stays near 1e-9.
-constexpr double kPhasePerStep = 0.02;
-constexpr int kMinSteps = 64;
+constexpr double phasePerStep = 0.02;
+constexpr int minSteps = 64;
 // Only w below about 0.01 needs more. Accuracy falls there, but a w^2 < 1 for any amplitude up
 // to 10, so gEff never changes sign and nothing can hold the upright state up.
-constexpr int kMaxSteps = 1 << 16;
+constexpr int maxSteps = 1 << 16;
 
 // Past this the columns are scaled down by a power of two, which is exact.
-constexpr double kRescaleAbove = 0x1p400;
+constexpr double rescaleAbove = 0x1p400;
 
 // Below 1 up to the integration's error: without damping the stable multipliers lie on the unit
 // circle itself, and rounding alone must not decide each point.
-constexpr double kStableBelow = 1 + 1e-7;
+constexpr double stableBelow = 1 + 1e-7;
 
 bool finiteParams(const ModelParams& p) {
   return std::isfinite(p.a) && std::isfinite(p.w) && std::isfinite(p.c) &&
@@ -70,14 +70,14 @@ ClassicalBand classicalBand(const ModelParams& p) {
 }
 
 int floquetStepsPerPeriod(const ModelParams& p) {
-  if (!finiteParams(p) || p.w == 0) return kMinSteps;
+  if (!finiteParams(p) || p.w == 0) return minSteps;
   const double norm = uprightStiffness(p).cwiseAbs().rowwise().sum().maxCoeff();
   const double w = std::fabs(p.w);
   // The local rate of the linear system is at most sqrt(|gEff| * |K|) + |c|.
   const double rate = std::sqrt((1 + std::fabs(p.a) * w * w) * norm) + std::fabs(p.c);
-  const double steps = std::ceil(rate * (2 * std::numbers::pi / w) / kPhasePerStep);
-  if (!(steps >= kMinSteps)) return kMinSteps;
-  return steps > kMaxSteps ? kMaxSteps : static_cast<int>(steps);
+  const double steps = std::ceil(rate * (2 * std::numbers::pi / w) / phasePerStep);
+  if (!(steps >= minSteps)) return minSteps;
+  return steps > maxSteps ? maxSteps : static_cast<int>(steps);
 }
 
 Eigen::Matrix<double, 6, 6> monodromyMatrix(const ModelParams& p, int steps, int& scaleExponent) {
@@ -110,7 +110,7 @@ Eigen::Matrix<double, 6, 6> monodromyMatrix(const ModelParams& p, int steps, int
     if ((n & 7) == 7) {
       const double big = std::max(P.cwiseAbs().maxCoeff(), Q.cwiseAbs().maxCoeff());
       if (!std::isfinite(big)) break;
-      if (big > kRescaleAbove) {
+      if (big > rescaleAbove) {
         P = std::ldexp(1.0, -400) * P;
         Q = std::ldexp(1.0, -400) * Q;
         scaleExponent += 400;
@@ -151,7 +151,7 @@ FloquetResult computeFloquet(const ModelParams& p, int steps) {
     largest = std::max(largest, std::abs(mu));
   }
   r.maxModulus = std::ldexp(largest, r.scaleExponent);
-  r.stable = p.a != 0 && r.maxModulus < kStableBelow;
+  r.stable = p.a != 0 && r.maxModulus < stableBelow;
   return r;
 }
 

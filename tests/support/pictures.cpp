@@ -21,17 +21,17 @@ namespace pendulums::test {
 
 std::unique_ptr<Raster> startUpPicture() {
   auto r = std::make_unique<Raster>();
-  r->pixels.fill(kLightBlue);
+  r->pixels.fill(lightBlue);
   for (int x = vpLeft - 1; x <= vpRight + 1; ++x) {
-    r->set(x, vpTop - 1, kYellow);
-    r->set(x, vpBottom + 1, kYellow);
+    r->set(x, vpTop - 1, yellow);
+    r->set(x, vpBottom + 1, yellow);
   }
   for (int y = vpTop - 1; y <= vpBottom + 1; ++y) {
-    r->set(vpLeft - 1, y, kYellow);
-    r->set(vpRight + 1, y, kYellow);
+    r->set(vpLeft - 1, y, yellow);
+    r->set(vpRight + 1, y, yellow);
   }
   for (int y = vpTop; y <= vpBottom; ++y) {
-    for (int x = vpLeft; x <= vpRight; ++x) r->set(x, y, kBlack);
+    for (int x = vpLeft; x <= vpRight; ++x) r->set(x, y, black);
   }
   return r;
 }
@@ -39,7 +39,7 @@ std::unique_ptr<Raster> startUpPicture() {
 void renderText(Raster& r, int row, int column, int colour, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int x0 = 8 * (column - 1 + static_cast<int>(i)), y0 = 14 * (row - 1);
-    const std::uint8_t* glyph = kFontGlyphs[static_cast<unsigned char>(text[i]) - kFontFirst];
+    const std::uint8_t* glyph = fontGlyphs[static_cast<unsigned char>(text[i]) - fontFirst];
     for (int dy = 0; dy < 14; ++dy) {
       for (int dx = 0; dx < 8; ++dx) {
         if (glyph[dy] & (0x80u >> dx)) r.set(x0 + dx, y0 + dy, static_cast<std::uint8_t>(colour));
@@ -108,9 +108,9 @@ std::vector<std::uint8_t> differencePicture(PictureView actual, PictureView expe
   std::vector<std::uint8_t> diff(static_cast<std::size_t>(expected.width) * expected.height);
   for (std::size_t i = 0; i < diff.size(); ++i) {
     if (actual.pixels[i] != expected.pixels[i]) {
-      diff[i] = kLightRed;
+      diff[i] = lightRed;
     } else {
-      diff[i] = expected.pixels[i] == kBlack ? kBlack : kDarkGrey;
+      diff[i] = expected.pixels[i] == black ? black : darkGrey;
     }
   }
   return diff;
@@ -122,9 +122,9 @@ bool writePicture(const std::string& path, PictureView picture, std::string& err
   // Indexed by the colour numbers themselves, so that the file is small and reads as it was.
   std::uint8_t colours[16 * 3];
   for (int i = 0; i < 16; ++i) {
-    colours[3 * i] = static_cast<std::uint8_t>(kPalette[i] >> 16);
-    colours[3 * i + 1] = static_cast<std::uint8_t>(kPalette[i] >> 8);
-    colours[3 * i + 2] = static_cast<std::uint8_t>(kPalette[i]);
+    colours[3 * i] = static_cast<std::uint8_t>(paletteRgb[i] >> 16);
+    colours[3 * i + 1] = static_cast<std::uint8_t>(paletteRgb[i] >> 8);
+    colours[3 * i + 2] = static_cast<std::uint8_t>(paletteRgb[i]);
   }
   std::vector<std::uint8_t> indices(picture.pixels, picture.pixels + count);
   for (std::uint8_t& p : indices) p &= 15;
@@ -144,7 +144,7 @@ bool writePicture(const std::string& path, PictureView picture, std::string& err
   std::vector<std::uint8_t> rgb;
   rgb.reserve(count * 3);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t c = kPalette[picture.pixels[i] & 15];
+    const std::uint32_t c = paletteRgb[picture.pixels[i] & 15];
     rgb.push_back(static_cast<std::uint8_t>(c >> 16));
     rgb.push_back(static_cast<std::uint8_t>(c >> 8));
     rgb.push_back(static_cast<std::uint8_t>(c));
@@ -191,7 +191,7 @@ bool readPicture(const std::string& path, std::vector<std::uint8_t>& pixels, int
     const std::uint32_t c = static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
                             static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
     for (int k = 0; k < 16; ++k) {
-      if (kPalette[k] == c) pixels[i] = static_cast<std::uint8_t>(k);
+      if (paletteRgb[k] == c) pixels[i] = static_cast<std::uint8_t>(k);
     }
   }
   return true;

@@ -18,7 +18,7 @@ namespace pendulums::test {
 namespace {
 
 // Every language the program knows; a new one is added here too.
-const Catalogue* const kCatalogues[] = {&english};
+const Catalogue* const catalogues[] = {&english};
 
 // One entry: how to read it and, for a printf format, its conversions in order (one letter
 // each); nullptr for a text shown as it is.
@@ -37,7 +37,7 @@ struct Entry {
 #path, [](const Catalogue& c) { return c.path; }, conversions \
   }
 
-constexpr Entry kEntries[] = {
+constexpr Entry entries[] = {
     TEXT(breakLine),
     TEXT(breakReturnLine),
     TEXT(title.starsAbove),
@@ -114,7 +114,7 @@ constexpr Entry kEntries[] = {
 // file from compiling. The keys' words, some rightly empty, are held to the key tables by the
 // tables' own tests.
 static_assert(sizeof(Catalogue) ==
-              (std::size(kEntries) + Catalogue::panelCount * Catalogue::panelLinesMost) *
+              (std::size(entries) + Catalogue::panelCount * Catalogue::panelLinesMost) *
                       sizeof(const char*) +
                   sizeof(Catalogue::Keys));
 
@@ -144,8 +144,8 @@ bool drawable(const char* text) {
 }
 
 TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
-  for (const Catalogue* c : kCatalogues) {
-    for (const Entry& e : kEntries) {
+  for (const Catalogue* c : catalogues) {
+    for (const Entry& e : entries) {
       const char* text = e.read(*c);
       ASSERT_NE(text, nullptr) << e.name;
       EXPECT_STRNE(text, "") << e.name;
@@ -157,7 +157,7 @@ TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
 }
 
 TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
-  for (const Catalogue* c : kCatalogues) {
+  for (const Catalogue* c : catalogues) {
     for (int k = 0; k < Catalogue::panelCount; ++k) {
       const Catalogue::Panel& panel = c->panels[k];
       ASSERT_NE(panel.lines[0], nullptr) << "panel " << k;

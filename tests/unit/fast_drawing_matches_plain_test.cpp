@@ -111,7 +111,7 @@ TEST(FastDrawing, PresentAppliesThePaletteToEveryPixel) {
     for (int y = 0; y < Raster::height; ++y) {
       for (int x = 0; x < pitch; ++x) {
         const std::uint32_t want =
-            x < Raster::width ? 0xFF000000u | kPalette[raster->at(x, y)] : 0x12345678u;
+            x < Raster::width ? 0xFF000000u | paletteRgb[raster->at(x, y)] : 0x12345678u;
         const std::uint32_t got = out[static_cast<std::size_t>(y * pitch + x)];
         if (got == want) continue;
         if (wrong++ == 0) {
@@ -127,7 +127,7 @@ TEST(FastDrawing, PresentAppliesThePaletteToEveryPixel) {
 
 // A 16-bit code of each picture made below, four hex digits each: the frame, then the loose
 // primitives, of every iteration. Taken from the same pictures as the digest.
-constexpr const char* kPictureCodes =
+constexpr const char* pictureCodes =
     "69e069e069acfb92fa114812c8d05609d44ea3994d18eb61878807dd6d86acc3c55aa6b78a4c95db22dfeaf3a7ebd7"
     "0f"
     "08fe30cce7cd5b11c3d1f79c7ed3ff47ad778682abab27e5ac7ca6b7374f561bfa0dcb80f2415cfbf75cb7daff92fb"
@@ -204,7 +204,7 @@ std::uint16_t pictureCode(const Raster& r) {
 
 std::uint16_t pinnedCode(std::size_t picture) {
   return static_cast<std::uint16_t>(
-      std::stoul(std::string(kPictureCodes + 4 * picture, 4), nullptr, 16));
+      std::stoul(std::string(pictureCodes + 4 * picture, 4), nullptr, 16));
 }
 
 // Frames of every kind (upright, folded, far off the viewport, diverged) and loose primitives,
@@ -224,7 +224,7 @@ TEST(FastDrawing, PicturesAreThoseOfThePlainCode) {
     char code[5];
     std::snprintf(code, sizeof code, "%04x", pictureCode(screen.raster()));
     codes += code;
-    const bool pinned = 4 * (picture + 1) <= std::strlen(kPictureCodes);
+    const bool pinned = 4 * (picture + 1) <= std::strlen(pictureCodes);
     if (!reported && (!pinned || pinnedCode(picture) != pictureCode(screen.raster()))) {
       ADD_FAILURE() << "picture " << picture << " (iteration " << iteration << ", " << call
                     << ") is the first that is not the plain code's\n"

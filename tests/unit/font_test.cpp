@@ -21,7 +21,7 @@ namespace {
 
 PsfGlyph tableGlyph(int byte) {
   PsfGlyph g{};
-  for (int row = 0; row < kFontHeight; ++row) g[row] = kFontGlyphs[byte - kFontFirst][row];
+  for (int row = 0; row < fontHeight; ++row) g[row] = fontGlyphs[byte - fontFirst][row];
   return g;
 }
 

@@ -1,18 +1,17 @@
 // The drawn frame: where the pivot, rods and bobs land, what the fills cover, what is clipped.
 
-#include "story/tower.h"
-
 #include <cmath>
 #include <numbers>
 
 #include "story/scene_table.h"
+#include "story/tower.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 
 namespace pendulums::test {
 namespace {
 
-constexpr std::array<int, 3> kBobColours{12, 9, 14};
+constexpr std::array<int, 3> bobColours{12, 9, 14};
 
 struct Box {
   int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, count = 0;
@@ -59,11 +58,11 @@ ModelParams pivot(double a, double w, double y0) {
 }
 
 // A filled r = 8 disc has 165 pixels: rows of 17, 17, 15, 15, 13, 9 and 5 from the centre out.
-constexpr int kDiscPixels = 165;
+constexpr int discPixels = 165;
 
 TEST(Frame, UprightColumn) {
   auto p = std::make_unique<Prepared>();
-  drawFrame(p->screen, angles(0, 0, 0), 0, pivot(0, 0, 0), kBobColours);
+  drawFrame(p->screen, angles(0, 0, 0), 0, pivot(0, 0, 0), bobColours);
   const Raster& r = p->screen.raster();
   EXPECT_TRUE(surroundIntact(r));
 
@@ -77,8 +76,8 @@ TEST(Frame, UprightColumn) {
   expectBox(boxOf(r, 9), 302, 109, 318, 121);
   expectBox(boxOf(r, 14), 302, 26, 318, 38);
   // Bob 3 is solid; bobs 1 and 2 and the pivot each show a white radius pointing up.
-  EXPECT_EQ(boxOf(r, 14).count, kDiscPixels);
-  EXPECT_EQ(boxOf(r, 12).count, kDiscPixels - 7);
+  EXPECT_EQ(boxOf(r, 14).count, discPixels);
+  EXPECT_EQ(boxOf(r, 12).count, discPixels - 7);
   EXPECT_EQ(boxOf(r, 13).count, 15 - 2);
   // White only on the column between the pivot and the top bob.
   expectBox(boxOf(r, 15), 310, 39, 310, 282);
@@ -96,15 +95,15 @@ TEST(Frame, Scene0GeometryIsClippedAtTheTop) {
   const Scene& scene0 = sceneTable[0];
   const Triple& tilt = *scene0.angles;
   drawFrame(p->screen, angles(tilt[0], tilt[1], tilt[2]), 0, pivot(scene0.a, scene0.w, *scene0.y0),
-            kBobColours);
+            bobColours);
   const Raster& r = p->screen.raster();
   EXPECT_TRUE(surroundIntact(r));
 
   expectBox(boxOf(r, 13), 308, 31, 312, 33);
   // Bob 1 whole, with rod 2's start showing white inside it.
   expectBox(boxOf(r, 12), 405, 28, 421, 40);
-  EXPECT_LT(boxOf(r, 12).count, kDiscPixels);
-  EXPECT_GT(boxOf(r, 12).count, kDiscPixels - 10);
+  EXPECT_LT(boxOf(r, 12).count, discPixels);
+  EXPECT_GT(boxOf(r, 12).count, discPixels - 10);
   EXPECT_EQ(r.at(413, 34), 15);
   // Rod 2 climbs to the top row and stops there; nothing of bobs 2 and 3 or of rod 3 shows.
   const Box white = boxOf(r, 15);
@@ -124,7 +123,7 @@ TEST(Frame, TrackIsADarkGreyColumnThePivotMovesAlong) {
   // sideways so that none of them lies along the track.
   const double side = std::numbers::pi / 2;
   for (double t : {0.0, std::numbers::pi / 70}) {
-    drawFrame(p->screen, angles(side, side, side), t, pivot(0.04, 70, 0), kBobColours);
+    drawFrame(p->screen, angles(side, side, side), t, pivot(0.04, 70, 0), bobColours);
     const Raster& r = p->screen.raster();
     const Box block = boxOf(r, 13);
     EXPECT_EQ(block.bottom - block.top, 2);
@@ -142,7 +141,7 @@ TEST(Frame, TrackIsADarkGreyColumnThePivotMovesAlong) {
 TEST(Frame, HangingPendulumShowsOnlyThePivotAndTheTopOfRod1) {
   const double pi = std::numbers::pi;
   auto p = std::make_unique<Prepared>();
-  drawFrame(p->screen, angles(pi, pi, pi), 0, pivot(0, 0, 0), kBobColours);
+  drawFrame(p->screen, angles(pi, pi, pi), 0, pivot(0, 0, 0), bobColours);
   const Raster& r = p->screen.raster();
   EXPECT_TRUE(surroundIntact(r));
   expectBox(boxOf(r, 13), 308, 281, 312, 283);
@@ -156,13 +155,13 @@ TEST(Frame, LaterElementsCoverEarlierOnes) {
   // 3 on bob 1. Each later disc covers what it overlaps.
   const double pi = std::numbers::pi;
   auto p = std::make_unique<Prepared>();
-  drawFrame(p->screen, angles(0, pi, 0), 0, pivot(0, 0, 0), kBobColours);
+  drawFrame(p->screen, angles(0, pi, 0), 0, pivot(0, 0, 0), bobColours);
   const Raster& r = p->screen.raster();
   EXPECT_TRUE(boxOf(r, 13).empty());            // pivot under bob 2
   expectBox(boxOf(r, 9), 302, 276, 318, 288);   // bob 2 over the pivot
   expectBox(boxOf(r, 14), 302, 193, 318, 205);  // bob 3 over bob 1
   EXPECT_TRUE(boxOf(r, 12).empty());
-  EXPECT_EQ(boxOf(r, 14).count, kDiscPixels);
+  EXPECT_EQ(boxOf(r, 14).count, discPixels);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace pendulums::test {
 namespace {
 
-constexpr int kFlood = 10000;
+constexpr int floodPresses = 10000;
 
 // Presses that are all told apart: characters and extended keys in turn.
 KeyPress nthPress(int i) {
@@ -27,7 +27,7 @@ TEST(KeyFlood, QueueKeepsTheFirstPressesInOrderAndDropsTheRest) {
   for (int i = 0; i < 10; ++i) queue.pop();
 
   int accepted = 0;
-  for (int i = 0; i < kFlood; ++i) accepted += queue.push(nthPress(i)) ? 1 : 0;
+  for (int i = 0; i < floodPresses; ++i) accepted += queue.push(nthPress(i)) ? 1 : 0;
   EXPECT_EQ(accepted, static_cast<int>(KeyQueue::capacity));
   EXPECT_EQ(queue.size(), KeyQueue::capacity);
   for (int i = 0; i < static_cast<int>(KeyQueue::capacity); ++i) {
@@ -53,7 +53,7 @@ TEST(KeyFlood, SceneEndsOnTheFirstKeyAfterAFlood) {
     script.push_back(HeadlessHost::nothing());  // the flood's pump
     script.push_back(HeadlessHost::press('x'));
     auto run = std::make_unique<ScriptedRun>(std::move(script));
-    run->host.burst.assign(kFlood, KeyPress::character(speedKey));
+    run->host.burst.assign(floodPresses, KeyPress::character(speedKey));
 
     std::uint64_t firstFrameRefresh = 0;
     int frames = 0;

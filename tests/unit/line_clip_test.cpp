@@ -12,7 +12,7 @@
 namespace pendulums {
 namespace {
 
-constexpr Viewport kBox{10, 20, 100, 80, true};
+constexpr Viewport box{10, 20, 100, 80, true};
 
 struct ClipCase {
   const char* what;
@@ -43,7 +43,7 @@ TEST(LineClip, KeepsThePartInsideWithEndsOnTheBounds) {
   };
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<PixelSegment> kept = clipToViewport(c.x0, c.y0, c.x1, c.y1, kBox);
+    const std::optional<PixelSegment> kept = clipToViewport(c.x0, c.y0, c.x1, c.y1, box);
     ASSERT_EQ(kept.has_value(), c.kept.has_value());
     if (!kept) continue;
     EXPECT_EQ(kept->x0, c.kept->x0);

@@ -54,8 +54,8 @@ class PictureCheck : public testing::Test {
 TEST_F(PictureCheck, FailureNamesTheFirstPixelAndTheCountAndWritesThePictures) {
   auto expected = startUpPicture();
   auto actual = std::make_unique<Raster>(*expected);
-  actual->set(300, 100, kWhite);
-  actual->set(10, 200, kBlack);
+  actual->set(300, 100, white);
+  actual->set(10, 200, black);
   const ::testing::AssertionResult same = samePicture(*actual, *expected);
   EXPECT_FALSE(same);
   const std::string message = same.message();
@@ -70,14 +70,14 @@ TEST_F(PictureCheck, FailureNamesTheFirstPixelAndTheCountAndWritesThePictures) {
 TEST_F(PictureCheck, DifferenceMarksOnlyTheDifferingPixels) {
   auto expected = startUpPicture();
   auto actual = std::make_unique<Raster>(*expected);
-  actual->set(300, 100, kWhite);
+  actual->set(300, 100, white);
   const std::vector<std::uint8_t> diff = differencePicture(view(*actual), view(*expected));
   ASSERT_EQ(diff.size(), actual->pixels.size());
   for (int y = 0; y < Raster::height; ++y) {
     for (int x = 0; x < Raster::width; ++x) {
-      const std::uint8_t want = x == 300 && y == 100           ? kLightRed
-                                : expected->at(x, y) == kBlack ? kBlack
-                                                               : kDarkGrey;
+      const std::uint8_t want = x == 300 && y == 100          ? lightRed
+                                : expected->at(x, y) == black ? black
+                                                              : darkGrey;
       ASSERT_EQ(diff[static_cast<std::size_t>(y * Raster::width + x)], want) << x << "," << y;
     }
   }

@@ -370,7 +370,7 @@ TEST(Text, CellsAndCursorFollowTheGrid) {
 }
 
 // Values that no drawing call of the program makes, but a diverged simulation might.
-constexpr float kHostile[] = {
+constexpr float hostile[] = {
     std::numeric_limits<float>::quiet_NaN(),
     std::numeric_limits<float>::infinity(),
     -std::numeric_limits<float>::infinity(),
@@ -388,11 +388,11 @@ constexpr float kHostile[] = {
 void hostileBattery(Screen& screen) {
   int colour = 0;
   auto next = [&colour] { return colour = (colour + 1) % 16; };
-  for (float ax : kHostile) {
-    for (float ay : kHostile) {
+  for (float ax : hostile) {
+    for (float ay : hostile) {
       const PointF a{ax, ay};
-      for (float bx : kHostile) {
-        for (float by : kHostile) screen.drawLine(a, PointF{bx, by}, next());
+      for (float bx : hostile) {
+        for (float by : hostile) screen.drawLine(a, PointF{bx, by}, next());
       }
       for (float radius :
            {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),

@@ -12,7 +12,7 @@
 namespace pendulums::test {
 namespace {
 
-constexpr double kLongestStep = 0.01;
+constexpr double longestStepAllowed = 0.01;
 
 struct SceneWatch {
   bool allFinite = true;
@@ -79,7 +79,7 @@ TEST(SpeedLimits, FortyDoublingsKeepEverySceneFiniteWithNoStepAboveTheScenesOwn)
   for (int k = 0; k < sceneCount; ++k) {
     const SceneWatch w = runScene(k, std::string(40, 'h'), 200);
     EXPECT_TRUE(w.allFinite) << "scene " << k;
-    EXPECT_LE(w.longestStep, kLongestStep) << "scene " << k;
+    EXPECT_LE(w.longestStep, longestStepAllowed) << "scene " << k;
     EXPECT_LE(w.mostStepsInAFrame, 3 * 64) << "scene " << k;
     EXPECT_EQ(w.lastDt, sceneTable[static_cast<std::size_t>(k)].dt * 64) << "scene " << k;
     EXPECT_EQ(w.framesOfScene, 241) << "scene " << k << ": every press was answered";

@@ -21,7 +21,7 @@ struct Line {
 };
 using Lines = std::vector<Line>;
 
-const Lines kTitle = {
+const Lines titleLines = {
     {5, 7, "*****************"},
     {6, 14, "Quandelorvinshire"},
     {7, 7, "*****************"},
@@ -32,7 +32,7 @@ const Lines kTitle = {
 };
 
 // Panels: light grey from row 10 down.
-const std::vector<std::vector<std::string>> kPanels = {
+const std::vector<std::vector<std::string>> panels = {
     {"Three pendulum rods are linked together,", "and one of them is attached to a pivot..."},
     {"The pendulums can, in principle,", "be turned upside-down and balanced",
      "on top of one another, provided", "they are EXACTLY vertical....."},
@@ -52,7 +52,7 @@ const std::vector<std::vector<std::string>> kPanels = {
     {"Here is the same dancing again,", "in slow motion....."},
 };
 
-const Lines kClosing1 = {
+const Lines closing1 = {
     {5, 7, "This software was designed to"},
     {6, 7, "illustrate Chapter 15 of"},
     {8, 7, "*****************"},
@@ -62,7 +62,7 @@ const Lines kClosing1 = {
     {13, 11, "Merrow Quaile 2OO2"},
 };
 
-const Lines kClosing2 = {
+const Lines closing2 = {
     {10, 7, "A slightly more technical account"},
     {11, 7, "can be found in Chapter 12 of"},
     {13, 11, "Maxims of Moving Lines"},
@@ -72,7 +72,7 @@ const Lines kClosing2 = {
 Lines panelLines(int k) {
   Lines lines;
   int row = 10;
-  for (const std::string& t : kPanels[static_cast<std::size_t>(k)]) lines.push_back({row++, 7, t});
+  for (const std::string& t : panels[static_cast<std::size_t>(k)]) lines.push_back({row++, 7, t});
   return lines;
 }
 
@@ -113,13 +113,13 @@ TEST(TextScreens, EachScreenShowsExactlyItsLines) {
   const auto captured = capturedScreens();
   ASSERT_EQ(captured.size(), 1u + 10 + 3);
 
-  EXPECT_TRUE(samePicture(captured.at({Phase::title, 0}), *pictureOf(kTitle))) << "title";
+  EXPECT_TRUE(samePicture(captured.at({Phase::title, 0}), *pictureOf(titleLines))) << "title";
   for (int k = 0; k < 10; ++k) {
     EXPECT_TRUE(samePicture(captured.at({Phase::panel, k}), *pictureOf(panelLines(k))))
         << "panel " << k;
   }
-  EXPECT_TRUE(samePicture(captured.at({Phase::closing, 1}), *pictureOf(kClosing1)));
-  EXPECT_TRUE(samePicture(captured.at({Phase::closing, 2}), *pictureOf(kClosing2)));
+  EXPECT_TRUE(samePicture(captured.at({Phase::closing, 1}), *pictureOf(closing1)));
+  EXPECT_TRUE(samePicture(captured.at({Phase::closing, 2}), *pictureOf(closing2)));
 
   // The closing notice's wording is ours; it is one light-green line at row 10, column 10.
   const Lines notice = linesOf(closingScreen(3));
@@ -140,10 +140,10 @@ TEST(TextScreens, TablesHoldTheExactTexts) {
       EXPECT_EQ(a[i].text, b[i].text) << what << " line " << i;
     }
   };
-  same(linesOf(titleScreen()), kTitle, "title");
+  same(linesOf(titleScreen()), titleLines, "title");
   for (int k = 0; k < 10; ++k) same(linesOf(panel(k)), panelLines(k), "panel " + std::to_string(k));
-  same(linesOf(closingScreen(1)), kClosing1, "closing 1");
-  same(linesOf(closingScreen(2)), kClosing2, "closing 2");
+  same(linesOf(closingScreen(1)), closing1, "closing 1");
+  same(linesOf(closingScreen(2)), closing2, "closing 2");
 
   auto stars = [](const std::string& s) {
     return s.find_first_not_of('*') == std::string::npos ? s.size() : 0;

@@ -8,7 +8,7 @@ namespace pendulums {
 
 namespace {
 
-constexpr int kWidth = 40;
+constexpr int glyphWidth = 40;
 
 }  // namespace
 
@@ -20,9 +20,9 @@ void ProgressBar::update(long long done) {
   const int percent = static_cast<int>(done >= total_ ? 100 : done * 100 / total_);
   if (percent == percent_) return;
   percent_ = percent;
-  char bar[kWidth + 1];
-  for (int i = 0; i < kWidth; ++i) bar[i] = i < percent * kWidth / 100 ? '#' : '.';
-  bar[kWidth] = 0;
+  char bar[glyphWidth + 1];
+  for (int i = 0; i < glyphWidth; ++i) bar[i] = i < percent * glyphWidth / 100 ? '#' : '.';
+  bar[glyphWidth] = 0;
   std::fprintf(stderr, "\r%s [%s] %3d%%", name_, bar, percent);
   std::fflush(stderr);
 }

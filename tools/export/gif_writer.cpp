@@ -64,11 +64,12 @@ bool GifWriter::open(const std::string& path, std::string& error, int scale) {
   if (described != GIF_OK) return failed("screen description", error);
 
   // NETSCAPE2.0 application block: loop for ever (count 0).
-  static const GifByteType kApplication[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-  static const GifByteType kLoopForever[] = {1, 0, 0};
+  static const GifByteType loopExtensionId[] = {'N', 'E', 'T', 'S', 'C', 'A',
+                                                'P', 'E', '2', '.', '0'};
+  static const GifByteType loopForever[] = {1, 0, 0};
   if (EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
-      EGifPutExtensionBlock(gif_, sizeof kApplication, kApplication) != GIF_OK ||
-      EGifPutExtensionBlock(gif_, sizeof kLoopForever, kLoopForever) != GIF_OK ||
+      EGifPutExtensionBlock(gif_, sizeof loopExtensionId, loopExtensionId) != GIF_OK ||
+      EGifPutExtensionBlock(gif_, sizeof loopForever, loopForever) != GIF_OK ||
       EGifPutExtensionTrailer(gif_) != GIF_OK) {
     return failed("loop block", error);
   }

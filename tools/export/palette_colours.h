@@ -14,7 +14,7 @@ template <class Colour>
 std::array<Colour, 16> paletteColours() {
   std::array<Colour, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const std::uint32_t rgb = kPalette[i];
+    const std::uint32_t rgb = paletteRgb[i];
     colours[i] = Colour{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                         static_cast<std::uint8_t>(rgb)};
   }

@@ -9,7 +9,7 @@ namespace pendulums {
 
 namespace {
 
-constexpr long kNone = -1;
+constexpr long none = -1;
 
 // The code points a font may name a byte's picture by: the code page's own, and for the two
 // pointers, the triangles that console fonts give them as instead.
@@ -23,7 +23,7 @@ std::array<std::uint32_t, 2> namesOf(int byte) {
 // How a font shows a byte: the glyph, and where among that glyph's names the byte's code point
 // stands (0 for the character the glyph was drawn for).
 struct Shown {
-  long glyph = kNone;
+  long glyph = none;
   long rank = 0;
 };
 
@@ -38,7 +38,7 @@ Shown shownIn(const PsfFont& font, int byte) {
   return {};
 }
 
-// For every byte, the glyph the font shows it by, or kNone where that glyph is a stand-in: one
+// For every byte, the glyph the font shows it by, or none where that glyph is a stand-in: one
 // drawn for another byte of the code page, which the font names it by first.
 std::array<long, 256> ownGlyphs(const PsfFont& font) {
   std::array<Shown, 256> shown{};
@@ -47,9 +47,9 @@ std::array<long, 256> ownGlyphs(const PsfFont& font) {
   std::array<long, 256> own{};
   for (std::size_t b = 0; b < 256; ++b) {
     own[b] = shown[b].glyph;
-    for (std::size_t other = 1; other < 256 && own[b] != kNone; ++other) {
+    for (std::size_t other = 1; other < 256 && own[b] != none; ++other) {
       if (shown[other].glyph == shown[b].glyph && shown[other].rank < shown[b].rank) {
-        own[b] = kNone;
+        own[b] = none;
       }
     }
   }
@@ -67,13 +67,13 @@ bool cp437Glyphs(const std::vector<PsfFont>& fonts, Cp437Glyphs& out, std::strin
     const auto b = static_cast<std::size_t>(byte);
     out.fontOf[b] = -1;
     for (std::size_t f = 0; f < fonts.size() && out.fontOf[b] < 0; ++f) {
-      if (own[f][b] == kNone) continue;
+      if (own[f][b] == none) continue;
       out.glyphs[b] = fonts[f].glyphs[static_cast<std::size_t>(own[f][b])];
       out.fontOf[b] = static_cast<int>(f);
     }
     for (std::size_t f = 0; f < fonts.size() && out.fontOf[b] < 0; ++f) {
       const long g = shownIn(fonts[f], byte).glyph;
-      if (g == kNone) continue;
+      if (g == none) continue;
       out.glyphs[b] = fonts[f].glyphs[static_cast<std::size_t>(g)];
       out.fontOf[b] = static_cast<int>(f);
     }

@@ -28,13 +28,13 @@ struct Misnamed {
   const char* font;
   std::vector<std::uint32_t> codePoints;
 };
-const Misnamed kMisnamed[] = {
+const Misnamed misnamed[] = {
     {"Lat15-VGA14.psf.gz", {0x00BD, 0x00BC, 0x207F}},
     {"FullGreek-VGA14.psf.gz", {0x00BC, 0x207F}},
 };
 
 void forgetMisnamed(const std::string& path, pendulums::PsfFont& font) {
-  for (const Misnamed& m : kMisnamed) {
+  for (const Misnamed& m : misnamed) {
     if (baseName(path) != m.font) continue;
     for (const std::uint32_t cp : m.codePoints) {
       const auto found = font.glyphOf.find(cp);
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
       " by pendulums-font-converter; do not edit.\n"
       "#include \"screen/font.h\"\n\nnamespace pendulums {\n\n"
       "// Code page 437 byte by byte.\n"
-      "const std::uint8_t kFontGlyphs[kFontLast - kFontFirst + 1][kFontHeight] = {\n";
+      "const std::uint8_t fontGlyphs[fontLast - fontFirst + 1][fontHeight] = {\n";
   char line[160];
   for (std::size_t c = 0; c < table.glyphs.size(); ++c) {
     out += "    {";

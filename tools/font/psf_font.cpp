@@ -8,7 +8,7 @@ namespace pendulums {
 
 namespace {
 
-constexpr int kWidth = 8;
+constexpr int glyphWidth = 8;
 
 std::uint32_t le32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -20,7 +20,7 @@ bool nextUtf8(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& cp
   std::string_view rest(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
   cp = nextCodePoint(rest);
   p = end - rest.size();
-  return cp != kNotACodePoint;
+  return cp != notACodePoint;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ bool readPsfFont(const std::uint8_t* data, std::size_t size, PsfFont& font, std:
   } else {
     return error = "not a PSF font", false;
   }
-  if (width != kWidth || height != kPsfGlyphHeight || glyphBytes != kPsfGlyphHeight) {
+  if (width != glyphWidth || height != psfGlyphHeight || glyphBytes != psfGlyphHeight) {
     return error = "font is not 8 x 14", false;
   }
   if (glyphCount == 0 || glyphCount > 65536 || (size - headerSize) / glyphBytes < glyphCount) {
@@ -64,7 +64,7 @@ bool readPsfFont(const std::uint8_t* data, std::size_t size, PsfFont& font, std:
   font.namesOf.assign(glyphCount, {});
   for (std::size_t g = 0; g < glyphCount; ++g) {
     const std::uint8_t* src = data + headerSize + g * glyphBytes;
-    for (int row = 0; row < kPsfGlyphHeight; ++row) font.glyphs[g][row] = src[row];
+    for (int row = 0; row < psfGlyphHeight; ++row) font.glyphs[g][row] = src[row];
     bool inSequence = false;
     for (;;) {
       std::uint32_t cp = 0;

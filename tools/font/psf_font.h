@@ -10,8 +10,8 @@
 namespace pendulums {
 
 // One glyph of an 8 x 14 console font, a byte a row, the most significant bit leftmost.
-inline constexpr int kPsfGlyphHeight = 14;
-using PsfGlyph = std::array<std::uint8_t, kPsfGlyphHeight>;
+inline constexpr int psfGlyphHeight = 14;
+using PsfGlyph = std::array<std::uint8_t, psfGlyphHeight>;
 
 // A console font of 8 x 14 glyphs and its Unicode table.
 struct PsfFont {

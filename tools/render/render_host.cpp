@@ -9,16 +9,16 @@ namespace pendulums {
 
 namespace {
 
-constexpr const char* kTool = "pendulums-render";
+constexpr const char* tool = "pendulums-render";
 
 int report(const std::string& error) {
-  return reportFailure(kTool, error);
+  return reportFailure(tool, error);
 }
 
 }  // namespace
 
 RenderHost::RenderHost(const RenderArgs& args)
-    : args_(args), script_(args), recorder_(args), progress_(kTool, script_.expectedFrames()) {}
+    : args_(args), script_(args), recorder_(args), progress_(tool, script_.expectedFrames()) {}
 
 bool RenderHost::openOutputs(std::string& error) {
   if (!recorder_.open(error)) return false;
@@ -29,7 +29,7 @@ bool RenderHost::openOutputs(std::string& error) {
 
 int RenderHost::finish() {
   progress_.finish();
-  if (stopSignal() != 0) return reportStopped(kTool);
+  if (stopSignal() != 0) return reportStopped(tool);
   if (recorder_.failed()) return report(recorder_.error());
   std::string error;
   if (trajectory_.failed() && !trajectory_.commit(error)) return report(error);

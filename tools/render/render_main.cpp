@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.mode == pendulums::RenderArgs::Mode::version) {
-    std::printf("pendulums-render %s\n", pendulums::kVersion);
+    std::printf("pendulums-render %s\n", pendulums::versionText);
     return 0;
   }
   // Found before any work: one output would silently overwrite the other.

@@ -10,8 +10,8 @@ namespace pendulums {
 
 namespace {
 
-constexpr int kGifDelay = 2;   // centiseconds: the shortest delay browsers honour
-constexpr int kDropEvery = 6;  // 60 polls a second shown as 50 frames of 2 cs
+constexpr int gifDelay = 2;   // centiseconds: the shortest delay browsers honour
+constexpr int dropEvery = 6;  // 60 polls a second shown as 50 frames of 2 cs
 
 // --scale asks for the stretched picture at that scale; without it the PNG is as --stretch says.
 PictureLayout pngLayout(const RenderArgs& args) {
@@ -27,9 +27,9 @@ bool RenderRecorder::open(std::string& error) {
 }
 
 void RenderRecorder::addFrame(const Raster& raster, long long frame) {
-  if (args_.gif.empty() || frame % kDropEvery == 0) return;
+  if (args_.gif.empty() || frame % dropEvery == 0) return;
   std::string error;
-  if (!gif_.addFrame(raster, kGifDelay, error)) error_ = error;
+  if (!gif_.addFrame(raster, gifDelay, error)) error_ = error;
 }
 
 void RenderRecorder::capture(const Raster& raster) {

@@ -4,8 +4,8 @@ namespace pendulums {
 
 namespace {
 
-constexpr long long kHold = 240;  // polls a text screen is held in the presentation, 4 s
-constexpr int kTextScreens = 14;  // title, ten panels, three closing screens
+constexpr long long hold = 240;  // polls a text screen is held in the presentation, 4 s
+constexpr int textScreens = 14;  // title, ten panels, three closing screens
 
 }  // namespace
 
@@ -14,7 +14,7 @@ long long RenderScript::expectedFrames() const {
     return args_.frames;
   }
   if (args_.mode == RenderArgs::Mode::presentation) {
-    return kTextScreens * kHold + 10 * args_.frames;
+    return textScreens * hold + 10 * args_.frames;
   }
   return 0;
 }
@@ -66,7 +66,7 @@ RenderScript::Refresh RenderScript::refresh() {
 char RenderScript::keyForPoll() const {
   if (args_.mode == RenderArgs::Mode::lab) return keyAfter(polls_);
   const bool press = args_.mode == RenderArgs::Mode::presentation
-                         ? pollInPhase_ == (phase_ == Phase::animation ? args_.frames : kHold)
+                         ? pollInPhase_ == (phase_ == Phase::animation ? args_.frames : hold)
                          : !inTargetScene() || keyAfter(pollInPhase_) != 0;
   if (!press) return 0;
   return inTargetScene() ? keyAfter(pollInPhase_) : ' ';

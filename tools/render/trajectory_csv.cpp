@@ -11,7 +11,7 @@ bool TrajectoryCsv::open(const std::string& path, std::string& error, int links)
     return false;
   }
   if (links > 0) {
-    labLinks_ = links < kMaxLinks ? links : kMaxLinks;
+    labLinks_ = links < maxLinks ? links : maxLinks;
     char header[160];
     int n = std::snprintf(header, sizeof header, "step,t");
     for (int i = 1; i <= labLinks_; ++i)
@@ -22,8 +22,8 @@ bool TrajectoryCsv::open(const std::string& path, std::string& error, int links)
     file_.write(header, static_cast<std::size_t>(n));
     return true;
   }
-  static const char kHeader[] = "step,t,theta1,theta2,theta3,omega1,omega2,omega3,drawTime\n";
-  file_.write(kHeader, sizeof kHeader - 1);
+  static const char headerLine[] = "step,t,theta1,theta2,theta3,omega1,omega2,omega3,drawTime\n";
+  file_.write(headerLine, sizeof headerLine - 1);
   return true;
 }
 

@@ -207,13 +207,13 @@ void drawStabilityChart(Canvas& s, const StabilityMap& map) {
   s.setViewport(0, 0, Raster::width - 1, Raster::height - 1, Colours::surround, Canvas::noColour);
 
   // Every name is as long as the three links' one, so that the title fits as it always did.
-  static constexpr const char* kPendulum[kMaxLinks] = {"the single pendulum", "the double pendulum",
-                                                       "the triple pendulum", "the 4-link pendulum",
-                                                       "the 5-link pendulum"};
+  static constexpr const char* pendulumNames[maxLinks] = {
+      "the single pendulum", "the double pendulum", "the triple pendulum", "the 4-link pendulum",
+      "the 5-link pendulum"};
   const int links = chainLinks(map.params);
   char title[96];
   std::snprintf(title, sizeof title, "Where the vibrated pivot holds %s upright   damping c = %g",
-                kPendulum[links - 1], map.params.c);
+                pendulumNames[links - 1], map.params.c);
   centred(s, 1, Raster::width / 2.0, title, Colours::text);
   text(s, 2, 1, "amplitude a", Colours::text);
 

@@ -12,9 +12,9 @@ namespace pendulums {
 
 namespace {
 
-constexpr int kMaxGridSide = 5000;
-constexpr long kMaxPoints = 4'000'000;
-constexpr double kMaxA = 10, kMaxW = 10000, kMaxC = 100;
+constexpr int maxGridSide = 5000;
+constexpr long maxPoints = 4'000'000;
+constexpr double maxA = 10, maxW = 10000, maxC = 100;
 
 const std::vector<OptionName>& stabilityOptions() {
   static const std::vector<OptionName> options = {
@@ -49,33 +49,33 @@ bool parseRange(const std::string& name, const std::string& value, double limit,
 bool parseGrid(const std::string& value, StabilityArgs& args) {
   const auto x = value.find('x');
   if (x == std::string::npos ||
-      !parseWholeNumber(std::string_view(value).substr(0, x), 2, kMaxGridSide, args.grid.na) ||
-      !parseWholeNumber(std::string_view(value).substr(x + 1), 2, kMaxGridSide, args.grid.nw)) {
+      !parseWholeNumber(std::string_view(value).substr(0, x), 2, maxGridSide, args.grid.na) ||
+      !parseWholeNumber(std::string_view(value).substr(x + 1), 2, maxGridSide, args.grid.nw)) {
     return fail(args, "--grid: '" + value + "' is not NAxNW with whole numbers from 2 to " +
-                          std::to_string(kMaxGridSide));
+                          std::to_string(maxGridSide));
   }
-  if (static_cast<long>(args.grid.na) * args.grid.nw > kMaxPoints) {
+  if (static_cast<long>(args.grid.na) * args.grid.nw > maxPoints) {
     return fail(args,
-                "--grid: '" + value + "' has more than " + std::to_string(kMaxPoints) + " points");
+                "--grid: '" + value + "' has more than " + std::to_string(maxPoints) + " points");
   }
   return true;
 }
 
 bool readValue(const std::string& name, const std::string& value, StabilityArgs& args) {
-  if (name == "--a") return parseRange(name, value, kMaxA, args.grid.aMin, args.grid.aMax, args);
-  if (name == "--w") return parseRange(name, value, kMaxW, args.grid.wMin, args.grid.wMax, args);
+  if (name == "--a") return parseRange(name, value, maxA, args.grid.aMin, args.grid.aMax, args);
+  if (name == "--w") return parseRange(name, value, maxW, args.grid.wMin, args.grid.wMax, args);
   if (name == "--grid") return parseGrid(value, args);
   if (name == "--links") {
-    if (!parseWholeNumber(std::string_view(value), 1, kMaxLinks, args.links)) {
+    if (!parseWholeNumber(std::string_view(value), 1, maxLinks, args.links)) {
       return fail(args, "--links: " + quoted(value) + " is not a whole number from 1 to " +
-                            std::to_string(kMaxLinks));
+                            std::to_string(maxLinks));
     }
     return true;
   }
   if (name == "--c") {
-    if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > kMaxC) {
+    if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > maxC) {
       return fail(args, "--c: '" + value + "' is not a damping from 0 to " +
-                            std::to_string(static_cast<int>(kMaxC)));
+                            std::to_string(static_cast<int>(maxC)));
     }
     return true;
   }

@@ -25,10 +25,10 @@
 namespace pendulums {
 namespace {
 
-constexpr const char* kTool = "pendulums-stability";
+constexpr const char* tool = "pendulums-stability";
 
 int report(const std::string& message) {
-  return reportFailure(kTool, message);
+  return reportFailure(tool, message);
 }
 
 // The workers count finished points; this shows the count on the bar, ten times a second, until
@@ -36,7 +36,7 @@ int report(const std::string& message) {
 class ProgressWatch {
  public:
   ProgressWatch(const std::atomic<std::size_t>& done, std::size_t total)
-      : done_(done), bar_(kTool, static_cast<long long>(std::max<std::size_t>(total, 1))) {
+      : done_(done), bar_(tool, static_cast<long long>(std::max<std::size_t>(total, 1))) {
     if (bar_.shown()) thread_ = std::thread([this] { run(); });
   }
   ~ProgressWatch() {
@@ -74,7 +74,7 @@ bool writeChart(const StabilityMap& map, const PictureLayout& layout, OutputFile
 int run(int argc, char** argv) {
   const StabilityArgs args = parseStabilityArgs(argc, argv);
   if (!args.ok()) {
-    std::fprintf(stderr, "%s: %s\n", kTool, args.error.c_str());
+    std::fprintf(stderr, "%s: %s\n", tool, args.error.c_str());
     return 2;
   }
   if (args.help) {
@@ -82,7 +82,7 @@ int run(int argc, char** argv) {
     return 0;
   }
   if (args.version) {
-    std::printf("%s %s\n", kTool, kVersion);
+    std::printf("%s %s\n", tool, versionText);
     return 0;
   }
 
@@ -92,7 +92,7 @@ int run(int argc, char** argv) {
   OutputFile csv, png;
   std::string error;
   if (!args.csv.empty() && !args.png.empty() && nameSameFile(args.csv, args.png)) {
-    std::fprintf(stderr, "%s: --png and --csv name the same file\n", kTool);
+    std::fprintf(stderr, "%s: --png and --csv name the same file\n", tool);
     return 2;
   }
   if (!args.csv.empty() && !csv.open(args.csv, error)) return report("--csv: " + error);
@@ -111,7 +111,7 @@ int run(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (stopSignal() != 0) return reportStopped(kTool);
+  if (stopSignal() != 0) return reportStopped(tool);
 
   if (csv.isOpen()) {
     const std::string text = stabilityCsv(map);
