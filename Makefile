@@ -34,7 +34,7 @@ bench: deps-bench build
 	./$(BUILD)/pendulums-bench
 	$(MAKE) --no-print-directory web-bench
 
-# Remakes the README's stability chart, docs/stability.png.
+# Remakes the stability chart that docs/tools.md shows, docs/stability.png.
 stability: deps-test build
 	./$(BUILD)/pendulums-stability --png docs/stability.png
 

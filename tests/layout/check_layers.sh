@@ -39,8 +39,8 @@ forbid hosts/headless 'sim/|story/|presentation/|laboratory/|tools/|SDL' \
   'the headless host is only a host'
 forbid hosts/browser 'hosts/sdl/|tools/|SDL' 'the page uses no tool and not the window'
 forbid tools 'hosts/sdl/|hosts/browser/|SDL' 'the tools use no host but the headless one'
-for t in tests/*/; do
-  [ "$t" = tests/host/ ] || forbid "${t%/}" 'SDL' 'SDL belongs to the window and its own tests'
+for t in tests/*/ tests/unit/*/; do
+  case "$t" in tests/unit/ | tests/unit/hosts/) ;; *) forbid "${t%/}" 'SDL' 'SDL belongs to the window and its own tests' ;; esac
 done
 forbid bench 'SDL' 'SDL belongs to the window alone'
 exit $status

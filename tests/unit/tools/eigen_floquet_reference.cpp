@@ -1,4 +1,4 @@
-#include "tests/stability/eigen_floquet_reference.h"
+#include "tests/unit/tools/eigen_floquet_reference.h"
 
 #include <Eigen/Eigenvalues>
 #include <algorithm>

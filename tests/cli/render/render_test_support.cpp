@@ -1,4 +1,4 @@
-#include "tests/render/render_test_support.h"
+#include "tests/cli/render/render_test_support.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hosts/shared/key_table.h"
-#include "tests/host/sdl_key_cases.h"
+#include "tests/unit/hosts/sdl_key_cases.h"
 
 namespace pendulums {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sim/chain_floquet.h"
-#include "tests/stability/eigen_floquet_reference.h"
+#include "tests/unit/tools/eigen_floquet_reference.h"
 #include "tests/support/params.h"
 
 namespace pendulums {

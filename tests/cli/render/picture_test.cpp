@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "screen/palette.h"
-#include "tests/render/render_test_support.h"
+#include "tests/cli/render/render_test_support.h"
 #include "tests/support/pictures.h"
 #include "tools/export/gif_writer.h"
 

@@ -12,7 +12,7 @@
 #include "hosts/headless/headless_host.h"
 #include "pendulums/version.h"
 #include "presentation/sequencer.h"
-#include "tests/render/render_test_support.h"
+#include "tests/cli/render/render_test_support.h"
 #include "tests/support/pictures.h"
 #include "tools/export/picture.h"
 

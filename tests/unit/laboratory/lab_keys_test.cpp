@@ -13,7 +13,7 @@
 #include "laboratory/lab_actions.h"
 #include "laboratory/lab_key_table.h"
 #include "story/scene_table.h"
-#include "tests/lab/lab_run.h"
+#include "tests/unit/laboratory/lab_run.h"
 
 namespace pendulums::test {
 namespace {

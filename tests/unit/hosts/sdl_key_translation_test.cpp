@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/host/sdl_key_cases.h"
+#include "tests/unit/hosts/sdl_key_cases.h"
 
 namespace pendulums {
 namespace {

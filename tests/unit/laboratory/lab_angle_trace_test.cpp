@@ -8,7 +8,7 @@
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_tower.h"
-#include "tests/lab/lab_run.h"
+#include "tests/unit/laboratory/lab_run.h"
 
 namespace pendulums::test {
 namespace {

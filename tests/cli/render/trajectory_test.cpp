@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "story/scene_table.h"
-#include "tests/render/render_test_support.h"
+#include "tests/cli/render/render_test_support.h"
 #include "tests/support/digest.h"
 
 namespace pendulums {

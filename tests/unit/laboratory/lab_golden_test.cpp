@@ -1,5 +1,5 @@
 // The laboratory's whole picture after a set-up, held against a stored one: each set-up's digest
-// is in the table below and its picture in tests/lab/golden/NAME.png. A set-up that draws
+// is in the table below and its picture in tests/unit/laboratory/golden/NAME.png. A set-up that draws
 // otherwise writes the actual, expected and difference pictures (see failurePictureFolder).
 // After an intended change, PENDULUMS_RECORD_GOLDEN=1 writes the pictures again and names each
 // new digest to put in the table (docs/developers.md).
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/lab/lab_run.h"
+#include "tests/unit/laboratory/lab_run.h"
 #include "tests/support/digest.h"
 #include "tests/support/pictures.h"
 
