@@ -1,5 +1,5 @@
 // The laboratory's whole picture after a set-up, held against a stored one: each set-up's digest
-// is in the table below and its picture in tests/unit/laboratory/golden/NAME.png. A set-up that draws
+// is in the table below and its picture in golden/NAME.png beside this file. A set-up that draws
 // otherwise writes the actual, expected and difference pictures (see failurePictureFolder).
 // After an intended change, PENDULUMS_RECORD_GOLDEN=1 writes the pictures again and names each
 // new digest to put in the table (docs/developers.md).
