@@ -3,12 +3,12 @@
 #include <array>
 
 #include "hosts/headless/headless_host.h"
-#include "story/tower.h"
-#include "story/scene_table.h"
-#include "story/world_window.h"
 #include "screen/screen.h"
 #include "sim/derivative.h"
 #include "sim/rk4.h"
+#include "story/scene_table.h"
+#include "story/tower.h"
+#include "story/world_window.h"
 
 namespace pendulums {
 

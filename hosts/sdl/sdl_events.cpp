@@ -2,10 +2,10 @@
 // button and fingers as the pointer, in raster pixels through the window's letterbox.
 #include <SDL.h>
 
-#include "hosts/shared/letterbox.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/sdl_key_event.h"
 #include "hosts/sdl/sdl_start.h"
+#include "hosts/shared/letterbox.h"
 #include "services/stop_signals.h"
 
 namespace pendulums {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "screen/raster.h"
-#include "tools/export/picture.h"
 #include "services/output_file.h"
+#include "tools/export/picture.h"
 
 struct GifFileType;
 

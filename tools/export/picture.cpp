@@ -5,8 +5,8 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "tools/export/palette_colours.h"
 #include "services/output_file.h"
+#include "tools/export/palette_colours.h"
 
 namespace pendulums {
 

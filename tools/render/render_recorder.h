@@ -4,8 +4,8 @@
 #include <string>
 
 #include "screen/raster.h"
-#include "tools/export/gif_writer.h"
 #include "services/output_file.h"
+#include "tools/export/gif_writer.h"
 #include "tools/render/render_args.h"
 
 namespace pendulums {

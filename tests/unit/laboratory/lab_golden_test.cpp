@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/laboratory/lab_run.h"
 #include "tests/support/digest.h"
 #include "tests/support/pictures.h"
+#include "tests/unit/laboratory/lab_run.h"
 
 namespace pendulums::test {
 namespace {

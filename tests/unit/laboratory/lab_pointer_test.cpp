@@ -11,9 +11,9 @@
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_tower.h"
-#include "tests/unit/laboratory/lab_run.h"
 #include "tests/support/digest.h"
 #include "tests/support/scripted_run.h"
+#include "tests/unit/laboratory/lab_run.h"
 
 namespace pendulums::test {
 namespace {

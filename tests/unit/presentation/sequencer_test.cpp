@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "story/scene_table.h"
 #include "presentation/text_screens.h"
+#include "story/scene_table.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "sim/chain_floquet.h"
-#include "tests/unit/tools/eigen_floquet_reference.h"
 #include "tests/support/params.h"
+#include "tests/unit/tools/eigen_floquet_reference.h"
 
 namespace pendulums {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "story/scene_table.h"
 #include "sim/chain_floquet.h"
 #include "sim/rk4.h"
+#include "story/scene_table.h"
 #include "tests/support/params.h"
 
 namespace pendulums {
