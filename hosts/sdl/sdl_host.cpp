@@ -9,12 +9,12 @@
 #include "hosts/sdl/sdl_probe.h"
 #include "hosts/sdl/sdl_start.h"
 #include "services/stop_signals.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
 namespace {
 
-constexpr const char* windowTitle = "The Upturned Tower of Pendulums";
 constexpr int windowedWidth = 960;
 constexpr int windowedHeight = 720;
 
@@ -75,11 +75,11 @@ bool SdlHost::openWindow(std::string& error) {
   // Hidden until the renderer exists: an OpenGL renderer replaces the window it is given.
   if (startInWindow_) {
     window_ =
-        SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(words().title.work, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          windowedWidth_, windowedHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   } else {
     window_ =
-        SDL_CreateWindow(windowTitle, 0, 0, desktop.w, desktop.h,
+        SDL_CreateWindow(words().title.work, 0, 0, desktop.w, desktop.h,
                          SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   }
   if (window_ == nullptr) return fail("no window: ");
