@@ -6,6 +6,7 @@
 
 #include "laboratory/lab_scene.h"
 #include "words/catalogue.h"
+#include "words/quoted.h"
 
 namespace pendulums {
 
@@ -16,11 +17,7 @@ constexpr int defaultScene = 3;
 
 bool refuse(std::string& error, std::string_view name, std::string_view value, const char* why) {
   std::string line;
-  line.append(name).append(": '");
-  for (const char c : value) {
-    line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  }
-  line.append("' ").append(why);
+  line.append(name).append(": ").append(quoted(value)).append(" ").append(why);
   error = line;
   return false;
 }

@@ -6,6 +6,7 @@
 #include "laboratory/lab_keys.h"
 #include "presentation/presentation_key_table.h"
 #include "story/scene_table.h"
+#include "words/quoted.h"
 
 namespace pendulums {
 
@@ -16,13 +17,6 @@ CommandLine usageError(std::string message) {
   line.action = CommandLine::Action::usageError;
   line.error = "pendulums: " + std::move(message) + "; see 'pendulums --help'";
   return line;
-}
-
-// Quoted for a one-line message: control characters would break the line or the terminal.
-std::string quoted(std::string_view text) {
-  std::string out = "'";
-  for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return out + "'";
 }
 
 bool parseScene(std::string_view text, int& scene) {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/common/quoted.h"
 #include "tools/common/whole_number.h"
+#include "words/quoted.h"
 
 // How both tools' command lines are written: --name VALUE or --name=VALUE for an option that takes
 // a value, --name alone for one that takes none, -h for --help. Kept in this header so that the

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "tools/common/option_words.h"
-#include "tools/common/quoted.h"
 #include "tools/common/whole_number.h"
+#include "words/quoted.h"
 
 namespace pendulums {
 

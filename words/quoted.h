@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-// How the tools echo what they were given in a one-line message.
+// How a name or value the user gave is echoed in a one-line message, by every program alike.
 namespace pendulums {
 
 // The same text with each control character shown as '?': an echoed argument cannot break the
@@ -15,13 +16,13 @@ inline std::string shownOnOneLine(std::string text) {
   return text;
 }
 
-// 'text', for a name or value echoed in a message. Appended piece by piece: GCC 12 misreads
-// "'" + std::string as an overlapping copy.
+// 'text', for a name or value echoed in a message, its control characters shown as '?'.
+// Appended piece by piece: GCC 12 misreads "'" + std::string as an overlapping copy.
 inline std::string quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   out.append(1, '\'').append(text).append(1, '\'');
-  return out;
+  return shownOnOneLine(std::move(out));
 }
 
 }  // namespace pendulums
