@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "hosts/browser/json_text.h"
 #include "laboratory/lab_key_table.h"
 #include "presentation/presentation_key_table.h"
 
@@ -14,42 +15,6 @@ namespace pendulums {
 namespace {
 
 char rowsText[8192];
-
-// Appends to rowsText; what does not fit is left out, and the page's JSON.parse says so.
-class JsonWriter {
- public:
-  void raw(std::string_view text) {
-    for (const char c : text) put(c);
-  }
-  void string(std::string_view text) {
-    put('"');
-    for (const char c : text) {
-      if (c == '"' || c == '\\') put('\\');
-      if (static_cast<unsigned char>(c) < 0x20) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-        raw(escaped);
-      } else {
-        put(c);
-      }
-    }
-    put('"');
-  }
-  // ,"name":"text"
-  void field(std::string_view name, std::string_view text) {
-    raw(",");
-    string(name);
-    raw(":");
-    string(text);
-  }
-  int length() const { return static_cast<int>(used_); }
-
- private:
-  void put(char c) {
-    if (used_ < sizeof rowsText) rowsText[used_++] = c;
-  }
-  std::size_t used_ = 0;
-};
 
 // The keydown a character's key gives on a US keyboard, as KeyboardEvent's code and key.
 struct KeyDown {
@@ -100,7 +65,7 @@ KeyDown keyDownOf(char c) {
   return k;
 }
 
-void buttonFields(JsonWriter& out, const char* id, int place, const char* buttonKeys,
+void buttonFields(JsonText& out, const char* id, int place, const char* buttonKeys,
                   const Catalogue::KeyWords& words) {
   out.raw("{\"place\":");
   char number[16];
@@ -114,7 +79,7 @@ void buttonFields(JsonWriter& out, const char* id, int place, const char* button
 
 // A laboratory button hands the program its row's first character.
 int writeLabRows() {
-  JsonWriter out;
+  JsonText out(rowsText);
   out.raw("[");
   const char* between = "";
   for (const LabKeyRow& row : labKeyRows()) {
@@ -152,7 +117,7 @@ const char* actionName(PresentationAction action) {
 // Next hands over Space, the key a user presses all along; Stop the host's Ctrl+C; Full screen
 // is the page's own to switch, and hands over nothing.
 int writePresentationRows() {
-  JsonWriter out;
+  JsonText out(rowsText);
   out.raw("[");
   const char* between = "";
   for (const PresentationKeyRow& row : presentationKeyRows()) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "hosts/browser/json_text.h"
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_keys.h"
 #include "laboratory/lab_layout.h"
@@ -18,23 +19,6 @@ namespace {
 
 // Each answer is written here and read by the page at once.
 char text[1024];
-
-// Appends to the text as printf does; the texts here are far shorter than it.
-class TextWriter {
- public:
-  TextWriter() { text[0] = 0; }
-  __attribute__((format(printf, 2, 3))) TextWriter& add(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text + used_, sizeof text - used_, format, args);
-    va_end(args);
-    if (n > 0) used_ = std::min(sizeof text - 1, used_ + static_cast<std::size_t>(n));
-    return *this;
-  }
-
- private:
-  std::size_t used_ = 0;
-};
 
 const char* phaseName(Phase phase) {
   switch (phase) {
@@ -54,7 +38,7 @@ const char* phaseName(Phase phase) {
   return "";
 }
 
-void addBox(TextWriter& out, const char* name, const lab_layout::Box& b) {
+void addBox(JsonText& out, const char* name, const lab_layout::Box& b) {
   out.add("\"%s\":{\"left\":%d,\"top\":%d,\"right\":%d,\"bottom\":%d},", name, b.left, b.top,
           b.right, b.bottom);
 }
@@ -64,7 +48,7 @@ void addBox(TextWriter& out, const char* name, const lab_layout::Box& b) {
 
 // The phases' names, in the order of the numbers the phase import is given.
 PENDULUMS_EXPORT("pendulums_phases") const char* pendulumsPhases() {
-  pendulums::TextWriter out;
+  pendulums::JsonText out(pendulums::text);
   out.add("[");
   // Phase::ended is the last.
   for (int i = 0; i <= static_cast<int>(pendulums::Phase::ended); ++i) {
@@ -77,26 +61,27 @@ PENDULUMS_EXPORT("pendulums_phases") const char* pendulumsPhases() {
 // The bits of pendulums_key's answer, and where its press's two bytes begin.
 PENDULUMS_EXPORT("pendulums_key_answer_bits") const char* pendulumsKeyAnswerBits() {
   namespace k = pendulums::page_key;
-  pendulums::TextWriter().add(
-      "{\"handled\":%d,\"fullScreen\":%d,\"interrupt\":%d,\"press\":%d,\"dropped\":%d,"
-      "\"pressShift\":%d}",
-      k::handled, k::fullScreen, k::interrupt, k::press, k::dropped, k::pressShift);
+  pendulums::JsonText(pendulums::text)
+      .add(
+          "{\"handled\":%d,\"fullScreen\":%d,\"interrupt\":%d,\"press\":%d,\"dropped\":%d,"
+          "\"pressShift\":%d}",
+          k::handled, k::fullScreen, k::interrupt, k::press, k::dropped, k::pressShift);
   return pendulums::text;
 }
 
 // The kinds pendulums_pointer takes.
 PENDULUMS_EXPORT("pendulums_pointer_kinds") const char* pendulumsPointerKinds() {
   using Kind = pendulums::PointerEvent::Kind;
-  pendulums::TextWriter().add("{\"press\":%d,\"drag\":%d,\"release\":%d}",
-                              static_cast<int>(Kind::press), static_cast<int>(Kind::drag),
-                              static_cast<int>(Kind::release));
+  pendulums::JsonText(pendulums::text)
+      .add("{\"press\":%d,\"drag\":%d,\"release\":%d}", static_cast<int>(Kind::press),
+           static_cast<int>(Kind::drag), static_cast<int>(Kind::release));
   return pendulums::text;
 }
 
 // Where the laboratory's panels lie on the raster, both bounds included, and the map's cells.
 PENDULUMS_EXPORT("pendulums_lab_layout") const char* pendulumsLabLayout() {
   namespace l = pendulums::lab_layout;
-  pendulums::TextWriter out;
+  pendulums::JsonText out(pendulums::text);
   out.add("{");
   pendulums::addBox(out, "tower", l::tower);
   pendulums::addBox(out, "side", l::side);
