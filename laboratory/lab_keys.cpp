@@ -69,7 +69,7 @@ LabKeyText labKeyLine() {
   LabKeyText out;
   std::size_t used = 0;
   for (const LabKeyRow& row : labKeyRows()) {
-    const std::string_view part = wordsOf(row).keyLine;
+    const std::string_view part = wordsOf(row.button).keyLine;
     if (part.empty()) continue;
     const int n = std::snprintf(out.text + used, sizeof out.text - used, "%s%.*s",
                                 used == 0 ? "" : " ", static_cast<int>(part.size()), part.data());
@@ -82,7 +82,7 @@ int labHelpLineCount() {
   const Catalogue::Keys& k = words().keys;
   int n = 1 + lineCount(k.labPointer.help) + lineCount(k.labHelpNotes);
   for (const LabKeyRow& row : labKeyRows()) {
-    const std::string_view help = wordsOf(row).help;
+    const std::string_view help = wordsOf(row.button).help;
     if (!help.empty()) n += lineCount(help);
   }
   return n;
@@ -95,7 +95,7 @@ LabKeyText labHelpLine(int i) {
   if (i == 0) return plainLine(k.labHelpTitle);
   int line = i - 1;
   for (const LabKeyRow& row : labKeyRows()) {
-    const Catalogue::KeyWords& w = wordsOf(row);
+    const Catalogue::KeyWords& w = wordsOf(row.button);
     const std::string_view help = w.help;
     if (help.empty()) continue;
     const int lines = lineCount(help);

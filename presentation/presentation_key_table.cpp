@@ -8,22 +8,21 @@ using A = PresentationAction;
 using K = Catalogue::Keys;
 
 constexpr PresentationKeyRow rows[] = {
-    {A::goOn, 0, "", false, "next", 0, "Space", &K::presentationGoOn},
-    {A::faster, 'h', "", true, "faster", 1, "H", &K::presentationFaster},
-    {A::slower, 'k', "", true, "slower", 2, "K", &K::presentationSlower},
-    {A::fullScreen, 0, "Alt+Enter", false, "fullscreen", 4, "Alt+Enter",
-     &K::presentationFullScreen},
-    {A::stop, 0, "Ctrl+C or Ctrl+Break", false, "stop", 3, "Control+C", &K::presentationStop},
+    {A::goOn, 0, "", false, {"next", 0, "Space", &K::presentationGoOn}},
+    {A::faster, 'h', "", true, {"faster", 1, "H", &K::presentationFaster}},
+    {A::slower, 'k', "", true, {"slower", 2, "K", &K::presentationSlower}},
+    {A::fullScreen,
+     0,
+     "Alt+Enter",
+     false,
+     {"fullscreen", 4, "Alt+Enter", &K::presentationFullScreen}},
+    {A::stop, 0, "Ctrl+C or Ctrl+Break", false, {"stop", 3, "Control+C", &K::presentationStop}},
 };
 
 }  // namespace
 
 std::span<const PresentationKeyRow> presentationKeyRows() {
   return rows;
-}
-
-const Catalogue::KeyWords& wordsOf(const PresentationKeyRow& row) {
-  return words().keys.*row.words;
 }
 
 PresentationAction animationActionForKey(const KeyPress& key) {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "screen/key_press.h"
-#include "words/catalogue.h"
+#include "story/key_button.h"
 
 namespace pendulums {
 
@@ -21,19 +21,12 @@ struct PresentationKeyRow {
   const char* hostKeys = "";
   // Only while a scene's animation runs; elsewhere the key is any key.
   bool duringAnimation = false;
-  // The page's button: its id, its place among the presentation's controls, and the keys it
-  // names for itself (aria-keyshortcuts).
-  const char* button = "";
-  int place = -1;
-  const char* buttonKeys = "";
-  // Its words in the catalogue in force.
-  Catalogue::KeyWords Catalogue::Keys::*words = nullptr;
+  // Its button and words.
+  KeyButton button;
 };
 
 // In the order the help tells them.
 std::span<const PresentationKeyRow> presentationKeyRows();
-
-const Catalogue::KeyWords& wordsOf(const PresentationKeyRow& row);
 
 // What a key does during a scene's animation: a speed key, any other key goes on, none for no key.
 PresentationAction animationActionForKey(const KeyPress& key);

@@ -65,16 +65,13 @@ KeyDown keyDownOf(char c) {
   return k;
 }
 
-void buttonFields(JsonText& out, const char* id, int place, const char* buttonKeys,
-                  const Catalogue::KeyWords& words) {
-  out.raw("{\"place\":");
-  char number[16];
-  std::snprintf(number, sizeof number, "%d", place);
-  out.raw(number);
-  out.field("id", id);
+void buttonFields(JsonText& out, const KeyButton& button) {
+  const Catalogue::KeyWords& words = wordsOf(button);
+  out.add("{\"place\":%d", button.place);
+  out.field("id", button.id);
   out.field("label", words.label);
   out.field("title", words.title);
-  out.field("shortcuts", buttonKeys);
+  out.field("shortcuts", button.keys);
 }
 
 // A laboratory button hands the program its row's first character.
@@ -83,10 +80,10 @@ int writeLabRows() {
   out.raw("[");
   const char* between = "";
   for (const LabKeyRow& row : labKeyRows()) {
-    if (row.place < 0) continue;
+    if (row.button.place < 0) continue;
     out.raw(between);
     between = ",";
-    buttonFields(out, row.button, row.place, row.buttonKeys, wordsOf(row));
+    buttonFields(out, row.button);
     const KeyDown k = keyDownOf(row.characters[0]);
     out.field("code", k.code);
     out.field("key", k.key);
@@ -121,10 +118,10 @@ int writePresentationRows() {
   out.raw("[");
   const char* between = "";
   for (const PresentationKeyRow& row : presentationKeyRows()) {
-    if (row.place < 0) continue;
+    if (row.button.place < 0) continue;
     out.raw(between);
     between = ",";
-    buttonFields(out, row.button, row.place, row.buttonKeys, wordsOf(row));
+    buttonFields(out, row.button);
     out.field("action", actionName(row.action));
     out.raw(row.duringAnimation ? ",\"duringAnimation\":true" : ",\"duringAnimation\":false");
     if (row.action == PresentationAction::goOn) {

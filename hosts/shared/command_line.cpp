@@ -43,7 +43,7 @@ std::string presentationKeysParagraph() {
   std::string text = "Keys: ";
   const char* between = "";
   for (const PresentationKeyRow& row : presentationKeyRows()) {
-    const std::string_view help = wordsOf(row).help;
+    const std::string_view help = wordsOf(row.button).help;
     if (help.empty()) continue;
     text.append(between).append(help);
     between = "; ";

@@ -79,7 +79,7 @@ struct LabEntry {
 std::vector<LabEntry> labEntries() {
   std::vector<LabEntry> entries;
   for (const LabKeyRow& row : labKeyRows()) {
-    if (*wordsOf(row).help != 0 || entries.empty()) entries.emplace_back();
+    if (*wordsOf(row.button).help != 0 || entries.empty()) entries.emplace_back();
     LabEntry& e = entries.back();
     for (const char* c = row.characters; *c != 0; ++c) e.keys.insert(nameOfCharacter(*c));
     if (row.scanCode != 0) e.keys.insert(nameOfScanCode(row.scanCode));
@@ -331,7 +331,7 @@ TEST(KeyDocs, TheManualPagesKeysAreTheKeyTables) {
 TEST(KeyDocs, TheHelpAndTheButtonsSayTheSteps) {
   std::vector<Entry> help;
   for (const LabKeyRow& row : labKeyRows()) {
-    const Catalogue::KeyWords& w = wordsOf(row);
+    const Catalogue::KeyWords& w = wordsOf(row.button);
     if (*w.help != 0 || help.empty()) help.push_back({{}, w.help});
     if (row.command.action != LabAction::change) continue;
     const double step = std::abs(row.command.steps) * labSmallStep(row.command.setting);

@@ -227,10 +227,10 @@ TEST(LabKeyTable, ButtonsHaveTheirOwnIdsAndPlaces) {
   std::set<std::string> ids;
   std::set<int> places;
   for (const LabKeyRow& row : labKeyRows()) {
-    if (row.place < 0) continue;
-    EXPECT_TRUE(ids.insert(row.button).second) << row.button;
-    EXPECT_TRUE(places.insert(row.place).second) << row.button;
-    EXPECT_NE(*wordsOf(row).label, 0) << row.button;
+    if (row.button.place < 0) continue;
+    EXPECT_TRUE(ids.insert(row.button.id).second) << row.button.id;
+    EXPECT_TRUE(places.insert(row.button.place).second) << row.button.id;
+    EXPECT_NE(*wordsOf(row.button).label, 0) << row.button.id;
   }
 }
 
