@@ -43,19 +43,35 @@ struct Text {
     }
     add(best);
   }
+
+  // "&NAME=V1,...,VN" of the start's angles (speeds false) or speeds, one per link.
+  void addList(const char* name, const ChainState& start, int links, bool speeds) {
+    add(name);
+    for (int i = 0; i < links; ++i) {
+      if (i > 0) add(",");
+      addNumber(speeds ? start.omega(i) : start.theta(i));
+    }
+  }
 };
 
-bool isDefaultTilt(const std::array<double, maxLinks>& tilt, int links) {
+bool anglesAreDefault(const ChainState& start, int links) {
   for (int i = 0; i < links; ++i) {
-    if (tilt[static_cast<std::size_t>(i)] != defaultTilt) return false;
+    if (start.theta(i) != defaultTilt) return false;
+  }
+  return true;
+}
+
+bool atRest(const ChainState& start, int links) {
+  for (int i = 0; i < links; ++i) {
+    if (start.omega(i) != 0) return false;
   }
   return true;
 }
 
 }  // namespace
 
-std::size_t writeLabAddress(const ChainParams& params, const std::array<double, maxLinks>& tilt,
-                            char* out, std::size_t size) {
+std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
+                            std::size_t size) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};
   out[0] = 0;
@@ -69,13 +85,8 @@ std::size_t writeLabAddress(const ChainParams& params, const std::array<double, 
   text.addNumber(params.w);
   text.add("&c=");
   text.addNumber(params.c);
-  if (!isDefaultTilt(tilt, links)) {
-    text.add("&tilt=");
-    for (int i = 0; i < links; ++i) {
-      if (i > 0) text.add(",");
-      text.addNumber(tilt[static_cast<std::size_t>(i)]);
-    }
-  }
+  if (!anglesAreDefault(start, links)) text.addList("&tilt=", start, links, false);
+  if (!atRest(start, links)) text.addList("&spin=", start, links, true);
   if (!text.fits) {
     out[0] = 0;
     return 0;

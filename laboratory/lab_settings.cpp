@@ -52,19 +52,35 @@ bool readWhole(std::string_view text, int low, int high, int& value) {
   return true;
 }
 
-bool readTilt(std::string_view text, LabSettings& settings) {
-  std::array<double, maxLinks> tilt{};
+// One to maxLinks numbers apart by commas, as tilt and spin take them.
+bool readList(std::string_view text, std::array<double, maxLinks>& list, int& listCount) {
+  std::array<double, maxLinks> read{};
   int count = 0;
   for (;;) {
     const std::size_t comma = text.find(',');
     if (count == maxLinks) return false;
-    if (!readNumber(text.substr(0, comma), tilt[static_cast<std::size_t>(count)])) return false;
+    if (!readNumber(text.substr(0, comma), read[static_cast<std::size_t>(count)])) return false;
     ++count;
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
   }
-  settings.tilt = tilt;
-  settings.tiltCount = count;
+  list = read;
+  listCount = count;
+  return true;
+}
+
+// "tilt: 2 angles for 3 links; give one per link", or false with nothing said when the list
+// fits.
+bool listMismatch(int count, int links, const char* format, const char* one, const char* many,
+                  std::string& error) {
+  if (count == 0 || count == links) return false;
+  const Catalogue::Laboratory& w = words().lab;
+  char numbers[32], linkCount[32], line[128];
+  std::snprintf(numbers, sizeof numbers, count == 1 ? one : many, count);
+  std::snprintf(linkCount, sizeof linkCount, links == 1 ? w.oneLinkFormat : w.linksCountFormat,
+                links);
+  std::snprintf(line, sizeof line, format, numbers, linkCount);
+  error = line;
   return true;
 }
 
@@ -90,8 +106,12 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
     if (!readNumber(value, settings.c)) return refuse(error, name, value, w.notFinite);
     settings.cGiven = true;
   } else if (name == "tilt") {
-    if (!readTilt(value, settings)) {
+    if (!readList(value, settings.tilt, settings.tiltCount)) {
       return refuse(error, name, value, w.notTilt);
+    }
+  } else if (name == "spin") {
+    if (!readList(value, settings.spin, settings.spinCount)) {
+      return refuse(error, name, value, w.notSpin);
     }
   } else if (name == "scene") {
     if (!readWhole(value, 0, 9, settings.scene)) {
@@ -104,18 +124,13 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
 }
 
 bool checkLabSettings(const LabSettings& settings, std::string& error) {
-  if (settings.tiltCount != 0 && settings.tiltCount != settings.links) {
-    const Catalogue::Laboratory& w = words().lab;
-    char angles[32], links[32], line[128];
-    std::snprintf(angles, sizeof angles,
-                  settings.tiltCount == 1 ? w.oneAngleFormat : w.anglesFormat, settings.tiltCount);
-    std::snprintf(links, sizeof links, settings.links == 1 ? w.oneLinkFormat : w.linksCountFormat,
-                  settings.links);
-    std::snprintf(line, sizeof line, w.tiltMismatchFormat, angles, links);
-    error = line;
+  const Catalogue::Laboratory& w = words().lab;
+  if (listMismatch(settings.tiltCount, settings.links, w.tiltMismatchFormat, w.oneAngleFormat,
+                   w.anglesFormat, error)) {
     return false;
   }
-  return true;
+  return !listMismatch(settings.spinCount, settings.links, w.spinMismatchFormat, w.oneSpeedFormat,
+                       w.speedsFormat, error);
 }
 
 bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error) {
@@ -148,6 +163,10 @@ LabStart resolveLabStart(const LabSettings& settings) {
     // No scene given: at rest from the tilt; a tilt given over a scene replaces its angles.
     if (settings.scene < 0) start.state = ChainState{};
     for (int i = 0; i < n; ++i) start.state.theta(i) = start.tilt[static_cast<std::size_t>(i)];
+  }
+  // A spin given, over a scene or not, sets the speeds the run starts with.
+  if (settings.spinCount == n) {
+    for (int i = 0; i < n; ++i) start.state.omega(i) = settings.spin[static_cast<std::size_t>(i)];
   }
   if (settings.aGiven) start.params.a = settings.a;
   if (settings.wGiven) start.params.w = settings.w;

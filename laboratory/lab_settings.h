@@ -24,16 +24,19 @@ struct LabSettings {
   bool cGiven = false;
   std::array<double, maxLinks> tilt{};  // radians from the upward vertical, rod 1 first
   int tiltCount = 0;                    // 0: not given
+  std::array<double, maxLinks> spin{};  // angular velocities at the start, rod 1 first
+  int spinCount = 0;                    // 0: not given
   int scene = noScene;                  // 0 to 9
 };
 
-// One name=value pair (links, a, w, c, tilt, scene). False, with one line in error naming the
-// value, for an unknown name or a value out of range: links outside 1..5, a negative or not
-// finite, w or c not finite, a tilt list that is empty or longer than five, a scene outside 0..9.
+// One name=value pair (links, a, w, c, tilt, spin, scene). False, with one line in error naming
+// the value, for an unknown name or a value out of range: links outside 1..5, a negative or not
+// finite, w or c not finite, a tilt or spin list that is empty or longer than five, a scene
+// outside 0..9.
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error);
 
-// What only the whole set can show: a tilt list must give one angle per link.
+// What only the whole set can show: a tilt or spin list must give one number per link.
 bool checkLabSettings(const LabSettings& settings, std::string& error);
 
 // "links=3&a=0.05&w=60" as the page's address carries it, every pair through setLabValue, then

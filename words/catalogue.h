@@ -108,6 +108,10 @@ struct Catalogue {
     const char* anglesFormat = "";        // the count
     const char* oneLinkFormat = "";       // the count
     const char* linksCountFormat = "";    // the count
+    const char* notSpin = "";
+    const char* spinMismatchFormat = "";  // the speeds, the links
+    const char* oneSpeedFormat = "";      // the count
+    const char* speedsFormat = "";        // the count
   } lab{};
 
   // The words of one row of a mode's key table: the page's button and its tip, and the help's

@@ -108,13 +108,17 @@ constinit const Catalogue english = {
             .notFinite = "is not a finite number",
             .notTilt = "is not a list of one to five numbers, T1,T2,...",
             .notScene = "is not a scene number from 0 to 9",
-            .notSetting = "is not a setting (links, a, w, c, tilt, scene)",
+            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene)",
             .notPair = "is not name=value",
             .tiltMismatchFormat = "tilt: %s for %s; give one per link",
             .oneAngleFormat = "%d angle",
             .anglesFormat = "%d angles",
             .oneLinkFormat = "%d link",
             .linksCountFormat = "%d links",
+            .notSpin = "is not a list of one to five numbers, W1,W2,...",
+            .spinMismatchFormat = "spin: %s for %s; give one per link",
+            .oneSpeedFormat = "%d speed",
+            .speedsFormat = "%d speeds",
         },
 
     .keys =

@@ -50,12 +50,12 @@ PENDULUMS_EXPORT("pendulums_lab_settings_version") int pendulumsLabSettingsVersi
   return page.labFollower.version;
 }
 
-// Writes the address of the settings the laboratory last stood at into the lab address; returns
-// its length.
+// Writes the address of the settings the laboratory last stood at, and of the state its run
+// started from, into the lab address; returns its length.
 PENDULUMS_EXPORT("pendulums_lab_address") int pendulumsLabAddress() {
   const pendulums::LabFollower& f = page.labFollower;
   return static_cast<int>(
-      pendulums::writeLabAddress(f.params, f.tilt, page.labAddress, sizeof page.labAddress));
+      pendulums::writeLabAddress(f.params, f.start, page.labAddress, sizeof page.labAddress));
 }
 
 PENDULUMS_EXPORT("pendulums_lab_address_text") char* pendulumsLabAddressText() {

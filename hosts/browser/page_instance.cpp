@@ -13,19 +13,30 @@ void PhaseReporter::phaseBegins(const RunState& run) {
 
 void LabFollower::labBegins(const LabState& lab) {
   live = &lab;
-  take(lab);
+  resets_ = lab.resets;
+  take(lab, lab.state);
 }
 
 void LabFollower::afterRefresh(const LabState& lab) {
+  ChainState from = start;
+  if (lab.state.t() == 0) {
+    from = lab.state;
+  } else if (lab.resets != resets_) {
+    from = ChainState{};
+    for (int i = 0; i < chainLinks(lab.params); ++i) {
+      from.theta(i) = lab.tilt[static_cast<std::size_t>(i)];
+    }
+  }
+  resets_ = lab.resets;
   if (chainLinks(lab.params) != chainLinks(params) || lab.params.a != params.a ||
-      lab.params.w != params.w || lab.params.c != params.c || lab.tilt != tilt) {
-    take(lab);
+      lab.params.w != params.w || lab.params.c != params.c || from.v != start.v) {
+    take(lab, from);
   }
 }
 
-void LabFollower::take(const LabState& lab) {
+void LabFollower::take(const LabState& lab, const ChainState& from) {
   params = lab.params;
-  tilt = lab.tilt;
+  start = from;
   ++version;
 }
 

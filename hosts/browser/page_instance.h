@@ -24,7 +24,9 @@ class PhaseReporter final : public RunObserver {
   const RunState* live = nullptr;
 };
 
-// Keeps the settings of each refresh for the address, and counts each change of them.
+// Keeps the settings of each refresh for the address, with the state the run last started from,
+// and counts each change of them. A state at time 0 is a start: the first, after a reset or a
+// scene, or a bob dragged before the first step; a reset amid the steps starts from the tilt.
 class LabFollower final : public LabObserver {
  public:
   void labBegins(const LabState& lab) override;
@@ -32,11 +34,13 @@ class LabFollower final : public LabObserver {
 
   const LabState* live = nullptr;
   ChainParams params;
-  std::array<double, maxLinks> tilt{};
+  ChainState start;
   int version = 0;
 
  private:
-  void take(const LabState& lab);
+  void take(const LabState& lab, const ChainState& from);
+
+  int resets_ = 0;
 };
 
 // The layout binaryen's asyncify expects: where the saved stack grows from, where it must stop.

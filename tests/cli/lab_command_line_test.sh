@@ -32,6 +32,9 @@ expect 2 "--c: 'inf'" --lab --c=inf
 expect 2 "--tilt: 2 angles for 3 links; give one per link" --lab --tilt 0.1,0.2
 expect 2 "--tilt: 3 angles for 2 links" --lab --tilt 0.1,0.2,0.3 --links 2
 expect 2 "--tilt: '0.1,,0.2'" --lab --tilt 0.1,,0.2
+expect 2 "--spin: 1 speed for 2 links; give one per link" --lab --links 2 --spin=1
+expect 2 "--spin: '1,x'" --lab --spin 1,x
+expect 2 "--spin is only for the laboratory" --spin 0,0,1
 expect 2 "--scene takes a scene number" --lab --scene 10
 expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60
@@ -39,12 +42,13 @@ expect 2 "unknown option '--lab=1'" --lab=1
 expect 2 "see 'pendulums --help'" --lab --a x
 
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" "Esc       leave"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
 expect 1 "cannot open the display" --lab
 expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
+expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"

@@ -33,6 +33,24 @@ done
 [ "$(sed -n 2p "$work/s8.csv")" = "0,0,0.10000000000000001,0,-0.10000000000000001,0,0,0" ] ||
   fail "scene 8 with a tilt: $(sed -n 2p "$work/s8.csv")"
 
+# A scene's start given as the page's address writes it, without the scene: a, w, c, the angles
+# (--tilt) and the speeds (--spin) run the same chain and draw the same picture.
+for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
+  "5|--links 4|--a 0.04 --w 70 --c 0.2 --tilt 0,0,0,0 --spin 2,-4,2,0"; do
+  k=${pair%%|*}
+  rest=${pair#*|}
+  links=${rest%%|*}
+  given=${rest#*|}
+  # shellcheck disable=SC2086
+  "$bin" --lab --scene "$k" $links --frames 120 --trajectory "$work/k$k.csv" --png "$work/k$k.png" ||
+    fail "scene $k: status $?"
+  # shellcheck disable=SC2086
+  "$bin" --lab $links $given --frames 120 --trajectory "$work/g$k.csv" --png "$work/g$k.png" ||
+    fail "scene $k's settings: status $?"
+  cmp -s "$work/k$k.csv" "$work/g$k.csv" || fail "scene $k's settings: another trajectory"
+  cmp -s "$work/k$k.png" "$work/g$k.png" || fail "scene $k's settings: another picture"
+done
+
 # The same settings and keys give the same picture and GIF, byte for byte.
 for k in 1 2; do
   "$bin" --lab --links 4 --frames 90 --keys ']@10,n@20,+@30, @60,.@70' --png "$work/p$k.png" \
@@ -43,6 +61,7 @@ cmp -s "$work/g1.gif" "$work/g2.gif" || fail "two runs recorded different GIFs"
 
 for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \
+  "--lab --spin 1,2 --frames 1 --png $work/x.png" "--spin 1,2,3 --frames 1 --png $work/x.png" \
   "--lab --frames 1" "--lab --png $work/x.png" "--links 3 --scene 3 --frames 1 --png $work/x.png" \
   "--lab --screen title --png $work/x.png" "--lab --frames 5 --keys a@6 --png $work/x.png"; do
   # shellcheck disable=SC2086

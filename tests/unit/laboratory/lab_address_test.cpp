@@ -1,5 +1,5 @@
-// The page's address of a laboratory set-up: written from the settings it stands at, read back by
-// parseLabAddress to the same chain, reset tilt included.
+// The page's address of a laboratory run: written from the settings and the state it started
+// from, read back by parseLabAddress to the same chain at time 0, angles and speeds included.
 
 #include "laboratory/lab_address.h"
 
@@ -9,23 +9,43 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "laboratory/lab_settings.h"
+#include "story/scene_table.h"
 
 namespace pendulums {
 namespace {
 
-std::string written(const ChainParams& p, const std::array<double, maxLinks>& tilt) {
+std::string written(const ChainParams& p, const ChainState& start) {
   char text[256];
-  const std::size_t n = writeLabAddress(p, tilt, text, sizeof text);
+  const std::size_t n = writeLabAddress(p, start, text, sizeof text);
   EXPECT_EQ(n, std::strlen(text));
   return text;
+}
+
+// The chain at rest from a tilt, as a run without a scene starts.
+ChainState restingAt(const std::array<double, maxLinks>& tilt) {
+  ChainState s;
+  for (int i = 0; i < maxLinks; ++i) s.theta(i) = tilt[static_cast<std::size_t>(i)];
+  return s;
+}
+
+std::string written(const ChainParams& p, const std::array<double, maxLinks>& tilt) {
+  return written(p, restingAt(tilt));
 }
 
 std::array<double, maxLinks> defaultTilts(int links) {
   std::array<double, maxLinks> t{};
   for (int i = 0; i < links; ++i) t[static_cast<std::size_t>(i)] = defaultTilt;
   return t;
+}
+
+LabStart readBack(const std::string& text) {
+  LabSettings settings;
+  std::string error;
+  EXPECT_TRUE(parseLabAddress(text, settings, error)) << error;
+  return resolveLabStart(settings);
 }
 
 TEST(LabAddress, ShortNumbersAndTheDefaultTiltLeftOut) {
@@ -36,7 +56,11 @@ TEST(LabAddress, ShortNumbersAndTheDefaultTiltLeftOut) {
   p.c = 0.2;
   EXPECT_EQ(written(p, defaultTilts(3)), "links=3&a=0.04&w=70&c=0.2");
   p.links = 2;
-  EXPECT_EQ(written(p, {0.1, -0.25}), "links=2&a=0.04&w=70&c=0.2&tilt=0.1,-0.25");
+  EXPECT_EQ(written(p, std::array<double, maxLinks>{0.1, -0.25}),
+            "links=2&a=0.04&w=70&c=0.2&tilt=0.1,-0.25");
+  ChainState spinning = restingAt(defaultTilts(2));
+  spinning.omega(1) = -1.5;
+  EXPECT_EQ(written(p, spinning), "links=2&a=0.04&w=70&c=0.2&spin=0,-1.5");
 }
 
 TEST(LabAddress, ReadsBackAsTheSameSettings) {
@@ -60,10 +84,7 @@ TEST(LabAddress, ReadsBackAsTheSameSettings) {
     p.c = c.c;
     const std::string text = written(p, c.tilt);
     SCOPED_TRACE(text);
-    LabSettings settings;
-    std::string error;
-    ASSERT_TRUE(parseLabAddress(text, settings, error)) << error;
-    const LabStart start = resolveLabStart(settings);
+    const LabStart start = readBack(text);
     EXPECT_EQ(start.params.links, p.links);
     EXPECT_EQ(start.params.a, p.a);
     EXPECT_EQ(start.params.w, p.w);
@@ -72,14 +93,59 @@ TEST(LabAddress, ReadsBackAsTheSameSettings) {
   }
 }
 
+// Every scene's start, for each number of links, and one with every setting away from its
+// default: the address, and the same pairs as the command line's options, start the same chain.
+TEST(LabAddress, EveryStartReadsBackToTheSameChain) {
+  std::vector<LabSettings> starts;
+  for (int links = 1; links <= maxLinks; ++links) {
+    for (int k = 0; k < sceneCount; ++k) {
+      LabSettings s;
+      s.links = links;
+      s.scene = k;
+      starts.push_back(s);
+    }
+  }
+  LabSettings all;
+  std::string error;
+  ASSERT_TRUE(parseLabAddress("links=4&a=0.031&w=88.5&c=0.7&tilt=0.1,-0.2,0,0.3&spin=1,0,-2,0.25",
+                              all, error))
+      << error;
+  starts.push_back(all);
+  for (const LabSettings& settings : starts) {
+    const LabStart start = resolveLabStart(settings);
+    const std::string text = written(start.params, start.state);
+    SCOPED_TRACE(text);
+    const LabStart again = readBack(text);
+    EXPECT_EQ(again.params.links, start.params.links);
+    EXPECT_EQ(again.params.a, start.params.a);
+    EXPECT_EQ(again.params.w, start.params.w);
+    EXPECT_EQ(again.params.c, start.params.c);
+    EXPECT_EQ(again.state.v, start.state.v);
+
+    // "--links=4 --a=0.031 ...": each pair as the command line hands it over.
+    LabSettings options;
+    std::string rest = text;
+    while (!rest.empty()) {
+      const std::size_t amp = rest.find('&');
+      const std::string pair = rest.substr(0, amp);
+      const std::size_t equals = pair.find('=');
+      ASSERT_TRUE(setLabValue(options, pair.substr(0, equals), pair.substr(equals + 1), error))
+          << error;
+      rest = amp == std::string::npos ? "" : rest.substr(amp + 1);
+    }
+    ASSERT_TRUE(checkLabSettings(options, error)) << error;
+    EXPECT_EQ(resolveLabStart(options).state.v, start.state.v);
+  }
+}
+
 TEST(LabAddress, TooSmallABufferWritesNothing) {
   ChainParams p;
   p.a = 0.04;
   p.w = 70;
   char text[16] = "untouched";
-  EXPECT_EQ(writeLabAddress(p, defaultTilts(3), text, sizeof text), 0u);
+  EXPECT_EQ(writeLabAddress(p, restingAt(defaultTilts(3)), text, sizeof text), 0u);
   EXPECT_STREQ(text, "");
-  EXPECT_EQ(writeLabAddress(p, defaultTilts(3), text, 0), 0u);
+  EXPECT_EQ(writeLabAddress(p, restingAt(defaultTilts(3)), text, 0), 0u);
 }
 
 }  // namespace

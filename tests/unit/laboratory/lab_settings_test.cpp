@@ -38,6 +38,10 @@ TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
              {"tilt", ",0.1"},
              {"tilt", "1,2,3,4,5,6"},
              {"tilt", "0.1;0.2"},
+             {"spin", ""},
+             {"spin", "1,,2"},
+             {"spin", "1,2,3,4,5,6"},
+             {"spin", "inf"},
              {"scene", "10"},
              {"scene", "-1"},
              {"scene", "3\n"},
@@ -127,6 +131,33 @@ TEST(LabSettings, SceneFirstThenTheOtherValues) {
   EXPECT_EQ(start.state.theta(1), 0.2);
   EXPECT_EQ(start.state.omega(2), (*sceneTable[6].velocities)[2]);
   EXPECT_EQ(start.tilt[2], 0.3);
+}
+
+// A spin sets the start's speeds, over a scene's or from rest, and leaves the angles alone.
+TEST(LabSettings, SpinSetsTheStartingSpeeds) {
+  LabSettings s;
+  std::string error;
+  ASSERT_TRUE(parseLabAddress("scene=5&spin=0.5,-1,2", s, error)) << error;
+  LabSettings scene5;
+  scene5.scene = 5;
+  LabStart start = resolveLabStart(s);
+  EXPECT_EQ(start.state.theta(0), resolveLabStart(scene5).state.theta(0));
+  EXPECT_EQ(start.state.omega(0), 0.5);
+  EXPECT_EQ(start.state.omega(2), 2);
+
+  LabSettings rest;
+  ASSERT_TRUE(parseLabAddress("links=2&spin=0,-3", rest, error)) << error;
+  start = resolveLabStart(rest);
+  EXPECT_EQ(start.state.theta(1), defaultTilt);
+  EXPECT_EQ(start.state.omega(1), -3);
+  EXPECT_EQ(start.state.t(), 0);
+
+  LabSettings mismatch;
+  EXPECT_FALSE(parseLabAddress("spin=1,2", mismatch, error));
+  EXPECT_EQ(error, "spin: 2 speeds for 3 links; give one per link");
+  LabSettings one;
+  EXPECT_FALSE(parseLabAddress("links=2&spin=1", one, error));
+  EXPECT_EQ(error, "spin: 1 speed for 2 links; give one per link");
 }
 
 // Loading a scene stores its row: what the row leaves out is upright and at rest, as the

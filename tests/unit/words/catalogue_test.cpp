@@ -105,6 +105,10 @@ constexpr Entry entries[] = {
     FORMAT(lab.anglesFormat, "d"),
     FORMAT(lab.oneLinkFormat, "d"),
     FORMAT(lab.linksCountFormat, "d"),
+    TEXT(lab.notSpin),
+    FORMAT(lab.spinMismatchFormat, "ss"),
+    FORMAT(lab.oneSpeedFormat, "d"),
+    FORMAT(lab.speedsFormat, "d"),
 };
 
 #undef TEXT
