@@ -4,9 +4,10 @@
 import { keyButtons } from "./page_controls.js";
 
 // press(k) hands the program a keydown { code, key }; toggleFullScreen() switches full screen;
-// layOut() fits the picture again when the message line comes or goes. build(rows) makes the
-// buttons once the WebAssembly has handed over the rows.
-export function labControls(press, toggleFullScreen, layOut) {
+// layOut() fits the picture again when the message line comes or goes; labHash() is the
+// fragment of the running laboratory ("#lab&links=3..."). build(rows) makes the buttons once the
+// WebAssembly has handed over the rows.
+export function labControls(press, toggleFullScreen, layOut, labHash) {
   const group = document.getElementById("lab-controls");
   const scene = document.getElementById("lab-scene");
   const message = document.getElementById("lab-message");
@@ -19,12 +20,18 @@ export function labControls(press, toggleFullScreen, layOut) {
     layOut();
   }
 
-  // The address follows the settings, so that the page's own link shares the set-up.
+  // The address follows the settings, so that the page's own link shares the run. An address on
+  // disk opens nothing anywhere else: from there only the settings are copied, to put after
+  // wherever the page is.
   function copyLink() {
-    const link = location.href;
-    const said = (copied) => say(copied ? `Link copied: ${link}` : `The link: ${link}`);
+    const hash = labHash();
+    const fromDisk = location.protocol === "file:";
+    const text = fromDisk ? hash : location.href.replace(/#.*$/, "") + hash;
+    const said = (copied) => say(fromDisk
+      ? `${copied ? "Copied the settings" : "The settings"}: add them after the page's address (${text})`
+      : (copied ? `Link copied: ${text}` : `The link: ${text}`));
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(link).then(() => said(true), () => said(false));
+      navigator.clipboard.writeText(text).then(() => said(true), () => said(false));
     } else {
       said(false);
     }

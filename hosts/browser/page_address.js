@@ -1,6 +1,7 @@
 // The page's address: "#lab", or "#lab&links=3&a=0.05&w=60&c=0.2" with the names of the
 // program's options, opens the laboratory with those settings; any other the presentation. While
-// the laboratory runs the address follows its settings, so that copying it shares the set-up.
+// the laboratory runs the address follows its settings and the start of its run (tilt=, spin=),
+// so that copying it shares the run.
 const LAB = "#lab";
 
 // The laboratory's settings in an address's fragment: "" for its defaults, null where the
@@ -52,14 +53,21 @@ export function prepareLab(instance, settings) {
   return `The address's settings were not taken (${why}); the laboratory opens with its own.`;
 }
 
+// The fragment of the settings the laboratory stands at and the start of its run, as the
+// program writes it; null before it has written one.
+export function labHashOf(instance) {
+  const exports = instance.exports;
+  const length = exports.pendulums_lab_address();
+  const at = exports.pendulums_lab_address_text();
+  return length > 0 ? labHash(textAt(instance, at, length)) : null;
+}
+
 // Puts the address of the laboratory's settings in the page's, when they have changed since
 // `version`; returns their version now.
 export function followLab(instance, version) {
-  const exports = instance.exports;
-  const now = exports.pendulums_lab_settings_version();
+  const now = instance.exports.pendulums_lab_settings_version();
   if (now === version) return version;
-  const length = exports.pendulums_lab_address();
-  const at = exports.pendulums_lab_address_text();
-  if (length > 0) showAddress(labHash(textAt(instance, at, length)));
+  const hash = labHashOf(instance);
+  if (hash !== null) showAddress(hash);
   return now;
 }

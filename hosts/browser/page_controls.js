@@ -1,6 +1,7 @@
 // The presentation's controls under the picture and taps on the picture itself. Each acts as a
 // key would, and none takes a key that the presentation is reading. In the laboratory they give
 // way to its own (lab_controls.js), and the picture takes the pointer (canvas_pointer.js).
+// Laboratory, the page's own, opens the laboratory from any moment of the presentation.
 // Each mode's buttons are the rows of its key table, as the WebAssembly hands them over
 // (key_rows_exports.cpp).
 
@@ -36,8 +37,9 @@ export function keyButtons(group, rows) {
 }
 
 // press(k) hands the program a keydown { code, key, ctrl }; toggleFullScreen() switches full
-// screen. build(rows) makes the buttons once the WebAssembly has handed over the rows.
-export function pageControls(press, toggleFullScreen) {
+// screen; toLab() leaves the presentation for the laboratory, at any moment of it. build(rows)
+// makes the buttons once the WebAssembly has handed over the rows.
+export function pageControls(press, toggleFullScreen, toLab) {
   const show = document.getElementById("show");
   const canvas = document.getElementById("screen");
   const group = document.getElementById("controls");
@@ -59,6 +61,10 @@ export function pageControls(press, toggleFullScreen) {
 
   canvas.addEventListener("click", () => {
     if (running && !lab && goOn !== null) press(goOn);
+  });
+  document.getElementById("to-lab").addEventListener("click", (event) => {
+    if (event.detail > 0) event.currentTarget.blur();
+    if (running && !lab) toLab();
   });
   document.addEventListener("fullscreenchange", () => {
     if (fullScreenButton === null) return;

@@ -7,7 +7,7 @@
 import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
-import { followLab, labHash, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
+import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
 import { wasiShim } from "./wasi_shim.js";
@@ -20,10 +20,11 @@ const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
-}, toggleFullScreen);
+}, toggleFullScreen, () => switchTo(labSettingsOf(location.hash) ?? ""));
 const labButtons = labControls((k) => {
   if (run !== null) handKey(run, k);
-}, toggleFullScreen, () => layOut());
+}, toggleFullScreen, () => layOut(),
+() => (run !== null && run.lab ? labHashOf(run.instance) : null) ?? location.hash);
 const pointer = canvasPointer(canvas, (kind, x, y) => {
   if (run !== null && run.lab) {
     run.instance.exports.pendulums_pointer(facts.pointerKinds[kind], x, y);
@@ -123,7 +124,17 @@ function start(lab = null) {
   }
   // Saying lays the page out again, the picture with it.
   labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
-  requestAnimationFrame(tick);
+  requestAnimationFrame(() => tick(state));
+}
+
+// From the running presentation to the laboratory with those settings: the running instance is
+// dropped, and a fresh one starts. Back from the laboratory, Leave ends it and Start again is the
+// presentation.
+function switchTo(lab) {
+  if (module === null) return;
+  showAddress(labHash(lab));
+  run = null;
+  start(lab);
 }
 
 // The buttons of a mode's key rows (hosts/browser/key_rows_exports.cpp): lab 1 the laboratory's,
@@ -170,13 +181,13 @@ function resume(state) {
 
 // The program's pacer, the window's own, says at which of the display's frames a refresh is due:
 // its pace is the same whatever the display's rate, and after a background tab or a stall it
-// starts again from now rather than catch up in a burst.
-function tick() {
-  const state = run;
-  if (state === null) return;
+// starts again from now rather than catch up in a burst. Each instance has its own chain of
+// frames, which ends when the instance is no longer the running one.
+function tick(state) {
+  if (run !== state) return;
   const now = performance.now();
   if (!state.instance.exports.pendulums_pace(now)) {
-    requestAnimationFrame(tick);
+    requestAnimationFrame(() => tick(state));
     return;
   }
   let more = false;
@@ -186,7 +197,7 @@ function tick() {
     console.error(error);
   }
   if (more) {
-    requestAnimationFrame(tick);
+    requestAnimationFrame(() => tick(state));
   } else {
     finish(state);
   }
@@ -279,7 +290,7 @@ document.getElementById("lab").addEventListener("click", () => {
 window.addEventListener("hashchange", () => {
   const lab = labSettingsOf(location.hash);
   if (module === null || (lab === null && (run === null || !run.lab))) return;
-  run = null;  // the running instance is dropped at its next refresh
+  run = null;  // the running instance is dropped
   start(lab);
 });
 

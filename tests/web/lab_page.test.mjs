@@ -1,6 +1,7 @@
 // The laboratory in the page: opened from the address, which follows its settings and opens the
 // same set-up again, a bad address's message and defaults, taps and drags on the picture, each of
-// its controls, the way to it from the end of the presentation, and the one-file page.
+// its controls, the ways to it from the presentation and back, a copied link that starts the same
+// run, and the one-file page.
 // `make web-test` runs it; by hand, from the repository root:
 //   PENDULUMS_DESKTOP_BUILD=build PENDULUMS_WEB_BUILD=build-web node --test tests/web/lab_page.test.mjs
 import { after, before, describe, test } from "node:test";
@@ -8,7 +9,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { PHONE, WAITS, launch, openPage } from "./page_driver.mjs";
-import { outDir, removeWork, webDir } from "./support.mjs";
+import { assertSameRaster, outDir, removeWork, webDir } from "./support.mjs";
 
 // pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
 const R = {
@@ -45,6 +46,28 @@ const waitLab = (p) => p.page.waitForFunction(() => window.pendulums?.mode() ===
 // Waits until a reading is as asked; a control's key is taken at the next refresh.
 const waitReading = (p, name, want) => p.page.waitForFunction(
   ([i, v]) => window.pendulums.lab(i) === v, [R[name], want], { timeout: 5000 });
+
+// For openPage's initScript: the page's display frames come only when the test pumps them, so
+// that two pages can be held to the same number of refreshes.
+function holdFrames() {
+  const queue = [];
+  window.requestAnimationFrame = (callback) => queue.push(callback);
+  window.heldFrames = () => { for (const callback of queue.splice(0)) callback(performance.now()); };
+}
+// Pumps held frames, one every 20 ms so that each is due, until the page has made `n` refreshes.
+const refreshTo = (p, n) => p.page.evaluate(async (m) => {
+  const made = () => window.pendulums?.stats().refreshes ?? 0;
+  while (made() < m) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    window.heldFrames();
+  }
+  return made();
+}, n);
+const chainOf = (p) => p.page.evaluate((r) => {
+  const out = [];
+  for (let i = 0; i < 5; ++i) out.push(window.pendulums.lab(r.theta + i), window.pendulums.lab(r.omega + i));
+  return out;
+}, R);
 
 // Where raster pixel (x, y) is on the page, in CSS pixels.
 async function onPage(p, x, y) {
@@ -297,6 +320,115 @@ describe("the laboratory in the page", () => {
     // A tap on the picture is the presentation's Next again.
     await page.click("#screen");
     await p.waitPhase("panel", 0);
+    assert.deepEqual(p.errors, []);
+  });
+
+  test("a link copied from #lab&scene=8 starts the same run: the same picture refresh by refresh",
+    async (t) => {
+      const first = await openPage(chromium.browser, `${chromium.origin}#lab&scene=8`, t,
+        { initScript: holdFrames });
+      await first.page.context().grantPermissions(["clipboard-read", "clipboard-write"],
+        { origin: chromium.origin });
+      assert.equal(await refreshTo(first, 1), 1);
+      await first.page.click("#lab-copy");
+      await first.page.waitForFunction(() => /^Link copied: /.test(
+        document.getElementById("lab-message").textContent));
+      const copied = await first.page.evaluate(() => navigator.clipboard.readText());
+      // Scene 8's angles; its rods start at rest, which the address leaves out.
+      assert.equal(copied, `${chromium.origin}#lab&links=3&a=0.06&w=40&c=0.2&tilt=0.06,-0.1,0.04`);
+      assert.equal(await hash(first), copied.slice(chromium.origin.length));
+      const second = await openPage(chromium.browser, copied, t, { initScript: holdFrames });
+      for (const n of [1, 30, 90]) {
+        assert.equal(await refreshTo(first, n), n);
+        assert.equal(await refreshTo(second, n), n);
+        assert.deepEqual(await chainOf(second), await chainOf(first), `refresh ${n}: the chain`);
+        // The message line is the page's, under the picture: the rasters are the program's.
+        assertSameRaster(await second.raster(), await first.raster(), `refresh ${n}: the picture`);
+      }
+      for (const p of [first, second]) assert.deepEqual(p.errors, []);
+    });
+
+  test("a scene loaded in the laboratory puts its angles and speeds in the address", async (t) => {
+    const p = await open(t, "#lab&links=4&c=0.3");
+    await p.page.selectOption("#lab-scene", "5");
+    // Scene 5 holds the tower upright and pushes it; the fourth rod starts upright and still.
+    await waitHash(p, "#lab&links=4&a=0.04&w=70&c=0.2&tilt=0,0,0,0&spin=2,-4,2,0");
+    await p.page.click("#lab-reset");
+    await waitHash(p, "#lab&links=4&a=0.04&w=70&c=0.2");
+    assert.deepEqual(p.errors, []);
+  });
+
+  test("the presentation offers the laboratory at any moment, and Leave then Start again goes back",
+    async (t) => {
+      const p = await openPage(chromium.browser, chromium.origin, t, { device: PHONE });
+      const { page } = p;
+      await p.waitPhase("title");
+      await p.press("x");
+      await p.waitPhase("panel", 0);
+      // From the keyboard: Tab reaches it, Space presses it.
+      let focused = "";
+      for (let i = 0; i < 10 && focused !== "to-lab"; ++i) {
+        await p.press("Tab");
+        focused = await page.evaluate(() => document.activeElement?.id || "");
+      }
+      assert.equal(focused, "to-lab", "Tab reaches Laboratory");
+      await p.press("Space");
+      await waitLab(p);
+      await waitHash(p, DEFAULT_HASH);
+      assert.deepEqual(await settings(p), DEFAULTS);
+      assert.equal(await page.isVisible("#controls"), false, "the laboratory's controls only");
+      await page.click("#lab-w-up");
+      await waitHash(p, "#lab&links=3&a=0.04&w=71&c=0.2");
+      // Back: Leave, then Start again is the presentation, from its title.
+      await page.tap("#lab-leave");
+      await p.waitEnded();
+      await page.tap("#again");
+      await p.waitPhase("title");
+      assert.equal(await hash(p), "");
+      assert.equal(await page.isVisible("#lab-controls"), false);
+      // Enter on it too, and a tap, amid a scene's animation.
+      await page.focus("#to-lab");
+      await p.press("Enter");
+      await waitLab(p);
+      await page.tap("#lab-leave");
+      await p.waitEnded();
+      await page.tap("#again");
+      await p.waitPhase("title");
+      await p.press("x");
+      await p.waitPhase("panel", 0);
+      await p.press("x");
+      await p.waitPhase("animation", 0);
+      await page.tap("#to-lab");
+      await waitLab(p);
+      await page.tap("#lab-leave");
+      await p.waitEnded();
+      await page.tap("#again");
+      await p.waitPhase("title");
+      // The title's Next still goes on once, and only once.
+      await page.click("#next");
+      await p.waitPhase("panel", 0);
+      await p.waitRefreshes(3);
+      assert.deepEqual(await p.page.evaluate(() => window.pendulums.phase()),
+        { phase: "panel", index: 0 });
+      assert.deepEqual(p.errors, []);
+    });
+
+  test("the one-file page copies only its settings, and says where they go", async (t) => {
+    const url = `file://${path.join(webDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
+    const p = await openPage(chromium.browser, url, t);
+    await waitLab(p);
+    await p.waitRefreshes(2);
+    await p.page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+    await p.page.click("#lab-copy");
+    await p.page.waitForFunction(() => /the page's address/.test(
+      document.getElementById("lab-message").textContent));
+    const line = await p.page.textContent("#lab-message");
+    assert.match(line, /^(Copied the settings|The settings): add them after the page's address /);
+    assert.ok(line.endsWith("(#lab&links=2&a=0.05&w=60&c=0.2)"), line);
+    if (line.startsWith("Copied")) {
+      assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
+        "#lab&links=2&a=0.05&w=60&c=0.2");
+    }
     assert.deepEqual(p.errors, []);
   });
 
