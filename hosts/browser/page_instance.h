@@ -64,8 +64,9 @@ struct PageInstance {
   // The laboratory's address: the page writes it here for pendulums_lab_prepare, which answers
   // with its one-line message in the same place when it refuses it.
   char labText[512] = {};
-  // The address of the settings the laboratory last stood at, for the page's location.
-  char labAddress[256] = {};
+  // The address of the settings the laboratory last stood at, for the page's location: as long as
+  // the longest it can be, five angles and five speeds of 24 characters each included.
+  char labAddress[512] = {};
 };
 
 extern PageInstance page;

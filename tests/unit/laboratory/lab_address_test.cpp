@@ -138,6 +138,19 @@ TEST(LabAddress, EveryStartReadsBackToTheSameChain) {
   }
 }
 
+// The page keeps 512 characters for it: the longest numbers there are, in every place, fit.
+TEST(LabAddress, TheLongestFitsThePagesBuffer) {
+  ChainParams p;
+  p.links = maxLinks;
+  p.a = p.w = p.c = -1.2345678901234567e-300;
+  ChainState s;
+  for (int i = 0; i < maxLinks; ++i) s.theta(i) = s.omega(i) = p.a;
+  char text[512];
+  const std::size_t n = writeLabAddress(p, s, text, sizeof text);
+  EXPECT_GT(n, 300u);
+  EXPECT_EQ(n, std::strlen(text));
+}
+
 TEST(LabAddress, TooSmallABufferWritesNothing) {
   ChainParams p;
   p.a = 0.04;
