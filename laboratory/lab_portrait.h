@@ -7,8 +7,8 @@
 namespace pendulums {
 
 // The chosen rod's recent path in the plane of angle and angular velocity, sampled once a
-// refresh, and its stroboscopic section: the point at the end of each period of the pivot. Fixed rings;
-// the oldest points give way.
+// refresh, and its stroboscopic section: the point at the end of each period of the pivot. Fixed
+// rings; the oldest points give way.
 class LabPortrait {
  public:
   static constexpr int trailLength = 240;  // four seconds of refreshes

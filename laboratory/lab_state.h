@@ -22,7 +22,7 @@ struct LabState {
   ChainRk4Work work;
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
   int speedLevel = 0;                   // speed 2^speedLevel
-  double timeOwed = 0;      // model time owed to the steps, carried from refresh to refresh
+  double timeOwed = 0;       // model time owed to the steps, carried from refresh to refresh
   bool periodEnded = false;  // the last step ended a period of the pivot, at phase 0
   bool paused = false;
   bool stepPending = false;  // one refresh's steps while paused
