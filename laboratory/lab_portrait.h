@@ -21,7 +21,8 @@ class LabPortrait {
   // Empties both rings, for a new rod, a new number of links or a jump of the state.
   void clear();
   // After each step: a dot at the end of each period of the pivot. The steps end there exactly
-  // (lab_clock.h), so the dots are the section at phase 0, the pivot at its lowest.
+  // (lab_clock.h), so the dots are the section at phase 0, the pivot at its lowest; a still
+  // pivot's steps of 0.01 take the first step past it.
   void afterStep(const LabState& lab);
   // Once a refresh: the trail's next point.
   void sample(const LabState& lab);
