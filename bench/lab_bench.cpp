@@ -12,7 +12,7 @@ namespace pendulums {
 namespace {
 
 // One refresh of the laboratory while its map is being found: scene 3's vibration for
-// state.range(0) links, three steps, the picture and one slice of the map. Once the map is
+// state.range(0) links, a refresh's steps, the picture and one slice of the map. Once the map is
 // whole, c is moved up and back outside the timing so that the next slice starts it again.
 // The counters give the slowest refresh and how long the map takes to fill at 60 refreshes a
 // second.
@@ -48,6 +48,43 @@ void BM_LabRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LabRefresh)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The fastest drive the keys reach, w = 1000 (a = 0.02, upright for every number of links),
+// where a refresh takes the most steps: 32 a period of 2 pi / 1000, about 153 for a refresh's
+// 0.03 at speed 1 and 2445 at speed 16 (state.range(1) = 4). The whole refresh, map slice and
+// picture included, against its 16.7 ms.
+void BM_LabFastDriveRefresh(benchmark::State& state) {
+  HeadlessHost host;
+  auto screen = std::make_unique<Screen>(host);
+  LabSettings settings;
+  settings.links = static_cast<int>(state.range(0));
+  settings.linksGiven = true;
+  settings.a = 0.02;
+  settings.aGiven = true;
+  settings.w = 1000;
+  settings.wGiven = true;
+  auto lab = std::make_unique<Laboratory>(*screen, resolveLabStart(settings));
+  for (int i = 0; i < state.range(1); ++i) lab->applyKey(KeyPress::character('+'));
+  screen->setMode();
+  double slowest = 0;
+  long long refreshes = 0;
+  const long long steps0 = lab->state().steps;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    lab->refreshWork();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+    ++refreshes;
+  }
+  state.counters["slowest_refresh_ms"] = slowest * 1e3;
+  state.counters["steps_per_refresh"] =
+      static_cast<double>(lab->state().steps - steps0) / static_cast<double>(refreshes);
+}
+BENCHMARK(BM_LabFastDriveRefresh)
+    ->Args({3, 0})
+    ->Args({5, 0})
+    ->Args({5, 4})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pendulums

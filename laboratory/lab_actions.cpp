@@ -46,23 +46,6 @@ bool labStateFinite(const LabState& lab) {
   return true;
 }
 
-int takeRefreshSteps(LabState& lab) {
-  const int level = std::clamp(lab.speedLevel, LabState::slowestLevel, LabState::fastestLevel);
-  lab.stepCredit += LabState::stepsPerRefresh * (1 << (level - LabState::slowestLevel));
-  const int steps = lab.stepCredit / 16;
-  lab.stepCredit %= 16;
-  return steps;
-}
-
-void advanceLab(LabState& lab, int steps, LabObserver* observer) {
-  for (int i = 0; i < steps; ++i) {
-    chainRk4Step(lab.state, lab.work, lab.params, LabState::step);
-    ++lab.steps;
-    if (!labStateFinite(lab)) resetLab(lab);
-    if (observer != nullptr) observer->afterStep(lab);
-  }
-}
-
 double labSmallStep(LabSetting setting) {
   switch (setting) {
     case LabSetting::a:

@@ -55,16 +55,8 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command);
 // a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
 LabChange setLabPoint(LabState& lab, double a, double w);
 
-// Upright with the reset tilt, at rest, t = 0.
+// Upright with the reset tilt, at rest, t = 0, the pivot's phase 0.
 void resetLab(LabState& lab);
-
-// Steps the next refresh owes at the current speed: 3 at speed 1, 48 at 16, one in every
-// sixteen refreshes and a third at 1/16. Takes them from the credit.
-int takeRefreshSteps(LabState& lab);
-
-// A refresh's steps; a state with any value not finite is put back upright at once, so that
-// the observer, when given, sees only finite states.
-void advanceLab(LabState& lab, int steps, LabObserver* observer);
 
 bool labStateFinite(const LabState& lab);
 

@@ -39,7 +39,7 @@ bool inBox(const L::Box& box, int x, int y) {
 
 // The joint rod `rod` hangs from: the pivot for the first, else the bob below it.
 Pixel jointBelow(const LabState& lab, int rod) {
-  double x = 0, y = lab.params.y0 - lab.params.a * std::cos(lab.params.w * lab.state.t());
+  double x = 0, y = lab.params.y0 - lab.params.a * std::cos(lab.state.phase());
   for (int i = 0; i < rod; ++i) {
     x += std::sin(lab.state.theta(i));
     y += std::cos(lab.state.theta(i));

@@ -19,18 +19,10 @@ LabPortrait::Point LabPortrait::of(const LabState& lab) {
 void LabPortrait::clear() {
   trailStart_ = trailSize_ = 0;
   dotStart_ = dotSize_ = 0;
-  period_ = -1;
 }
 
 void LabPortrait::afterStep(const LabState& lab) {
-  const double w = std::fabs(lab.params.w);
-  const double phase = lab.state.t() * w / (2 * std::numbers::pi);
-  if (!(w > 0) || !std::isfinite(phase) || phase > 1e15) return;
-  const double period = std::floor(phase);
-  if (period == period_) return;
-  const bool first = period_ < 0 || period < period_;
-  period_ = period;
-  if (first) return;  // the section starts with the next whole period
+  if (!lab.periodEnded) return;
   dots_[static_cast<std::size_t>((dotStart_ + dotSize_) % dotCount)] = of(lab);
   if (dotSize_ < dotCount) {
     ++dotSize_;

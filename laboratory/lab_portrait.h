@@ -7,8 +7,8 @@
 namespace pendulums {
 
 // The chosen rod's recent path in the plane of angle and angular velocity, sampled once a
-// refresh, and its stroboscopic section: the point once per period of the pivot. Fixed rings;
-// the oldest points give way.
+// refresh, and its stroboscopic section: the point at the end of each period of the pivot. Fixed
+// rings; the oldest points give way.
 class LabPortrait {
  public:
   static constexpr int trailLength = 240;  // four seconds of refreshes
@@ -20,7 +20,9 @@ class LabPortrait {
 
   // Empties both rings, for a new rod, a new number of links or a jump of the state.
   void clear();
-  // After each step: a dot whenever a new period of the pivot has begun.
+  // After each step: a dot at the end of each period of the pivot. The steps end there exactly
+  // (lab_clock.h), so the dots are the section at phase 0, the pivot at its lowest; a still
+  // pivot's steps of 0.01 take the first step past it.
   void afterStep(const LabState& lab);
   // Once a refresh: the trail's next point.
   void sample(const LabState& lab);
@@ -38,7 +40,6 @@ class LabPortrait {
   std::array<Point, dotCount> dots_{};
   int trailStart_ = 0, trailSize_ = 0;
   int dotStart_ = 0, dotSize_ = 0;
-  double period_ = -1;  // the period last counted in, -1 for none yet
 };
 
 // An angle as the portrait shows it: within -pi..pi, so that a rod that has gone round comes

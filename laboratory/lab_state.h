@@ -10,10 +10,9 @@ namespace pendulums {
 
 // Everything the laboratory changes from one refresh to the next, made once at start-up.
 struct LabState {
-  static constexpr double step = 0.01;       // every Runge-Kutta step, time units
-  static constexpr int stepsPerRefresh = 3;  // at speed 1
-  static constexpr int slowestLevel = -4;    // speed 1/16
-  static constexpr int fastestLevel = 4;     // speed 16
+  // The steps and the time per refresh: lab_clock.h.
+  static constexpr int slowestLevel = -4;  // speed 1/16
+  static constexpr int fastestLevel = 4;   // speed 16
   // A knock adds this to the top rod's angular velocity, radians per time unit: about the
   // scenes' own pushes, which the held-up tower survives.
   static constexpr double knockPush = 1.0;
@@ -23,7 +22,8 @@ struct LabState {
   ChainRk4Work work;
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
   int speedLevel = 0;                   // speed 2^speedLevel
-  int stepCredit = 0;  // sixteenths of a step owed from earlier refreshes at slow speeds
+  double timeOwed = 0;       // model time owed to the steps, carried from refresh to refresh
+  bool periodEnded = false;  // the last step ended a period of the pivot, at phase 0
   bool paused = false;
   bool stepPending = false;  // one refresh's steps while paused
   bool helpShown = false;

@@ -8,8 +8,8 @@ namespace pendulums {
 
 void drawChainTower(Screen& screen, const ChainState& s, const ChainParams& params) {
   const auto n = static_cast<std::size_t>(chainLinks(params));
-  drawTower(screen, PivotAt{params.y0, params.a, params.w, s.t()},
-            std::span<const double>(s.v.data(), n), std::span<const int>(labBobColour, n));
+  drawTower(screen, PivotAt{params.y0, params.a, s.phase()}, std::span<const double>(s.v.data(), n),
+            std::span<const int>(labBobColour, n));
 }
 
 }  // namespace pendulums

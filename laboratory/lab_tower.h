@@ -9,8 +9,8 @@ namespace pendulums {
 inline constexpr int labBobColour[maxLinks] = {12, 9, 14, 10, 11};
 
 // The chain as the presentation draws its three rods, over a cleared viewport in stacking order:
-// the pivot's track, the pivot at its height at the state's time, then each rod and its filled
-// bob from the pivot out.
+// the pivot's track, the pivot at its height at the state's drive phase, then each rod and its
+// filled bob from the pivot out.
 void drawChainTower(Screen& screen, const ChainState& s, const ChainParams& params);
 
 }  // namespace pendulums

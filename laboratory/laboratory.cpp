@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "laboratory/lab_clock.h"
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
@@ -34,7 +35,7 @@ void Laboratory::refreshWork() {
   if (!lab_.helpShown && !held && (!lab_.paused || lab_.stepPending)) {
     lab_.stepPending = false;
     const int resets = lab_.resets;
-    advanceLab(lab_, takeRefreshSteps(lab_), &fanOut_);
+    advanceLabRefresh(lab_, &fanOut_);
     if (lab_.resets != resets) {
       portrait_.clear();
       trace_.clear();

@@ -20,9 +20,9 @@ ChainState computeChainDerivative(const ChainState& s, const ChainParams& p) {
     at(mu, i) = carried;
   }
 
-  // In the frame of the pivot, whose height is y0 - a cos(wt), its upward acceleration
-  // a w^2 cos(wt) adds to gravity.
-  const double gEff = 1 + p.a * (p.w * p.w) * std::cos(p.w * s.t());
+  // In the frame of the pivot, whose height is y0 - a cos(phase), its upward acceleration
+  // a w^2 cos(phase) adds to gravity.
+  const double gEff = 1 + p.a * (p.w * p.w) * std::cos(s.phase());
 
   // Row i of Lagrange's equations, gravity with a plus sign since the angles are measured from
   // the upward vertical:
@@ -53,17 +53,19 @@ ChainState computeChainDerivative(const ChainState& s, const ChainParams& p) {
     f.omega(i) = at(alpha, i) - p.c * s.omega(i);
   }
   f.t() = 1;
+  f.phase() = std::fabs(p.w);
   return f;
 }
 
 namespace {
 
-// Calls op(k) for each slot the chain uses: its angles, its velocities and the time.
+// Calls op(k) for each slot the chain uses: its angles, its velocities, the time and the phase.
 template <class Op>
 void forEachSlot(int n, Op op) {
   for (int i = 0; i < n; ++i) op(static_cast<std::size_t>(i));
   for (int i = 0; i < n; ++i) op(static_cast<std::size_t>(maxLinks + i));
   op(static_cast<std::size_t>(ChainState::timeSlot));
+  op(static_cast<std::size_t>(ChainState::phaseSlot));
 }
 
 }  // namespace

@@ -26,10 +26,13 @@ int chainLinks(const ChainParams& p);
 // The chain's state, and equally its derivative and the integrator's increments: every slot has
 // its place whatever the number of links, and the slots of absent links stay 0.
 struct ChainState {
-  static constexpr int size = 2 * maxLinks + 1;
+  static constexpr int size = 2 * maxLinks + 2;
   static constexpr int timeSlot = 2 * maxLinks;
+  static constexpr int phaseSlot = 2 * maxLinks + 1;
   // theta_1..theta_5 (radians from the upward vertical, positive towards +x), then
-  // omega_1..omega_5 (radians per time unit), then the model time.
+  // omega_1..omega_5 (radians per time unit), then the model time, then the pivot's phase: its
+  // height is y0 - a cos(phase). The phase advances at |w| and is not w t, so that a change of
+  // w carries the drive on from where it is instead of making it jump.
   std::array<double, size> v{};
 
   double& theta(int i) { return v[static_cast<std::size_t>(i)]; }
@@ -38,6 +41,8 @@ struct ChainState {
   double omega(int i) const { return v[static_cast<std::size_t>(maxLinks + i)]; }
   double& t() { return v[timeSlot]; }
   double t() const { return v[timeSlot]; }
+  double& phase() { return v[phaseSlot]; }
+  double phase() const { return v[phaseSlot]; }
 };
 
 // Time derivative of the chain. The mass matrix M_ij = mu_max(i,j) cos(theta_i - theta_j), with

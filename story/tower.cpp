@@ -8,7 +8,7 @@ namespace pendulums {
 
 void drawTower(Screen& screen, const PivotAt& pivot, std::span<const double> angles,
                std::span<const int> bobColour) {
-  const double yp = pivot.y0 - pivot.a * std::cos(pivot.w * pivot.t);
+  const double yp = pivot.y0 - pivot.a * std::cos(pivot.phase);
   screen.clearViewport();
   screen.drawLine(pointFrom(0, pivot.y0 - pivot.a), pointFrom(0, pivot.y0 + pivot.a), darkGrey);
   const PointF pivotPoint = pointFrom(0, yp);
@@ -31,7 +31,7 @@ void drawFrame(Screen& screen, const PendulumState& s, double drawTime, const Mo
                const std::array<int, 3>& bobColour) {
   const std::array<double, 3> angles = {s[PendulumState::theta1], s[PendulumState::theta2],
                                         s[PendulumState::theta3]};
-  drawTower(screen, PivotAt{params.y0, params.a, params.w, drawTime}, angles, bobColour);
+  drawTower(screen, PivotAt{params.y0, params.a, params.w * drawTime}, angles, bobColour);
 }
 
 }  // namespace pendulums

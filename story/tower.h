@@ -12,10 +12,10 @@ namespace pendulums {
 inline constexpr float pivotRadius = 0.02f;
 inline constexpr float bobRadius = 0.075f;
 
-// Where the vibrated pivot is drawn: its mean height, the vibration's amplitude and angular
-// frequency, and the time of the picture.
+// Where the vibrated pivot is drawn: its mean height, the vibration's amplitude and its phase
+// at the picture, the pivot at y0 - a cos(phase).
 struct PivotAt {
-  double y0 = 0, a = 0, w = 0, t = 0;
+  double y0 = 0, a = 0, phase = 0;
 };
 
 // The tower over a cleared viewport in stacking order: the pivot's track, the pivot, then each

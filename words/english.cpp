@@ -198,7 +198,7 @@ constinit const Catalogue english = {
                 "The map: green where the upright tower is stable, blue where it is not,\n"
                 "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
                 "yellow the classical band. The portrait: angle across, angular velocity\n"
-                "up, a yellow dot once per period of the pivot.",
+                "up, a yellow dot each period. Each period is n >= 32 steps, none over 0.01.",
             .presentationGoOn = {.label = "Next",
                                  .help = "any key leaves the title, a panel or a closing screen "
                                          "and ends a scene"},

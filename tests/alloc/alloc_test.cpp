@@ -204,7 +204,11 @@ std::vector<Item> labScript() {
   script.push_back(HeadlessHost::press(KeyPress::extended(77)));
   for (const char* k : {"n", "n", "N", "N", "N", "N", "n", "n", "n", "n", "n"}) keys(k, 200);
   keys("aAzZwWxXcvpr0123456789", 50);
-  keys("WWWWWWWWWWWWWWWWWWWWAAAAAAAAAAAAAAAAAAAAA", 100);  // w 290, a 0.25: it overflows
+  // w 1000 and a 1, the keys' most, with five links: from upright even steps of 1/32 of a
+  // period cannot follow it, and it overflows.
+  keys("nnnn", 0);
+  for (int i = 0; i < 100; ++i) keys("WA", 0);
+  keys("r", 100);
   keys("r3", 200);
   script.push_back(HeadlessHost::press('\x1b'));
   return script;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # pendulums-render --lab as a user runs it: the trajectory's header and rows for each number of
-# links, row 0 the start (the tilt at rest, or scene K's angles and speeds), steps of 0.01, the
+# links, row 0 the start (the tilt at rest, or scene K's angles and speeds), whole steps per period of
+# the pivot (0.01 with it still), the
 # same picture on every run, and bad settings refused on one line with status 2.
 # Usage: lab_render_test.sh RENDERER
 set -u
@@ -16,14 +17,21 @@ for n in 1 2 3 4 5; do
   i=1
   while [ "$i" -le "$n" ]; do want="$want,omega$i"; i=$((i + 1)); done
   [ "$(head -1 "$work/t$n.csv")" = "$want" ] || fail "links $n: header $(head -1 "$work/t$n.csv")"
-  # A row before the first step, then three steps for each of the 20 refreshes.
-  [ "$(wc -l <"$work/t$n.csv")" -eq 62 ] || fail "links $n: $(wc -l <"$work/t$n.csv") lines"
+  # A row before the first step, then the steps of 20 refreshes of 0.03: at w = 70 a period
+  # takes 32 steps of 2 pi / 70 / 32 = 0.0028050 each, 213 of them in 0.6 with the rest owed.
+  [ "$(wc -l <"$work/t$n.csv")" -eq 215 ] || fail "links $n: $(wc -l <"$work/t$n.csv") lines"
   awk -F, -v n="$n" 'NR == 2 { for (i = 3; i <= 2 + n; ++i) if ($i != 0.05) exit 1
                                for (i = 3 + n; i <= 2 + 2 * n; ++i) if ($i != 0) exit 1 }
                      NR > 1 { if (NF != 2 + 2 * n || $1 != NR - 2) exit 1 }
-                     NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
+                     NR > 2 { d = $2 - t; if (d < 0.0028049 || d > 0.0028051) exit 1 }
                      { t = $2 }' "$work/t$n.csv" || fail "links $n: rows"
 done
+
+# A still pivot steps 0.01: three steps for each of the 20 refreshes.
+"$bin" --lab --a 0 --frames 20 --trajectory "$work/still.csv" || fail "still pivot: status $?"
+[ "$(wc -l <"$work/still.csv")" -eq 62 ] || fail "still pivot: $(wc -l <"$work/still.csv") lines"
+awk -F, 'NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
+         { t = $2 }' "$work/still.csv" || fail "still pivot: rows"
 
 # Scene 5's speeds and scene 3's angles (upright), with the tilt left to the scene.
 "$bin" --lab --scene 5 --frames 1 --trajectory "$work/s5.csv" || fail "scene 5: status $?"

@@ -239,9 +239,12 @@ describe("the laboratory in the page", () => {
     await p.waitRefreshes(3);
     const steps = await reading(p, "steps");
     await click("lab-step");
-    await waitReading(p, "steps", steps + 3);
+    await p.page.waitForFunction(([i, v]) => window.pendulums.lab(i) > v, [R.steps, steps],
+      { timeout: 5000 });
     await p.waitRefreshes(3);
-    assert.equal(await reading(p, "steps"), steps + 3, "one refresh's steps, then paused");
+    // At w = 70 a period is 32 steps of 2 pi / 70 / 32: a refresh's 0.03 is 10 or 11 of them.
+    const taken = (await reading(p, "steps")) - steps;
+    assert.ok(taken === 10 || taken === 11, `one refresh's steps, then paused: ${taken}`);
 
     // Paused, a knock changes the top rod's angular velocity by exactly 1.
     const omega = async () => page.evaluate((i) => window.pendulums.lab(i), R.omega + 2);

@@ -38,19 +38,19 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x2c31d69d3c5ab273u},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xb21d736f78270eb8u},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x407dcf93a504e62fu},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xffcbe696c7a04a6cu},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xfd766e1e03de7feeu},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x2afdbfb1326c7a64u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0xc23528df1a646e04u},
+     0xeffd449a10a3f012u},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0x38a941c465df1ee5u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x78585bbda53a66c3u},
+     0xc17ed92c6308a950u},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x5f62ee6fe1dd5ba3u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0x9d3f549f2004ba8fu},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xcff94e91c9d97225u},
+     0x106264c6f1a3c8f0u},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xf9dba86a2eba185eu},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x93970a1a2335c183u},
+     0xfbb6368f1e21222du},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.

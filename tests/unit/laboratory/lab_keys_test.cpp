@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "laboratory/lab_actions.h"
+#include "laboratory/lab_clock.h"
 #include "laboratory/lab_key_table.h"
 #include "story/scene_table.h"
 #include "tests/unit/laboratory/lab_run.h"
@@ -18,11 +20,18 @@
 namespace pendulums::test {
 namespace {
 
-// The state one refresh of speed 1 makes from s: three steps of 0.01.
-ChainState oneRefreshFrom(ChainState s, const ChainParams& p) {
-  ChainRk4Work work;
-  for (int i = 0; i < LabState::stepsPerRefresh; ++i) chainRk4Step(s, work, p, LabState::step);
-  return s;
+// The state `steps` of the laboratory's own steps make from s.
+ChainState stepsFrom(const ChainState& s, const ChainParams& p, long long steps) {
+  auto lab = std::make_unique<LabState>();
+  lab->params = p;
+  lab->state = s;
+  for (long long i = 0; i < steps; ++i) stepLab(*lab, nullptr);
+  return lab->state;
+}
+
+// Steps a refresh at speed 1 takes here, give or take the one the carried time makes.
+double stepsPerRefresh(const ChainParams& p) {
+  return labTimePerRefresh / labStepLength(p);
 }
 
 TEST(LabKeys, PauseFreezesTimeAndStepAdvancesExactlyOneRefresh) {
@@ -35,14 +44,17 @@ TEST(LabKeys, PauseFreezesTimeAndStepAdvancesExactlyOneRefresh) {
   for (std::size_t i = 3; i <= 7; ++i) EXPECT_EQ(seen[i].state.v, seen[2].state.v) << i;
   // The step key after refresh 8 gives refresh 9 exactly one refresh's steps, then it holds.
   EXPECT_EQ(seen[8].state.v, seen[2].state.v);
-  EXPECT_EQ(seen[9].state.v, oneRefreshFrom(seen[8].state, run.lab->state().params).v);
+  const ChainParams& p = run.lab->state().params;
+  const long long taken = seen[9].steps - seen[8].steps;
+  EXPECT_NEAR(static_cast<double>(taken), stepsPerRefresh(p), 1);
+  EXPECT_EQ(seen[9].state.v, stepsFrom(seen[8].state, p, taken).v);
   EXPECT_EQ(seen[10].state.v, seen[9].state.v);
-  EXPECT_EQ(seen[12].steps, seen[9].steps + LabState::stepsPerRefresh);
+  EXPECT_NEAR(static_cast<double>(seen[12].steps - seen[9].steps), stepsPerRefresh(p), 1);
   EXPECT_EQ(seen[13].state.v, seen[12].state.v);
   // Going on runs again from the next refresh.
   EXPECT_FALSE(seen[14].paused);
   EXPECT_EQ(seen[14].steps, seen[13].steps);
-  EXPECT_EQ(seen[16].steps, seen[14].steps + 2 * LabState::stepsPerRefresh);
+  EXPECT_NEAR(static_cast<double>(seen[16].steps - seen[14].steps), 2 * stepsPerRefresh(p), 1);
 }
 
 TEST(LabKeys, StepWhileRunningOnlyPauses) {
@@ -53,13 +65,21 @@ TEST(LabKeys, StepWhileRunningOnlyPauses) {
   EXPECT_EQ(seen[4].steps, seen[1].steps);
 }
 
-// 3 steps a refresh at speed 1, times 2^level, never a step longer than 0.01: at 1/16 one step
-// every sixteen refreshes and a third. Presses beyond 16 and 1/16 do nothing.
-TEST(LabKeys, SpeedIsStepsPerRefreshWithinOneSixteenthToSixteen) {
+// The speed keys from 1 up to 16 and down to 1/16, pressing past both ends.
+std::string speedScript() {
   std::string keys;
   for (int level = 1; level <= 6; ++level) keys += "+" + std::string(16, '_');
   for (int level = 1; level <= 10; ++level) keys += "-" + std::string(96, '_');
-  LabRun run(LabSettings{}, keys);
+  return keys;
+}
+
+// The still pivot steps 0.01: 3 steps a refresh at speed 1, times 2^level, and at 1/16 one
+// step every sixteen refreshes and a third. Presses beyond 16 and 1/16 do nothing.
+TEST(LabKeys, StillPivotSpeedIsThreeStepsOfOneHundredthTimesTheSpeed) {
+  LabSettings settings;
+  settings.a = 0;
+  settings.aGiven = true;
+  LabRun run(settings, speedScript());
   run.run();
   const auto& seen = run.watch.refreshes;
   for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -74,9 +94,29 @@ TEST(LabKeys, SpeedIsStepsPerRefreshWithinOneSixteenthToSixteen) {
   EXPECT_EQ(seen.back().speedLevel, LabState::slowestLevel);
   // The last 96 refreshes at 1/16: 96 * 3 / 16 steps.
   EXPECT_EQ(seen.back().steps - seen[seen.size() - 97].steps, 18);
-  // Every step is 0.01: the time of each step is the one before plus 0.01.
   for (std::size_t i = 1; i < run.watch.steps.size(); ++i) {
-    ASSERT_EQ(run.watch.steps[i].t(), run.watch.steps[i - 1].t() + LabState::step) << i;
+    ASSERT_EQ(run.watch.steps[i].t(), run.watch.steps[i - 1].t() + labLongestStep) << i;
+  }
+}
+
+// With the pivot shaken every step is T / n and the model time keeps pace with 0.03 a refresh
+// times the speed: after every refresh it is behind by less than one step, never ahead, the
+// remainders carried on through every change of speed.
+TEST(LabKeys, DrivenSpeedKeepsTheModelTimeWithinOneStepOfThePace) {
+  LabRun run(LabSettings{}, speedScript());
+  run.run();
+  const auto& seen = run.watch.refreshes;
+  const double dt = labStepLength(seen[0].params);
+  EXPECT_EQ(labStepsPerPeriod(seen[0].params), labLeastStepsPerPeriod);
+  double paced = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    paced += std::ldexp(labTimePerRefresh, i == 0 ? 0 : seen[i - 1].speedLevel);
+    const double behind = paced - seen[i].state.t();
+    ASSERT_GT(behind, -1e-9 * dt) << i;
+    ASSERT_LT(behind, dt * (1 + 1e-6)) << i;
+  }
+  for (std::size_t i = 1; i < run.watch.steps.size(); ++i) {
+    ASSERT_NEAR(run.watch.steps[i].t() - run.watch.steps[i - 1].t(), dt, 1e-12) << i;
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "laboratory/lab_clock.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_tower.h"
@@ -170,13 +172,13 @@ TEST(LabPointer, ReleasedTheChainGoesOnFromRest) {
   for (int j = 0; j < 3; ++j) EXPECT_EQ(released.omega(j), 0);
   EXPECT_EQ(seen[3].steps, seen[1].steps);
   // Then it goes on: one refresh of steps from that state at rest.
-  ChainState next = released;
-  ChainRk4Work work;
-  for (int i = 0; i < LabState::stepsPerRefresh; ++i) {
-    chainRk4Step(next, work, run.lab->state().params, LabState::step);
-  }
-  EXPECT_EQ(seen[4].state.v, next.v);
-  EXPECT_EQ(seen[4].steps, seen[3].steps + LabState::stepsPerRefresh);
+  auto next = std::make_unique<LabState>();
+  next->params = run.lab->state().params;
+  next->state = released;
+  const long long taken = seen[4].steps - seen[3].steps;
+  EXPECT_NEAR(static_cast<double>(taken), labTimePerRefresh / labStepLength(next->params), 1);
+  for (long long i = 0; i < taken; ++i) stepLab(*next, nullptr);
+  EXPECT_EQ(seen[4].state.v, next->state.v);
 }
 
 TEST(LabPointer, APressAwayFromEveryBobTakesNoRodAndATapLeavesTheHelp) {

@@ -27,13 +27,15 @@ ModelParams presentationParams(const Masses& m, double a, double w, double c) {
   return p;
 }
 
-ChainState chainState(const PendulumState& s) {
+// The drive's phase w t, as the three-rod model takes it from the time.
+ChainState chainState(const PendulumState& s, double w) {
   ChainState c;
   for (int i = 0; i < 3; ++i) {
     c.theta(i) = s[PendulumState::theta1 + i];
     c.omega(i) = s[PendulumState::omega1 + i];
   }
   c.t() = s[PendulumState::time];
+  c.phase() = w * c.t();
   return c;
 }
 
@@ -65,7 +67,7 @@ TEST(ChainDerivative, ThreeLinksAreThePresentationsModel) {
         PendulumState s;
         s.v = {r.th1, r.th2, r.th3, r.om1, r.om2, r.om3, r.t};
         const PendulumState expected = computeDerivative(s, q);
-        const ChainState got = computeChainDerivative(chainState(s), test::threeLinksLike(q));
+        const ChainState got = computeChainDerivative(chainState(s, q.w), test::threeLinksLike(q));
         // Relative to the largest angular acceleration: one component may be near 0 by
         // cancellation, where no relative bound holds.
         double scale = 0;
@@ -91,6 +93,7 @@ TEST(ChainDerivative, OneLinkIsTheClosedForm) {
         s.theta(0) = theta;
         s.omega(0) = -1.7;
         s.t() = t;
+        s.phase() = p.w * t;
         const double gEff = 1 + p.a * (p.w * p.w) * std::cos(p.w * t);
         const double expected = gEff * std::sin(theta) - p.c * s.omega(0);
         const ChainState f = computeChainDerivative(s, p);
@@ -107,7 +110,7 @@ TEST(ChainRk4, ThreeLinksTrackTheThreeRodStep) {
   const ModelParams q = presentationParams({1, 1, 1}, 0.04, 70, 0.2);
   PendulumState s;
   s.v = {0, 0, 0, 1, -2, 1, 0};
-  ChainState c = chainState(s);
+  ChainState c = chainState(s, q.w);
   Rk4Work work;
   ChainRk4Work chainWork;
   for (int step = 1; step <= 500; ++step) {
