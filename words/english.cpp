@@ -131,7 +131,7 @@ constinit const Catalogue english = {
             .labStep = {.label = "Step",
                         .title = "One refresh's steps while paused",
                         .helpKeys = ".",
-                        .help = "while paused: one refresh's steps (three at speed 1)",
+                        .help = "while paused: one refresh's steps (0.03 time units at speed 1)",
                         .keyLine = ". step"},
             .labFaster = {.label = "Faster",
                           .helpKeys = "+ -",

@@ -45,7 +45,7 @@ const LabSetup setups[] = {
      0xeffd449a10a3f012u},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
      0xc17ed92c6308a950u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x5f62ee6fe1dd5ba3u},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x397214134b68d0c8u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
      0x106264c6f1a3c8f0u},
     {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xf9dba86a2eba185eu},
