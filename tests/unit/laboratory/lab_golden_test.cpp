@@ -39,18 +39,18 @@ struct LabSetup {
 
 const LabSetup setups[] = {
     {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x2c31d69d3c5ab273u},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xb21d736f78270eb8u},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x407dcf93a504e62fu},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xa3ed6fe7b0333978u},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0xd3577ca6cfc89c91u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0xc23528df1a646e04u},
+     0x0ebd547c33411a85u},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0x38a941c465df1ee5u},
+     0xaeac0219460ce69bu},
     {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x78585bbda53a66c3u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0x9d3f549f2004ba8fu},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xcff94e91c9d97225u},
+     0x11a55f41442c18a8u},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x96c423c4e9ad0d68u},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x93970a1a2335c183u},
+     0xd060b89844cbf1e6u},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.
