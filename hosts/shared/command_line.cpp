@@ -156,9 +156,9 @@ const std::string& usageText() {
         "rest. --scene K takes scene K's a, w, c, angles and speeds first; the others\n"
         "then apply.\n"
         "  --links N   1 to 5 rods\n"
-        "  --a A       pivot amplitude, rod lengths, 0 or more\n"
-        "  --w W       pivot angular frequency, radians per time unit\n"
-        "  --c C       damping\n"
+        "  --a A       pivot amplitude, rod lengths, 0 to 1\n"
+        "  --w W       pivot angular frequency, radians per time unit, 0 to 1000\n"
+        "  --c C       damping, per time unit, 0 to 10\n"
         "  --tilt LIST the rods' angles from upright in radians, one per link, the pivot's\n"
         "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
         "\n";
