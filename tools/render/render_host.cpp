@@ -84,6 +84,7 @@ void RenderHost::afterStep(const LabState& lab) {
   if (script_.rowAfterStep(step)) trajectory_.writeLabRow(lab, step);
   if (lab.losses != losses_) {
     if (losses_ == 0) {
+      progress_.makeRoom();
       std::fprintf(stderr, "%s: ", tool);
       std::fprintf(stderr, words().lab.lostNoticeFormat, lab.lostAt);
       std::fprintf(stderr, "\n");
