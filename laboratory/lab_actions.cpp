@@ -33,10 +33,18 @@ LabState makeLabState(const LabStart& start) {
 }
 
 void resetLab(LabState& lab) {
+  lab.lostAt = -1;
   lab.state = ChainState{};
   const int n = chainLinks(lab.params);
   for (int i = 0; i < n; ++i) lab.state.theta(i) = lab.tilt[static_cast<std::size_t>(i)];
   ++lab.resets;
+}
+
+void resetLabAfterLoss(LabState& lab) {
+  const double t = lab.state.t();
+  resetLab(lab);
+  lab.lostAt = t;
+  ++lab.losses;
 }
 
 bool labStateFinite(const LabState& lab) {
@@ -130,7 +138,10 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
       lab.portraitRod = (lab.portraitRod + 1) % n;
       break;
   }
-  if (change.point || change.map) lab.verdict = computeChainFloquet(p);
+  if (change.point || change.map) {
+    lab.verdict = computeChainFloquet(p);
+    lab.lostAt = -1;
+  }
   return change;
 }
 
@@ -138,6 +149,7 @@ LabChange setLabPoint(LabState& lab, double a, double w) {
   lab.params.a = moved(a, aSmallStep, 0, aMost);
   lab.params.w = moved(w, wSmallStep, 0, wMost);
   lab.verdict = computeChainFloquet(lab.params);
+  lab.lostAt = -1;
   LabChange change;
   change.point = true;
   return change;

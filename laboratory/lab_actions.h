@@ -26,11 +26,11 @@ enum class LabAction {
 // The settings the keys step: the pivot's amplitude and angular frequency, and the damping.
 enum class LabSetting { a, w, c };
 
-// The steps of a, w and c, and the ranges the keys keep them in. A large step is ten small
-// ones, so that a and w stay on the grid of their small step.
-inline constexpr double aSmallStep = 0.001, aMost = 1;
-inline constexpr double wSmallStep = 1, wMost = 1000;
-inline constexpr double cStep = 0.05, cMost = 10;
+// The steps of a, w and c; the keys keep them in the settings' ranges (lab_settings.h). A large
+// step is ten small ones, so that a and w stay on the grid of their small step.
+inline constexpr double aSmallStep = 0.001;
+inline constexpr double wSmallStep = 1;
+inline constexpr double cStep = 0.05;
 inline constexpr int largeSteps = 10;
 
 double labSmallStep(LabSetting setting);
@@ -57,6 +57,9 @@ LabChange setLabPoint(LabState& lab, double a, double w);
 
 // Upright with the reset tilt, at rest, t = 0, the pivot's phase 0.
 void resetLab(LabState& lab);
+// The same after the motion left what the steps can follow: the readout and a recorder are told
+// at what t.
+void resetLabAfterLoss(LabState& lab);
 
 bool labStateFinite(const LabState& lab);
 

@@ -69,7 +69,7 @@ void takeStep(LabState& lab, const StepPlan& plan, LabObserver* observer) {
     lab.periodEnded = true;
   }
   if (!labStateFinite(lab)) {
-    resetLab(lab);
+    resetLabAfterLoss(lab);
     lab.periodEnded = false;
   }
   if (observer != nullptr) observer->afterStep(lab);

@@ -30,6 +30,8 @@ inline constexpr int portraitScaleRow = 21;
 inline constexpr int traceLabelColumn = 45;
 inline constexpr int readoutColumn = 58;
 inline constexpr int readoutRow = 14;
+// The readout's lines end within the side panel: columns readoutColumn to 79.
+inline constexpr int readoutWidth = (side.right + 1) / 8 - (readoutColumn - 1);
 inline constexpr int keyRow = 23;
 
 // The raster's pixels as the 4:3 display shows them: this much taller than wide.

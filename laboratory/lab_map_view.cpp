@@ -41,7 +41,7 @@ void drawCells(Screen& screen, const LabMap& map) {
 }
 
 // The classical estimate: above the curve a = sqrt(2) / (w omegaMin), below the line
-// a = 0.450 / omegaMax^2.
+// a = 0.45402 / omegaMax^2.
 void drawBand(Screen& screen, const ChainClassicalBand& band) {
   if (!(band.omegaMin > 0) || !std::isfinite(band.omegaMax)) return;
   const double upper = band.upperA();

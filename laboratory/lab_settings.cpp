@@ -40,6 +40,19 @@ bool readNumber(std::string_view text, double& value) {
   return true;
 }
 
+// A number from 0 to most; the refusal names the range.
+bool readInRange(std::string_view text, double most, double& value, std::string& error,
+                 std::string_view name) {
+  double v = 0;
+  if (readNumber(text, v) && v >= 0 && v <= most) {
+    value = v == 0 ? 0 : v;
+    return true;
+  }
+  char why[64];
+  std::snprintf(why, sizeof why, words().lab.notInRangeFormat, most);
+  return refuse(error, name, text, why);
+}
+
 bool readWhole(std::string_view text, int low, int high, int& value) {
   if (text.empty() || text.size() > 2) return false;
   int v = 0;
@@ -95,15 +108,13 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
     }
     settings.linksGiven = true;
   } else if (name == "a") {
-    if (!readNumber(value, settings.a) || settings.a < 0) {
-      return refuse(error, name, value, w.notNonNegative);
-    }
+    if (!readInRange(value, aMost, settings.a, error, name)) return false;
     settings.aGiven = true;
   } else if (name == "w") {
-    if (!readNumber(value, settings.w)) return refuse(error, name, value, w.notFinite);
+    if (!readInRange(value, wMost, settings.w, error, name)) return false;
     settings.wGiven = true;
   } else if (name == "c") {
-    if (!readNumber(value, settings.c)) return refuse(error, name, value, w.notFinite);
+    if (!readInRange(value, cMost, settings.c, error, name)) return false;
     settings.cGiven = true;
   } else if (name == "tilt") {
     if (!readList(value, settings.tilt, settings.tiltCount)) {

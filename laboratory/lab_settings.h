@@ -8,6 +8,9 @@
 
 namespace pendulums {
 
+// The ranges of a, w and c, each from 0: what the options, the page's address and the keys allow.
+inline constexpr double aMost = 1, wMost = 1000, cMost = 10;
+
 // How a laboratory run starts, as the command line and the page's address give it: each value
 // named, each one checked as it is read. Scene K, when given, is loaded first and the other
 // values then apply over it.
@@ -30,8 +33,8 @@ struct LabSettings {
 };
 
 // One name=value pair (links, a, w, c, tilt, spin, scene). False, with one line in error naming
-// the value, for an unknown name or a value out of range: links outside 1..5, a negative or not
-// finite, w or c not finite, a tilt or spin list that is empty or longer than five, a scene
+// the value, for an unknown name or a value out of range: links outside 1..5, a, w or c outside
+// 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty or longer than five, a scene
 // outside 0..9.
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error);

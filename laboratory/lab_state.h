@@ -27,10 +27,14 @@ struct LabState {
   bool paused = false;
   bool stepPending = false;  // one refresh's steps while paused
   bool helpShown = false;
-  int portraitRod = 0;         // 0 to links - 1
-  int draggedRod = -1;         // the rod the pointer holds, the chain still; -1 for none
-  long long steps = 0;         // Runge-Kutta steps since start-up
-  int resets = 0;              // returns to upright, by the key or after a non-finite state
+  int portraitRod = 0;  // 0 to links - 1
+  int draggedRod = -1;  // the rod the pointer holds, the chain still; -1 for none
+  long long steps = 0;  // Runge-Kutta steps since start-up
+  int resets = 0;       // returns to upright, by the key or after a non-finite state
+  // The motion left what the steps can follow (the state went non-finite) this many times, the
+  // last at lostAt; the readout tells it until the next reset or change of setting. -1: none.
+  int losses = 0;
+  double lostAt = -1;
   ChainFloquetResult verdict;  // of the current a, w, c and links
 };
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "laboratory/fit_number.h"
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_pointer.h"
@@ -20,7 +22,9 @@ void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
   screen.setViewport(box.left, box.top, box.right, box.bottom, fill, frame);
 }
 
-void drawTower(Screen& screen, const LabState& lab) {
+}  // namespace
+
+void drawLabTower(Screen& screen, const LabState& lab) {
   setBox(screen, L::tower, black, yellow);
   const LabTowerWindow window = labTowerWindow(lab.params);
   screen.setWorldWindow(
@@ -28,8 +32,6 @@ void drawTower(Screen& screen, const LabState& lab) {
       static_cast<float>(window.halfWidth), static_cast<float>(window.halfHeight));
   drawChainTower(screen, lab.state, lab.params);
 }
-
-}  // namespace
 
 void printAt(Screen& screen, int row, int column, int colour, const char* text) {
   screen.setTextColor(colour);
@@ -50,7 +52,7 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
     drawLabHelp(screen);
     return;
   }
-  drawTower(screen, picture.lab);
+  drawLabTower(screen, picture.lab);
   setBox(screen, L::side, black, yellow);
   drawLabMap(screen, picture);
   drawLabPortrait(screen, picture);
@@ -66,33 +68,88 @@ void drawLabHelp(Screen& screen) {
   }
 }
 
-void drawLabReadout(Screen& screen, const LabState& lab) {
+namespace {
+
+// The readout's numbers: a and w as %.4g, c as %.3g, t as %.2f and the multiplier as %.4f, each
+// in what its line leaves it.
+constexpr NumberStyle aStyle{'g', 4}, cStyle{'g', 3}, tStyle{'f', 2}, modulusStyle{'f', 4};
+
+// The room a line's numbers share: the width less the line's own text (its %s empty).
+int roomLeft(const char* filledWithNothing) {
+  return L::readoutWidth - static_cast<int>(std::strlen(filledWithNothing));
+}
+
+void fitOne(LabReadoutLine& line, const char* format, double value, NumberStyle style) {
+  char empty[sizeof line.text], number[sizeof line.text];
+  std::snprintf(empty, sizeof empty, format, "");
+  fitNumber(number, sizeof number, value, roomLeft(empty), style);
+  std::snprintf(line.text, sizeof line.text, format, number);
+}
+
+}  // namespace
+
+void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLines]) {
   const Catalogue::Laboratory& w = words().lab;
-  char line[40];
-  int row = L::readoutRow;
-  const int col = L::readoutColumn;
-  std::snprintf(line, sizeof line, w.vibrationFormat, lab.params.a, lab.params.w);
-  printAt(screen, row++, col, white, line);
-  std::snprintf(line, sizeof line, w.linksFormat, lab.params.c, chainLinks(lab.params));
-  printAt(screen, row++, col, white, line);
+  const ChainParams& p = lab.params;
+  int i = 0;
+  {
+    // a and w each as their style writes them when both fit so, else each in half the room.
+    char empty[48], a[48], wText[48];
+    std::snprintf(empty, sizeof empty, w.vibrationFormat, "", "");
+    const int room = roomLeft(empty);
+    const int aLength = fitNumber(a, sizeof a, p.a, room, aStyle);
+    const int wLength = fitNumber(wText, sizeof wText, p.w, room, aStyle);
+    if (aLength + wLength > room) {
+      fitNumber(a, sizeof a, p.a, room / 2, aStyle);
+      fitNumber(wText, sizeof wText, p.w, room - room / 2, aStyle);
+    }
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.vibrationFormat, a, wText);
+    lines[i++].colour = white;
+  }
+  {
+    char empty[48], c[48];
+    std::snprintf(empty, sizeof empty, w.linksFormat, "", chainLinks(p));
+    fitNumber(c, sizeof c, p.c, roomLeft(empty), cStyle);
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.linksFormat, c, chainLinks(p));
+    lines[i++].colour = white;
+  }
   const int level = lab.speedLevel;
   if (level >= 0) {
-    std::snprintf(line, sizeof line, w.speedFormat, 1 << level);
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.speedFormat, 1 << level);
   } else {
-    std::snprintf(line, sizeof line, w.slowSpeedFormat, 1 << -level);
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.slowSpeedFormat, 1 << -level);
   }
-  printAt(screen, row++, col, white, line);
-  std::snprintf(line, sizeof line, w.timeFormat, lab.state.t());
-  printAt(screen, row++, col, white, line);
-  printAt(screen, row++, col, lab.paused ? yellow : lightGreen, lab.paused ? w.paused : w.running);
-  const bool stable = lab.verdict.stable;
-  printAt(screen, row++, col, stable ? lightGreen : lightRed, stable ? w.stable : w.unstable);
-  if (std::isfinite(lab.verdict.maxModulus)) {
-    std::snprintf(line, sizeof line, w.largestMultiplierFormat, lab.verdict.maxModulus);
-    printAt(screen, row++, col, white, line);
+  lines[i++].colour = white;
+  fitOne(lines[i], w.timeFormat, lab.state.t(), tStyle);
+  lines[i++].colour = white;
+  if (lab.paused) {
+    std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.paused);
+    lines[i++].colour = yellow;
+  } else if (lab.lostAt >= 0) {
+    fitOne(lines[i], w.lostFormat, lab.lostAt, tStyle);
+    lines[i++].colour = lightRed;
   } else {
-    printAt(screen, row++, col, white,
-            lab.verdict.maxModulus > 0 ? w.largestMultiplierInfinite : w.largestMultiplierNone);
+    std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.running);
+    lines[i++].colour = lightGreen;
+  }
+  const bool stable = lab.verdict.stable;
+  std::snprintf(lines[i].text, sizeof lines[i].text, "%s", stable ? w.stable : w.unstable);
+  lines[i++].colour = stable ? lightGreen : lightRed;
+  const double m = lab.verdict.maxModulus;
+  if (std::isfinite(m)) {
+    fitOne(lines[i], w.largestMultiplierFormat, m, modulusStyle);
+  } else {
+    std::snprintf(lines[i].text, sizeof lines[i].text, "%s",
+                  m > 0 ? w.largestMultiplierInfinite : w.largestMultiplierNone);
+  }
+  lines[i].colour = white;
+}
+
+void drawLabReadout(Screen& screen, const LabState& lab) {
+  LabReadoutLine lines[labReadoutLines];
+  formatLabReadout(lab, lines);
+  for (int i = 0; i < labReadoutLines; ++i) {
+    printAt(screen, L::readoutRow + i, L::readoutColumn, lines[i].colour, lines[i].text);
   }
 }
 

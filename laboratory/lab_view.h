@@ -23,11 +23,20 @@ void drawLabBackground(Screen& screen);
 // The tower, the map, the portrait, the angles' trace and the readout; or the help in their place.
 void drawLabRefresh(Screen& screen, const LabPicture& picture);
 
-// The panels, each in lab_*_view.cpp.
+// The panels, each in lab_*_view.cpp; the tower in its panel, drawn nowhere else.
+void drawLabTower(Screen& screen, const LabState& lab);
 void drawLabMap(Screen& screen, const LabPicture& picture);
 void drawLabPortrait(Screen& screen, const LabPicture& picture);
 void drawLabAngleTrace(Screen& screen, const LabPicture& picture);
 void drawLabReadout(Screen& screen, const LabState& lab);
+
+// The readout's lines from the top, each within lab_layout::readoutWidth characters.
+struct LabReadoutLine {
+  char text[48];
+  int colour;
+};
+inline constexpr int labReadoutLines = 7;
+void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLines]);
 void drawLabHelp(Screen& screen);
 
 // Text at a cell in a colour; the laboratory's one way of printing.

@@ -112,7 +112,7 @@ double ChainClassicalBand::lowerA(double w) const {
   return std::numbers::sqrt2 / (w * omegaMin);
 }
 double ChainClassicalBand::upperA() const {
-  return 0.450 / (omegaMax * omegaMax);
+  return firstTongueQ / 2 / (omegaMax * omegaMax);
 }
 
 ChainClassicalBand chainClassicalBand(const ChainParams& p) {

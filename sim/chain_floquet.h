@@ -21,8 +21,13 @@ std::array<double, maxLinks> chainNormalModeFrequencies(const ChainParams& p);
 
 // The classical estimate of the stable band for small a and large w: the slowest mode needs
 // enough vibration to be held up (a w omegaMin > sqrt(2)), the fastest must stay below the first
-// parametric resonance (a omegaMax^2 < 0.450).
+// parametric resonance (a omegaMax^2 < firstTongueQ / 2 = 0.45402).
 struct ChainClassicalBand {
+  // A mode of frequency omega obeys x'' = omega^2 (1 + a w^2 cos w t) x; with tau = w t / 2 that is
+  // Mathieu's x'' + (A - 2 q cos 2 tau) x = 0 with A = -4 omega^2 / w^2 and q = 2 a omega^2. For
+  // large w, A tends to 0 and the first tongue begins where b1(q) = 0.
+  static constexpr double firstTongueQ = 0.9080463337345775;
+
   double omegaMin = 0;
   double omegaMax = 0;
   double lowerA(double w) const;

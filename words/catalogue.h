@@ -56,6 +56,7 @@ struct Catalogue {
     const char* title = "";
 
     // The readout beside the portrait, one line each.
+    // Each number's %s is written to fit the readout's width (laboratory/fit_number.h).
     const char* vibrationFormat = "";  // a, w
     const char* linksFormat = "";      // c, N
     const char* speedFormat = "";      // a whole multiple
@@ -97,8 +98,7 @@ struct Catalogue {
     // name and value; the settings' names themselves are not words.
     const char* settingsName = "";  // whose setting an unknown name is not
     const char* notLinkCount = "";
-    const char* notNonNegative = "";
-    const char* notFinite = "";
+    const char* notInRangeFormat = "";  // the largest value, the least being 0
     const char* notTilt = "";
     const char* notScene = "";
     const char* notSetting = "";
@@ -112,6 +112,12 @@ struct Catalogue {
     const char* spinMismatchFormat = "";  // the speeds, the links
     const char* oneSpeedFormat = "";      // the count
     const char* speedsFormat = "";        // the count
+
+    // In the readout in place of "running" once the state went non-finite, and on the renderer's
+    // standard error, the first time and how many in all.
+    const char* lostFormat = "";             // t
+    const char* lostNoticeFormat = "";       // t
+    const char* lostAgainNoticeFormat = "";  // how many times, the last t
   } lab{};
 
   // The words of one row of a mode's key table: the page's button and its tip, and the help's

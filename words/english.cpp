@@ -67,16 +67,16 @@ constinit const Catalogue english = {
         {
             .title = "The laboratory: a tower of pendulums on a vibrated pivot",
 
-            .vibrationFormat = "a %.4g  w %.4g",
-            .linksFormat = "c %.3g  N %d",
+            .vibrationFormat = "a %s  w %s",
+            .linksFormat = "c %s  N %d",
             .speedFormat = "speed %d",
             .slowSpeedFormat = "speed 1/%d",
-            .timeFormat = "t %.2f",
+            .timeFormat = "t %s",
             .paused = "paused",
             .running = "running",
             .stable = "upright stable",
             .unstable = "upright unstable",
-            .largestMultiplierFormat = "largest |mult| %.4f",
+            .largestMultiplierFormat = "largest |mult| %s",
             .largestMultiplierInfinite = "largest |mult| inf",
             .largestMultiplierNone = "largest |mult| -",
 
@@ -104,8 +104,7 @@ constinit const Catalogue english = {
 
             .settingsName = "laboratory",
             .notLinkCount = "is not a whole number from 1 to 5",
-            .notNonNegative = "is not a finite number of 0 or more",
-            .notFinite = "is not a finite number",
+            .notInRangeFormat = "is not a number from 0 to %g",
             .notTilt = "is not a list of one to five numbers, T1,T2,...",
             .notScene = "is not a scene number from 0 to 9",
             .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene)",
@@ -119,6 +118,11 @@ constinit const Catalogue english = {
             .spinMismatchFormat = "spin: %s for %s; give one per link",
             .oneSpeedFormat = "%d speed",
             .speedsFormat = "%d speeds",
+            .lostFormat = "lost at t %s; reset",
+            .lostNoticeFormat =
+                "at t = %.2f the motion left what the integrator can follow; the tower was set up "
+                "again",
+            .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
         },
 
     .keys =

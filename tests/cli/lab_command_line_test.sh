@@ -26,7 +26,10 @@ expect() {
 
 expect 2 "^pendulums: --links: '0' is not a whole number from 1 to 5" --lab --links 0
 expect 2 "--links: '6'" --lab --links=6
-expect 2 "--a: '-0.1' is not a finite number of 0 or more" --lab --a -0.1
+expect 2 "--a: '-0.1' is not a number from 0 to 1" --lab --a -0.1
+expect 2 "--a: '5' is not a number from 0 to 1" --lab --a 5 --w 160
+expect 2 "--w: '1e9' is not a number from 0 to 1000" --lab --w 1e9
+expect 2 "--c: '-1' is not a number from 0 to 10" --lab --c -1
 expect 2 "--w: 'nan'" --lab --w nan
 expect 2 "--c: 'inf'" --lab --c=inf
 expect 2 "--tilt: 2 angles for 3 links; give one per link" --lab --tilt 0.1,0.2

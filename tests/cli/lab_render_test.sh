@@ -67,7 +67,26 @@ done
 cmp -s "$work/p1.png" "$work/p2.png" || fail "two runs drew different pictures"
 cmp -s "$work/g1.gif" "$work/g2.gif" || fail "two runs recorded different GIFs"
 
+# At the keys' extreme five links from upright leave what the steps can follow: one line on stderr
+# says when, and the trajectory's t goes back to 0 there and nowhere else; lost again and again, a
+# last line counts the losses. (Just above the map, a 0.13 at w 160, the steps per period now
+# follow the motion, and nothing is lost.)
+"$bin" --lab --links 5 --a 1 --w 1000 --frames 2 --trajectory "$work/lost.csv" 2>"$work/lost.err" ||
+  fail "lost: status $?"
+[ "$(wc -l <"$work/lost.err")" -eq 1 ] || fail "lost: stderr $(cat "$work/lost.err")"
+grep -q "^pendulums-render: at t = 0.04 the motion left what the integrator can follow; the tower was set up again$" \
+  "$work/lost.err" || fail "lost: stderr $(cat "$work/lost.err")"
+[ "$(awk -F, 'NR > 2 && $2 + 0 < t { n++ } { t = $2 + 0 } END { print n + 0 }' "$work/lost.csv")" -eq 1 ] ||
+  fail "lost: t went back other than once"
+"$bin" --lab --a 0.13 --w 160 --frames 600 --png "$work/kept.png" 2>"$work/kept.err" || fail "kept: status $?"
+[ ! -s "$work/kept.err" ] || fail "kept: stderr $(cat "$work/kept.err")"
+"$bin" --lab --links 5 --a 1 --w 1000 --frames 20 --png "$work/most.png" 2>"$work/most.err" || fail "most: status $?"
+[ "$(wc -l <"$work/most.err")" -eq 2 ] && grep -q "lost [0-9]* times in all" "$work/most.err" ||
+  fail "most: stderr $(cat "$work/most.err")"
+
 for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
+  "--lab --a 5 --w 160 --frames 1 --png $work/x.png" "--lab --c -1 --frames 1 --png $work/x.png" \
+  "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \
   "--lab --spin 1,2 --frames 1 --png $work/x.png" "--spin 1,2,3 --frames 1 --png $work/x.png" \
   "--lab --frames 1" "--lab --png $work/x.png" "--links 3 --scene 3 --frames 1 --png $work/x.png" \

@@ -130,9 +130,10 @@ describe("the laboratory in the page", () => {
   test("a bad address shows its one-line message and opens with the defaults", async (t) => {
     const cases = [
       ["links=7", /links: '7' is not a whole number from 1 to 5/],
-      ["a=-0.1", /a: '-0.1' is not a finite number of 0 or more/],
-      ["w=inf", /w: 'inf' is not a finite number/],
-      ["c=1e999", /c: '1e999' is not a finite number/],
+      ["a=-0.1", /a: '-0.1' is not a number from 0 to 1/],
+      ["w=inf", /w: 'inf' is not a number from 0 to 1000/],
+      ["w=1001", /w: '1001' is not a number from 0 to 1000/],
+      ["c=1e999", /c: '1e999' is not a number from 0 to 10/],
       ["tilt=0.1,0.2", /tilt: 2 angles for 3 links/],
       ["links=3&speed=2", /'speed' is not a setting/],
       [`a=${"1".repeat(600)}`, /longer than 511 characters/],

@@ -27,6 +27,13 @@ void ProgressBar::update(long long done) {
   std::fflush(stderr);
 }
 
+void ProgressBar::makeRoom() {
+  if (shown_ && percent_ >= 0) {
+    std::fputs("\r\033[K", stderr);
+    percent_ = -1;
+  }
+}
+
 void ProgressBar::finish() {
   if (shown_ && percent_ >= 0) {
     std::fputs("\r\033[K", stderr);

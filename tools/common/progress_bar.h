@@ -13,6 +13,8 @@ class ProgressBar {
 
   void update(long long done);
   void finish();
+  // Erases the bar so that a line of its own can be written; the next update draws it again.
+  void makeRoom();
   // Whether it draws at all.
   bool shown() const { return shown_; }
 

@@ -4,6 +4,7 @@
 
 #include "services/stop_signals.h"
 #include "tools/common/report.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -29,6 +30,11 @@ bool RenderHost::openOutputs(std::string& error) {
 
 int RenderHost::finish() {
   progress_.finish();
+  if (losses_ > 1) {
+    std::fprintf(stderr, "%s: ", tool);
+    std::fprintf(stderr, words().lab.lostAgainNoticeFormat, losses_, lastLostAt_);
+    std::fprintf(stderr, "\n");
+  }
   if (stopSignal() != 0) return reportStopped(tool);
   if (recorder_.failed()) return report(recorder_.error());
   std::string error;
@@ -76,6 +82,16 @@ void RenderHost::labBegins(const LabState& lab) {
 void RenderHost::afterStep(const LabState& lab) {
   long long step = 0;
   if (script_.rowAfterStep(step)) trajectory_.writeLabRow(lab, step);
+  if (lab.losses != losses_) {
+    if (losses_ == 0) {
+      progress_.makeRoom();
+      std::fprintf(stderr, "%s: ", tool);
+      std::fprintf(stderr, words().lab.lostNoticeFormat, lab.lostAt);
+      std::fprintf(stderr, "\n");
+    }
+    losses_ = lab.losses;
+    lastLostAt_ = lab.lostAt;
+  }
 }
 
 }  // namespace pendulums

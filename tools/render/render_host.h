@@ -44,6 +44,10 @@ class RenderHost : public HeadlessHost, public RunObserver, public LabObserver {
   RenderRecorder recorder_;
   TrajectoryCsv trajectory_;
   ProgressBar progress_;
+  // The laboratory's losses of the motion seen so far, and the last one's t: the first is told
+  // as it happens, the count at the end.
+  int losses_ = 0;
+  double lastLostAt_ = 0;
 };
 
 }  // namespace pendulums

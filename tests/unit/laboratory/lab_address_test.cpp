@@ -73,7 +73,8 @@ TEST(LabAddress, ReadsBackAsTheSameSettings) {
   const Case cases[] = {
       {1, 0, 0, 0, defaultTilts(1)},
       {3, 0.1 + 0.2, 1.0 / 3, 0.05 * 3, defaultTilts(3)},
-      {5, 1e300, 1e-300, -2.5, {0.3, -0.2, 1e-17, tiny, -3.14159}},
+      {5, 1, 1e-300, 10, {0.3, -0.2, 1e-17, tiny, -3.14159}},
+      {2, 1e-300, 1000, 0.05, defaultTilts(2)},
       {4, 0.022, 142, 10, {defaultTilt, defaultTilt, defaultTilt, 0.0500000001}},
   };
   for (const Case& c : cases) {

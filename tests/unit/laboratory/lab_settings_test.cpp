@@ -33,6 +33,14 @@ TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
              {"w", "-inf"},
              {"c", "NaN"},
              {"c", "0.2 "},
+             // The keys' ranges: a 0..1, w 0..1000, c 0..10.
+             {"a", "1.0001"},
+             {"a", "5"},
+             {"w", "-60"},
+             {"w", "1000.5"},
+             {"w", "1e9"},
+             {"c", "-1"},
+             {"c", "10.01"},
              {"tilt", ""},
              {"tilt", "0.1,"},
              {"tilt", ",0.1"},
@@ -60,18 +68,33 @@ TEST(LabSettings, ReadsGoodValues) {
   std::string error;
   ASSERT_TRUE(setLabValue(s, "links", "5", error));
   ASSERT_TRUE(setLabValue(s, "a", "0.05", error));
-  ASSERT_TRUE(setLabValue(s, "w", "-60", error));
-  ASSERT_TRUE(setLabValue(s, "c", "-0.1", error));
+  ASSERT_TRUE(setLabValue(s, "w", "60", error));
+  ASSERT_TRUE(setLabValue(s, "c", "0.1", error));
   ASSERT_TRUE(setLabValue(s, "tilt", "0.1,-0.2,0,1e-3,+.5", error));
   ASSERT_TRUE(setLabValue(s, "scene", "8", error));
   EXPECT_EQ(s.links, 5);
   EXPECT_EQ(s.a, 0.05);
-  EXPECT_EQ(s.w, -60);
-  EXPECT_EQ(s.c, -0.1);
+  EXPECT_EQ(s.w, 60);
+  EXPECT_EQ(s.c, 0.1);
   EXPECT_EQ(s.tiltCount, 5);
   EXPECT_EQ(s.tilt[4], 0.5);
   EXPECT_EQ(s.scene, 8);
   EXPECT_TRUE(checkLabSettings(s, error));
+}
+
+// Each range's ends are allowed, and -0 reads as 0 so that the readout shows no sign.
+TEST(LabSettings, RangesIncludeTheirEnds) {
+  LabSettings s;
+  std::string error;
+  ASSERT_TRUE(parseLabAddress("a=1&w=1000&c=10", s, error)) << error;
+  EXPECT_EQ(s.a, 1);
+  EXPECT_EQ(s.w, 1000);
+  EXPECT_EQ(s.c, 10);
+  ASSERT_TRUE(parseLabAddress("a=-0&w=0&c=-0", s, error)) << error;
+  EXPECT_FALSE(std::signbit(s.a));
+  EXPECT_FALSE(std::signbit(s.c));
+  EXPECT_FALSE(setLabValue(s, "c", "-1", error));
+  EXPECT_EQ(error, "c: '-1' is not a number from 0 to 10");
 }
 
 TEST(LabSettings, TiltNeedsOneAnglePerLink) {

@@ -56,8 +56,16 @@ TEST(ChainNormalModes, ClosedFormsAndTheThreeRodValues) {
     EXPECT_LT(band.omegaMin, shorter.omegaMin) << links;
     EXPECT_GT(band.omegaMax, shorter.omegaMax) << links;
     EXPECT_NEAR(band.lowerA(100), std::numbers::sqrt2 / (100 * band.omegaMin), 1e-15);
-    EXPECT_NEAR(band.upperA(), 0.450 / (band.omegaMax * band.omegaMax), 1e-15);
+    EXPECT_NEAR(band.upperA(), 0.454023 / (band.omegaMax * band.omegaMax), 1e-6);
   }
+}
+
+// One undamped link at fast vibration is Mathieu's equation with A near 0: the upright state
+// loses its stability where b1(q) = 0, which the band's upper line must be, not merely near.
+TEST(ChainFloquet, UpperLineIsTheFirstTonguesLimit) {
+  const double upper = chainClassicalBand(test::chainVibration(1, 0, 0)).upperA();
+  EXPECT_TRUE(computeChainFloquet(test::chainVibration(1, upper * (1 - 1e-4), 1000, 0)).stable);
+  EXPECT_FALSE(computeChainFloquet(test::chainVibration(1, upper * (1 + 1e-4), 1000, 0)).stable);
 }
 
 // theta = exp(-c t / 2) phi removes the uniform damping, and the undamped system conserves

@@ -61,7 +61,7 @@ double ClassicalBand::lowerA(double w) const {
   return std::numbers::sqrt2 / (w * omegaMin);
 }
 double ClassicalBand::upperA() const {
-  return 0.450 / (omegaMax * omegaMax);
+  return 0.9080463337345775 / 2 / (omegaMax * omegaMax);
 }
 
 ClassicalBand classicalBand(const ModelParams& p) {

@@ -22,7 +22,7 @@ std::array<double, 3> normalModeFrequencies(const ModelParams& p);
 
 // The classical estimate of the stable band for small a and large w: the slowest mode needs
 // enough vibration to be held up (a w omegaMin > sqrt(2)), the fastest must stay below the first
-// parametric resonance (a omegaMax^2 < 0.450).
+// parametric resonance (a omegaMax^2 < 0.45402, where Mathieu's b1(q) = 0 at q = 2 a omegaMax^2).
 struct ClassicalBand {
   double omegaMin = 0;
   double omegaMax = 0;

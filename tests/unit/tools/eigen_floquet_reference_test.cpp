@@ -56,7 +56,7 @@ TEST(EigenReferenceModes, UnitMassesAndTheClassicalBand) {
   EXPECT_NEAR(f[2], 2.5080, 1e-4);
   const ClassicalBand band = classicalBand(p);
   EXPECT_NEAR(band.lowerA(70), std::numbers::sqrt2 / (70 * f[0]), 1e-15);
-  EXPECT_NEAR(band.upperA(), 0.450 / (f[2] * f[2]), 1e-15);
+  EXPECT_NEAR(band.upperA(), 0.454023 / (f[2] * f[2]), 1e-6);
   // Scene 3's point lies inside the band.
   EXPECT_LT(band.lowerA(70), 0.04);
   EXPECT_GT(band.upperA(), 0.04);
@@ -149,9 +149,9 @@ double upperEdge(double w) {
   return (lo + hi) / 2;
 }
 
-// Small a and large w: the lower edge is the classical curve to 0.01%; the upper edge lies about
-// 1% above 0.450 / omegaMax^2 (the first resonance sits at 0.454 for fast vibration, and the
-// damping narrows it a little).
+// Small a and large w: the lower edge is the classical curve to 0.01%; the upper edge lies a
+// little above 0.45402 / omegaMax^2, the first resonance's limit for fast vibration, as the
+// finite w and the damping move it up.
 TEST(EigenReferenceFloquet, BoundaryFollowsTheClassicalBand) {
   const ClassicalBand band = classicalBand(ModelParams{});
   for (double w : {100.0, 115.0, 130.0, 150.0}) {

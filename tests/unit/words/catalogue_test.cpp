@@ -60,16 +60,16 @@ constexpr Entry entries[] = {
     TEXT(moreClosing.byAuthorYear),
     TEXT(closingNotice),
     TEXT(lab.title),
-    FORMAT(lab.vibrationFormat, "gg"),
-    FORMAT(lab.linksFormat, "gd"),
+    FORMAT(lab.vibrationFormat, "ss"),
+    FORMAT(lab.linksFormat, "sd"),
     FORMAT(lab.speedFormat, "d"),
     FORMAT(lab.slowSpeedFormat, "d"),
-    FORMAT(lab.timeFormat, "f"),
+    FORMAT(lab.timeFormat, "s"),
     TEXT(lab.paused),
     TEXT(lab.running),
     TEXT(lab.stable),
     TEXT(lab.unstable),
-    FORMAT(lab.largestMultiplierFormat, "f"),
+    FORMAT(lab.largestMultiplierFormat, "s"),
     TEXT(lab.largestMultiplierInfinite),
     TEXT(lab.largestMultiplierNone),
     FORMAT(lab.mapTitleOneLinkFormat, "dg"),
@@ -94,8 +94,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.traceScaleFormat, "g"),
     TEXT(lab.settingsName),
     TEXT(lab.notLinkCount),
-    TEXT(lab.notNonNegative),
-    TEXT(lab.notFinite),
+    FORMAT(lab.notInRangeFormat, "g"),
     TEXT(lab.notTilt),
     TEXT(lab.notScene),
     TEXT(lab.notSetting),
@@ -109,6 +108,9 @@ constexpr Entry entries[] = {
     FORMAT(lab.spinMismatchFormat, "ss"),
     FORMAT(lab.oneSpeedFormat, "d"),
     FORMAT(lab.speedsFormat, "d"),
+    FORMAT(lab.lostFormat, "s"),
+    FORMAT(lab.lostNoticeFormat, "f"),
+    FORMAT(lab.lostAgainNoticeFormat, "df"),
 };
 
 #undef TEXT
@@ -200,18 +202,22 @@ TEST(Catalogue, EnglishFormatsGiveTheLaboratorysLines) {
   const Catalogue::Laboratory& w = english.lab;
   char line[80];
   auto is = [&line](const char* expected) { EXPECT_STREQ(line, expected); };
-  std::snprintf(line, sizeof line, w.vibrationFormat, 0.04, 70.0);
+  std::snprintf(line, sizeof line, w.vibrationFormat, "0.04", "70");
   is("a 0.04  w 70");
-  std::snprintf(line, sizeof line, w.linksFormat, 0.2, 3);
+  std::snprintf(line, sizeof line, w.linksFormat, "0.2", 3);
   is("c 0.2  N 3");
   std::snprintf(line, sizeof line, w.speedFormat, 4);
   is("speed 4");
   std::snprintf(line, sizeof line, w.slowSpeedFormat, 4);
   is("speed 1/4");
-  std::snprintf(line, sizeof line, w.timeFormat, 1.5);
+  std::snprintf(line, sizeof line, w.timeFormat, "1.50");
   is("t 1.50");
-  std::snprintf(line, sizeof line, w.largestMultiplierFormat, 0.99106);
+  std::snprintf(line, sizeof line, w.largestMultiplierFormat, "0.9911");
   is("largest |mult| 0.9911");
+  std::snprintf(line, sizeof line, w.lostFormat, "12.52");
+  is("lost at t 12.52; reset");
+  std::snprintf(line, sizeof line, w.notInRangeFormat, 1000.0);
+  is("is not a number from 0 to 1000");
   std::snprintf(line, sizeof line, w.mapTitleOneLinkFormat, 1, 0.2);
   is("upright stability, 1 link, c 0.2");
   std::snprintf(line, sizeof line, w.mapTitleFormat, 3, 0.25);
