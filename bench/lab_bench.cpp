@@ -11,26 +11,40 @@
 namespace pendulums {
 namespace {
 
+// A laboratory on a headless screen, as pendulums --lab starts it with these settings.
+struct BenchLab {
+  explicit BenchLab(const LabSettings& settings)
+      : screen(std::make_unique<Screen>(host)),
+        lab(std::make_unique<Laboratory>(*screen, resolveLabStart(settings))) {}
+  HeadlessHost host;
+  std::unique_ptr<Screen> screen;
+  std::unique_ptr<Laboratory> lab;
+};
+
+// One refresh's work, timed by the benchmark and by the clock for the slowest.
+void timedRefresh(Laboratory& lab, double& slowest) {
+  const auto start = std::chrono::steady_clock::now();
+  lab.refreshWork();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  slowest = std::max(slowest, took.count());
+}
+
 // One refresh of the laboratory while its map is being found: scene 3's vibration for
 // state.range(0) links, a refresh's steps, the picture and one slice of the map. Once the map is
 // whole, c is moved up and back outside the timing so that the next slice starts it again.
 // The counters give the slowest refresh and how long the map takes to fill at 60 refreshes a
 // second.
 void BM_LabRefresh(benchmark::State& state) {
-  HeadlessHost host;
-  auto screen = std::make_unique<Screen>(host);
   LabSettings settings;
   settings.links = static_cast<int>(state.range(0));
   settings.linksGiven = true;
-  auto lab = std::make_unique<Laboratory>(*screen, resolveLabStart(settings));
-  screen->setMode();
+  BenchLab bench(settings);
+  Laboratory* const lab = bench.lab.get();
+  bench.screen->setMode();
   double slowest = 0;
   long long refreshes = 0, fills = 0, fillRefreshes = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    lab->refreshWork();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took.count());
+    timedRefresh(*lab, slowest);
     ++refreshes;
     if (lab->map().complete()) {
       state.PauseTiming();
@@ -54,8 +68,6 @@ BENCHMARK(BM_LabRefresh)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 // 0.03 at speed 1 and 2445 at speed 16 (state.range(1) = 4). The whole refresh, map slice and
 // picture included, against its 16.7 ms.
 void BM_LabFastDriveRefresh(benchmark::State& state) {
-  HeadlessHost host;
-  auto screen = std::make_unique<Screen>(host);
   LabSettings settings;
   settings.links = static_cast<int>(state.range(0));
   settings.linksGiven = true;
@@ -63,17 +75,15 @@ void BM_LabFastDriveRefresh(benchmark::State& state) {
   settings.aGiven = true;
   settings.w = 1000;
   settings.wGiven = true;
-  auto lab = std::make_unique<Laboratory>(*screen, resolveLabStart(settings));
+  BenchLab bench(settings);
+  Laboratory* const lab = bench.lab.get();
   for (int i = 0; i < state.range(1); ++i) lab->applyKey(KeyPress::character('+'));
-  screen->setMode();
+  bench.screen->setMode();
   double slowest = 0;
   long long refreshes = 0;
   const long long steps0 = lab->state().steps;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    lab->refreshWork();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took.count());
+    timedRefresh(*lab, slowest);
     ++refreshes;
   }
   state.counters["slowest_refresh_ms"] = slowest * 1e3;

@@ -6,33 +6,26 @@
 
 #include "bench/fastest.h"
 #include "bench/two_refreshes.h"
+#include "hosts/browser/page_frame.h"
 #include "screen/palette_expansion.h"
-#include "screen/raster_changes.h"
 
 namespace pendulums {
 namespace {
 
-// The page's side of a refresh, before the canvas: what changed since the last raster shown, kept,
-// and only those rows expanded to the canvas's bytes. Native code here; the page's own figures
+// The page's side of a refresh, before the canvas, as the page does it (PageFrame): what changed
+// since the last raster shown, kept, and only those rows expanded to the canvas's bytes; "rows"
+// is the height of the rectangle handed to the canvas. Native code here; the page's own figures
 // come from make web-bench.
 void BM_PageChangedRows(benchmark::State& state) {
   auto refreshes = std::make_unique<TwoRefreshes>();
-  auto shown = std::make_unique<Raster>(refreshes->first);
-  std::vector<std::uint32_t> rgba(Raster::width * Raster::height);
-  ChangedRects rects;
+  auto frame = std::make_unique<PageFrame>();
+  frame->update(refreshes->first);
   bool forward = true;
   long long rows = 0;
   for (auto _ : state) {
-    const Raster& now = forward ? refreshes->second : refreshes->first;
-    const int n = changedRects(now, *shown, rects);
-    copyRects(now, rects, n, *shown);
-    for (int i = 0; i < n; ++i) {
-      const Rect& r = rects[static_cast<std::size_t>(i)];
-      expandRowsAs(PixelOrder::rgbaBytes, now, r.y, r.h, rgba.data(), Raster::width);
-      rows += r.h;
-    }
+    rows += frame->update(forward ? refreshes->second : refreshes->first).h;
     forward = !forward;
-    benchmark::DoNotOptimize(rgba.data());
+    benchmark::DoNotOptimize(frame->rgba());
     benchmark::ClobberMemory();
   }
   state.counters["rows"] =

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gif_lib.h>
-#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "presentation/sequencer.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
+#include "tests/support/pictures.h"
 #include "tests/support/recording_host.h"
 
 extern char** environ;
@@ -47,13 +47,6 @@ void removeTree(const std::string& path) {
     closedir(dir);
   }
   rmdir(path.c_str());
-}
-
-std::uint8_t colourNumber(std::uint32_t rgb) {
-  for (std::size_t i = 0; i < paletteRgb.size(); ++i) {
-    if (paletteRgb[i] == rgb) return static_cast<std::uint8_t>(i);
-  }
-  return 255;
 }
 
 std::uint32_t be32(const std::string& s, std::size_t at) {
@@ -149,27 +142,7 @@ bool readPng(const std::string& path, PngPicture& picture, std::string& error) {
     at += 12 + length;
   }
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    error = path + ": " + image.message;
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    error = path + ": " + image.message;
-    png_image_free(&image);
-    return false;
-  }
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    picture.pixels[i] = colourNumber((std::uint32_t{rgb[3 * i]} << 16) |
-                                     (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2]);
-  }
-  return true;
+  return readPicture(path, picture.pixels, picture.width, picture.height, error);
 }
 
 const GifFrame* GifMovie::at(long long t) const {
