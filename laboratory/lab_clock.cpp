@@ -31,7 +31,8 @@ StepPlan planStep(const LabState& lab) {
   plan.n = labStepsPerPeriod(lab.params);
   if (plan.n == 0) return plan;
   const double w = std::fabs(lab.params.w);
-  const double regular = labStepLength(lab.params);
+  // labStepLength's value, from the n just found rather than finding it again each step.
+  const double regular = (twoPi / w) / plan.n;
   const double phase = lab.state.phase();
   const double phaseStep = twoPi / plan.n;
   const int k = static_cast<int>(std::lround(phase / phaseStep));
