@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "laboratory/lab_scene.h"
+#include "laboratory/rod_length.h"
 
 namespace pendulums {
 
@@ -29,6 +30,7 @@ LabState makeLabState(const LabStart& start) {
   lab.tilt = start.tilt;
   lab.portraitRod = chainLinks(lab.params) - 1;
   lab.verdict = computeChainFloquet(lab.params);
+  lab.units = start.units;
   return lab;
 }
 
@@ -136,6 +138,12 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
     }
     case LabAction::nextPortraitRod:
       lab.portraitRod = (lab.portraitRod + 1) % n;
+      break;
+    case LabAction::longerRods:
+    case LabAction::shorterRods:
+      // Only what is shown changes: the motion is in rod lengths.
+      lab.units.rodCentimetres =
+          nextRodLength(lab.units.rodCentimetres, action == LabAction::longerRods);
       break;
   }
   if (change.point || change.map) {

@@ -19,6 +19,8 @@ enum class LabAction {
   moreLinks,
   fewerLinks,
   nextPortraitRod,
+  longerRods,   // the rod length the values are shown for, a step up
+  shorterRods,  // and down
   help,
   leave,
 };

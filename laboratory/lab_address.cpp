@@ -71,7 +71,7 @@ bool atRest(const ChainState& start, int links) {
 }  // namespace
 
 std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
-                            std::size_t size) {
+                            std::size_t size, double rodCentimetres) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};
   out[0] = 0;
@@ -87,6 +87,10 @@ std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, 
   text.addNumber(params.c);
   if (!anglesAreDefault(start, links)) text.addList("&tilt=", start, links, false);
   if (!atRest(start, links)) text.addList("&spin=", start, links, true);
+  if (rodCentimetres != LabUnits{}.rodCentimetres) {
+    text.add("&length=");
+    text.addNumber(rodCentimetres);
+  }
   if (!text.fits) {
     out[0] = 0;
     return 0;

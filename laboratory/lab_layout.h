@@ -10,26 +10,29 @@ struct Box {
 
 inline constexpr Box tower{8, 14, 239, 293};
 inline constexpr Box side{248, 14, 631, 293};  // the map, the portrait and the readout
-inline constexpr Box map{296, 28, 615, 147};   // 40 cells of 8 pixels by 30 of 4
-inline constexpr Box portrait{256, 196, 343, 277};
+inline constexpr Box map{296, 28, 615, 117};   // 40 cells of 8 pixels by 30 of 3
+inline constexpr Box portrait{256, 182, 343, 265};
 // Every link's angle over the last seconds, beside the portrait.
-inline constexpr Box angleTrace{352, 196, 447, 277};
+inline constexpr Box angleTrace{352, 182, 447, 265};
 // Row 23, so that rows 24 and 25 stay on the surround for the break prompt.
 inline constexpr Box keyBand{8, 308, 631, 321};
 inline constexpr Box help{8, 14, 631, 293};
 
-inline constexpr int mapCellWidth = 8, mapCellHeight = 4;
+inline constexpr int mapCellWidth = 8, mapCellHeight = 3;
 
 inline constexpr int titleRow = 1;
 inline constexpr int mapTitleRow = 2;
 inline constexpr int mapLabelColumn = 33;
-inline constexpr int wLabelRow = 12;
-inline constexpr int legendRow = 13;
-inline constexpr int portraitTitleRow = 14;
-inline constexpr int portraitScaleRow = 21;
+// Left of the map, its a labels in rod lengths and under each its millimetres, rows 3 to 9.
+inline constexpr int aHighRow = 3, aNameRow = 5, aMiddleRow = 6, aZeroRow = 9;
+inline constexpr int wLabelRow = 10;
+inline constexpr int hertzRow = 11;  // the w labels' frequencies
+inline constexpr int legendRow = 12;
+inline constexpr int portraitTitleRow = 13;
+inline constexpr int portraitScaleRow = 20;
 inline constexpr int traceLabelColumn = 45;
 inline constexpr int readoutColumn = 58;
-inline constexpr int readoutRow = 14;
+inline constexpr int readoutRow = 13;  // to row 21
 // The readout's lines end within the side panel: columns readoutColumn to 79.
 inline constexpr int readoutWidth = (side.right + 1) / 8 - (readoutColumn - 1);
 inline constexpr int keyRow = 23;

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "laboratory/fit_number.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
@@ -12,6 +14,24 @@ namespace pendulums {
 namespace L = lab_layout;
 
 namespace {
+
+// The w labels' values and where each starts. Under each its frequency in at most its room:
+// four columns, 80's ending a column before "Hz" (which stands a column past where w names its
+// own row), the last's ending at the side panel's edge.
+constexpr int wTicks = 5;
+constexpr double wTickValues[wTicks] = {0, 40, 80, 120, 160};
+constexpr int wTickColumns[wTicks] = {38, 47, 57, 67, 77};
+constexpr int hertzRooms[wTicks] = {4, 4, 4, 4, 3};
+constexpr int hertzNameColumn = 62;
+// The a labels end in column 36, a column clear of the map's frame.
+constexpr int aLabelWidth = 4;
+constexpr NumberStyle unitLabelStyle{'g', 3};
+
+// Beside the map, ending where its a labels end.
+void printRightAligned(Screen& screen, int row, int colour, const char* text) {
+  const int length = static_cast<int>(std::strlen(text));
+  printAt(screen, row, L::mapLabelColumn + aLabelWidth - length, colour, text);
+}
 
 int cellColour(LabMap::Cell cell) {
   switch (cell) {
@@ -78,15 +98,24 @@ void drawLabels(Screen& screen, const LabPicture& picture) {
                   picture.map.found() * 100 / (LabMap::columns * LabMap::rows));
     printAt(screen, L::mapTitleRow, 75, lightGrey, line);
   }
-  printAt(screen, 3, L::mapLabelColumn, lightGrey, w.aHigh);
-  printAt(screen, 5, L::mapLabelColumn, lightGrey, w.aName);
-  printAt(screen, 7, L::mapLabelColumn, lightGrey, w.aMiddle);
-  printAt(screen, 11, L::mapLabelColumn + 3, lightGrey, w.aZero);
-  printAt(screen, L::wLabelRow, 38, lightGrey, w.wZero);
-  printAt(screen, L::wLabelRow, 47, lightGrey, w.w40);
-  printAt(screen, L::wLabelRow, 57, lightGrey, w.w80AndName);
-  printAt(screen, L::wLabelRow, 67, lightGrey, w.w120);
-  printAt(screen, L::wLabelRow, 77, lightGrey, w.w160);
+  printAt(screen, L::aHighRow, L::mapLabelColumn, lightGrey, w.aHigh);
+  printAt(screen, L::aNameRow, L::mapLabelColumn, lightGrey, w.aName);
+  printAt(screen, L::aMiddleRow, L::mapLabelColumn, lightGrey, w.aMiddle);
+  printAt(screen, L::aZeroRow, L::mapLabelColumn + 3, lightGrey, w.aZero);
+  printAt(screen, L::wLabelRow, wTickColumns[0], lightGrey, w.wZero);
+  printAt(screen, L::wLabelRow, wTickColumns[1], lightGrey, w.w40);
+  printAt(screen, L::wLabelRow, wTickColumns[2], lightGrey, w.w80AndName);
+  printAt(screen, L::wLabelRow, wTickColumns[3], lightGrey, w.w120);
+  printAt(screen, L::wLabelRow, wTickColumns[4], lightGrey, w.w160);
+  // The same in millimetres and hertz for the rods' length now, each under its label.
+  const LabMapUnitLabels units = labMapUnitLabels(picture.lab.units);
+  printRightAligned(screen, L::aHighRow + 1, darkGrey, units.aHigh);
+  printRightAligned(screen, L::aMiddleRow + 1, darkGrey, units.aMiddle);
+  printRightAligned(screen, L::aMiddleRow + 2, darkGrey, w.millimetresName);
+  for (int i = 0; i < wTicks; ++i) {
+    printAt(screen, L::hertzRow, wTickColumns[i], darkGrey, units.hertz[i]);
+  }
+  printAt(screen, L::hertzRow, hertzNameColumn, darkGrey, w.hertzName);
   printAt(screen, L::legendRow, 38, green, w.legendStable);
   printAt(screen, L::legendRow, 45, lightBlue, w.legendUnstable);
   printAt(screen, L::legendRow, 54, yellow, w.legendClassical);
@@ -95,6 +124,19 @@ void drawLabels(Screen& screen, const LabPicture& picture) {
 }
 
 }  // namespace
+
+LabMapUnitLabels labMapUnitLabels(const LabUnits& units) {
+  LabMapUnitLabels labels;
+  fitNumber(labels.aHigh, sizeof labels.aHigh, units.millimetres(LabMap::aMost), aLabelWidth,
+            unitLabelStyle);
+  fitNumber(labels.aMiddle, sizeof labels.aMiddle, units.millimetres(LabMap::aMost / 2),
+            aLabelWidth, unitLabelStyle);
+  for (int i = 0; i < wTicks; ++i) {
+    fitNumber(labels.hertz[i], sizeof labels.hertz[i], units.hertz(wTickValues[i]), hertzRooms[i],
+              unitLabelStyle);
+  }
+  return labels;
+}
 
 void drawLabMap(Screen& screen, const LabPicture& picture) {
   drawCells(screen, picture.map);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "laboratory/lab_scene.h"
+#include "laboratory/rod_length.h"
 #include "words/catalogue.h"
 #include "words/quoted.h"
 
@@ -51,6 +52,18 @@ bool readInRange(std::string_view text, double most, double& value, std::string&
   char why[64];
   std::snprintf(why, sizeof why, words().lab.notInRangeFormat, most);
   return refuse(error, name, text, why);
+}
+
+bool readRodLength(std::string_view text, double& value, std::string& error) {
+  double v = 0;
+  if (readNumber(text, v) && v >= rodCentimetresLeast && v <= rodCentimetresMost) {
+    value = v;
+    return true;
+  }
+  char why[64];
+  std::snprintf(why, sizeof why, words().lab.notInRangeFromFormat, rodCentimetresLeast,
+                rodCentimetresMost);
+  return refuse(error, "length", text, why);
 }
 
 bool readWhole(std::string_view text, int low, int high, int& value) {
@@ -128,6 +141,8 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
     if (!readWhole(value, 0, 9, settings.scene)) {
       return refuse(error, name, value, w.notScene);
     }
+  } else if (name == "length") {
+    if (!readRodLength(value, settings.rodCentimetres, error)) return false;
   } else {
     return refuse(error, w.settingsName, name, w.notSetting);
   }
@@ -182,6 +197,7 @@ LabStart resolveLabStart(const LabSettings& settings) {
   if (settings.aGiven) start.params.a = settings.a;
   if (settings.wGiven) start.params.w = settings.w;
   if (settings.cGiven) start.params.c = settings.c;
+  start.units.rodCentimetres = settings.rodCentimetres;
   return start;
 }
 

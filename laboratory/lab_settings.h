@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "laboratory/lab_units.h"
 #include "sim/chain.h"
 
 namespace pendulums {
@@ -30,12 +31,14 @@ struct LabSettings {
   std::array<double, maxLinks> spin{};  // angular velocities at the start, rod 1 first
   int spinCount = 0;                    // 0: not given
   int scene = noScene;                  // 0 to 9
+  // The rod length the readout's and the map's physical values are for (rod_length.h).
+  double rodCentimetres = LabUnits{}.rodCentimetres;
 };
 
-// One name=value pair (links, a, w, c, tilt, spin, scene). False, with one line in error naming
-// the value, for an unknown name or a value out of range: links outside 1..5, a, w or c outside
-// 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty or longer than five, a scene
-// outside 0..9.
+// One name=value pair (links, a, w, c, tilt, spin, scene, length). False, with one line in error
+// naming the value, for an unknown name or a value out of range: links outside 1..5, a, w or c
+// outside 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty or longer than five, a
+// scene outside 0..9, a length outside rodCentimetresLeast..rodCentimetresMost.
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error);
 
@@ -51,6 +54,7 @@ struct LabStart {
   ChainParams params;
   ChainState state;
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
+  LabUnits units;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

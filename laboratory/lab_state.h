@@ -3,6 +3,7 @@
 #include <array>
 
 #include "laboratory/lab_settings.h"
+#include "laboratory/lab_units.h"
 #include "sim/chain.h"
 #include "sim/chain_floquet.h"
 
@@ -36,6 +37,7 @@ struct LabState {
   int losses = 0;
   double lostAt = -1;
   ChainFloquetResult verdict;  // of the current a, w, c and links
+  LabUnits units;              // what the readout and the map's labels are shown in
 };
 
 LabState makeLabState(const LabStart& start);

@@ -9,6 +9,7 @@
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_tower.h"
+#include "laboratory/tower_pose.h"
 #include "screen/palette.h"
 #include "words/catalogue.h"
 
@@ -70,8 +71,9 @@ void drawLabHelp(Screen& screen) {
 
 namespace {
 
-// The readout's numbers: a and w as %.4g, c as %.3g, t as %.2f and the multiplier as %.4f, each
-// in what its line leaves it.
+// The readout's numbers: a and w as %.4g, c and L as %.3g and %.4g, t and its seconds as %.2f
+// and the multiplier as %.4f, each in what its line leaves it; a physical value with three
+// significant digits (physicalStyle).
 constexpr NumberStyle aStyle{'g', 4}, cStyle{'g', 3}, tStyle{'f', 2}, modulusStyle{'f', 4};
 
 // The room a line's numbers share: the width less the line's own text (its %s empty).
@@ -86,42 +88,78 @@ void fitOne(LabReadoutLine& line, const char* format, double value, NumberStyle 
   std::snprintf(line.text, sizeof line.text, format, number);
 }
 
+// Two numbers in `room`: each as its style writes it when both fit so, else each in half of it.
+struct NumberPair {
+  char first[48], second[48];
+};
+
+NumberPair fitPair(int room, double first, NumberStyle firstStyle, double second,
+                   NumberStyle secondStyle) {
+  NumberPair pair;
+  const int firstLength = fitNumber(pair.first, sizeof pair.first, first, room, firstStyle);
+  const int secondLength = fitNumber(pair.second, sizeof pair.second, second, room, secondStyle);
+  if (firstLength + secondLength > room) {
+    fitNumber(pair.first, sizeof pair.first, first, room / 2, firstStyle);
+    fitNumber(pair.second, sizeof pair.second, second, room - room / 2, secondStyle);
+  }
+  return pair;
+}
+
+// "MODEL = PHYSICAL UNIT" for a format with the two numbers' %s.
+void fitValueAndUnits(LabReadoutLine& line, const char* format, double model, NumberStyle style,
+                      double physical) {
+  char empty[sizeof line.text];
+  std::snprintf(empty, sizeof empty, format, "", "");
+  const NumberPair pair = fitPair(roomLeft(empty), model, style, physical, physicalStyle(physical));
+  std::snprintf(line.text, sizeof line.text, format, pair.first, pair.second);
+}
+
 }  // namespace
+
+NumberStyle physicalStyle(double value) {
+  const double size = std::fabs(value);
+  if (!(size > 0) || !std::isfinite(size)) return NumberStyle{'f', 0};
+  const int decimals = 2 - static_cast<int>(std::floor(std::log10(size)));
+  return NumberStyle{'f', decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals)};
+}
 
 void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLines]) {
   const Catalogue::Laboratory& w = words().lab;
   const ChainParams& p = lab.params;
+  const LabUnits& units = lab.units;
   int i = 0;
+  fitValueAndUnits(lines[i], w.amplitudeFormat, p.a, aStyle, units.millimetres(p.a));
+  lines[i++].colour = white;
+  fitValueAndUnits(lines[i], w.driveFormat, p.w, aStyle, units.hertz(p.w));
+  lines[i++].colour = white;
   {
-    // a and w each as their style writes them when both fit so, else each in half the room.
-    char empty[48], a[48], wText[48];
-    std::snprintf(empty, sizeof empty, w.vibrationFormat, "", "");
-    const int room = roomLeft(empty);
-    const int aLength = fitNumber(a, sizeof a, p.a, room, aStyle);
-    const int wLength = fitNumber(wText, sizeof wText, p.w, room, aStyle);
-    if (aLength + wLength > room) {
-      fitNumber(a, sizeof a, p.a, room / 2, aStyle);
-      fitNumber(wText, sizeof wText, p.w, room - room / 2, aStyle);
-    }
-    std::snprintf(lines[i].text, sizeof lines[i].text, w.vibrationFormat, a, wText);
+    char empty[sizeof lines[i].text];
+    std::snprintf(empty, sizeof empty, w.dampingFormat, "", "", chainLinks(p));
+    const double perSecond = units.perSecond(p.c);
+    const NumberPair pair =
+        fitPair(roomLeft(empty), p.c, cStyle, perSecond, physicalStyle(perSecond));
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.dampingFormat, pair.first, pair.second,
+                  chainLinks(p));
     lines[i++].colour = white;
   }
   {
-    char empty[48], c[48];
-    std::snprintf(empty, sizeof empty, w.linksFormat, "", chainLinks(p));
-    fitNumber(c, sizeof c, p.c, roomLeft(empty), cStyle);
-    std::snprintf(lines[i].text, sizeof lines[i].text, w.linksFormat, c, chainLinks(p));
+    char empty[sizeof lines[i].text];
+    std::snprintf(empty, sizeof empty, w.timeFormat, "", "");
+    const NumberPair pair =
+        fitPair(roomLeft(empty), lab.state.t(), tStyle, units.seconds(lab.state.t()), tStyle);
+    std::snprintf(lines[i].text, sizeof lines[i].text, w.timeFormat, pair.first, pair.second);
     lines[i++].colour = white;
   }
-  const int level = lab.speedLevel;
-  if (level >= 0) {
-    std::snprintf(lines[i].text, sizeof lines[i].text, w.speedFormat, 1 << level);
-  } else {
-    std::snprintf(lines[i].text, sizeof lines[i].text, w.slowSpeedFormat, 1 << -level);
+  {
+    const int level = lab.speedLevel;
+    const char* format = level >= 0 ? w.paceFormat : w.slowPaceFormat;
+    const int multiple = level >= 0 ? 1 << level : 1 << -level;
+    char empty[sizeof lines[i].text], length[sizeof lines[i].text];
+    std::snprintf(empty, sizeof empty, format, multiple, "");
+    fitNumber(length, sizeof length, units.rodCentimetres, roomLeft(empty), aStyle);
+    std::snprintf(lines[i].text, sizeof lines[i].text, format, multiple, length);
+    lines[i++].colour = white;
   }
-  lines[i++].colour = white;
-  fitOne(lines[i], w.timeFormat, lab.state.t(), tStyle);
-  lines[i++].colour = white;
   if (lab.paused) {
     std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.paused);
     lines[i++].colour = yellow;
@@ -142,7 +180,23 @@ void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLin
     std::snprintf(lines[i].text, sizeof lines[i].text, "%s",
                   m > 0 ? w.largestMultiplierInfinite : w.largestMultiplierNone);
   }
-  lines[i].colour = white;
+  lines[i++].colour = white;
+  // Whether the tower is up now, beside whether the upright state is stable: a knocked tower
+  // can hang under a stable verdict.
+  switch (towerPose(lab.state, p)) {
+    case TowerPose::up:
+      std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.towerUp);
+      lines[i].colour = lightGreen;
+      break;
+    case TowerPose::swinging:
+      std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.towerSwinging);
+      lines[i].colour = yellow;
+      break;
+    case TowerPose::fallen:
+      std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.towerFallen);
+      lines[i].colour = lightRed;
+      break;
+  }
 }
 
 void drawLabReadout(Screen& screen, const LabState& lab) {

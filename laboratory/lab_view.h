@@ -1,5 +1,6 @@
 #pragma once
 
+#include "laboratory/fit_number.h"
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
@@ -35,9 +36,20 @@ struct LabReadoutLine {
   char text[48];
   int colour;
 };
-inline constexpr int labReadoutLines = 7;
+inline constexpr int labReadoutLines = 9;
 void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLines]);
+// How a physical value of the readout and the map's labels is written: three significant
+// digits, trailing zeros kept (8.00, 78.0, 623), as %.Nf.
+NumberStyle physicalStyle(double value);
 void drawLabHelp(Screen& screen);
+
+// The map's labels in physical units for the rods' length now: the millimetres of its a labels
+// (0.12 and 0.06) and the hertz of its w labels (0, 40, 80, 120, 160), each fitted to its room.
+struct LabMapUnitLabels {
+  char aHigh[16], aMiddle[16];
+  char hertz[5][16];
+};
+LabMapUnitLabels labMapUnitLabels(const LabUnits& units);
 
 // Text at a cell in a colour; the laboratory's one way of printing.
 void printAt(Screen& screen, int row, int column, int colour, const char* text);

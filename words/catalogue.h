@@ -55,13 +55,14 @@ struct Catalogue {
   struct Laboratory {
     const char* title = "";
 
-    // The readout beside the portrait, one line each.
-    // Each number's %s is written to fit the readout's width (laboratory/fit_number.h).
-    const char* vibrationFormat = "";  // a, w
-    const char* linksFormat = "";      // c, N
-    const char* speedFormat = "";      // a whole multiple
-    const char* slowSpeedFormat = "";  // the divisor of a fraction
-    const char* timeFormat = "";       // t
+    // The readout beside the trace, one line each: a model value, then what it is for rods of
+    // L cm. Each number's %s is written to fit the readout's width (laboratory/fit_number.h).
+    const char* amplitudeFormat = "";  // a, millimetres
+    const char* driveFormat = "";      // w, hertz
+    const char* dampingFormat = "";    // c, per second, N
+    const char* timeFormat = "";       // t, seconds
+    const char* paceFormat = "";       // a whole multiple, the rod length in cm
+    const char* slowPaceFormat = "";   // the divisor of a fraction, the rod length in cm
     const char* paused = "";
     const char* running = "";
     const char* stable = "";
@@ -69,6 +70,10 @@ struct Catalogue {
     const char* largestMultiplierFormat = "";  // the modulus
     const char* largestMultiplierInfinite = "";
     const char* largestMultiplierNone = "";  // no multiplier found
+    // What the tower is doing now (laboratory/tower_pose.h).
+    const char* towerUp = "";
+    const char* towerSwinging = "";
+    const char* towerFallen = "";
 
     // The stability map: its title, how much of it is found, the axes and the legend.
     const char* mapTitleOneLinkFormat = "";  // links, c
@@ -83,6 +88,8 @@ struct Catalogue {
     const char* w80AndName = "";
     const char* w120 = "";
     const char* w160 = "";
+    const char* millimetresName = "";  // names the a labels' millimetres
+    const char* hertzName = "";        // names the row of the w labels' frequencies
     const char* legendStable = "";
     const char* legendUnstable = "";
     const char* legendClassical = "";
@@ -98,7 +105,8 @@ struct Catalogue {
     // name and value; the settings' names themselves are not words.
     const char* settingsName = "";  // whose setting an unknown name is not
     const char* notLinkCount = "";
-    const char* notInRangeFormat = "";  // the largest value, the least being 0
+    const char* notInRangeFormat = "";      // the largest value, the least being 0
+    const char* notInRangeFromFormat = "";  // the least value, the largest
     const char* notTilt = "";
     const char* notScene = "";
     const char* notSetting = "";
@@ -136,6 +144,7 @@ struct Catalogue {
     KeyWords labPause, labStep, labFaster, labSlower, labKnockLeft, labKnockRight, labReset,
         labScene, labMoreLinks, labFewerLinks, labAUp, labADown, labAUpLarge, labADownLarge, labWUp,
         labWDown, labWUpLarge, labWDownLarge, labCUp, labCDown, labNextRod, labHelp, labLeave;
+    KeyWords labLongerRods, labShorterRods;
     const char* labHelpTitle = "";
     KeyWords labPointer;
     const char* labHelpNotes = "";  // lines apart by '\n'

@@ -67,11 +67,12 @@ constinit const Catalogue english = {
         {
             .title = "The laboratory: a tower of pendulums on a vibrated pivot",
 
-            .vibrationFormat = "a %s  w %s",
-            .linksFormat = "c %s  N %d",
-            .speedFormat = "speed %d",
-            .slowSpeedFormat = "speed 1/%d",
-            .timeFormat = "t %s",
+            .amplitudeFormat = "a %s = %s mm",
+            .driveFormat = "w %s = %s Hz",
+            .dampingFormat = "c %s = %s/s  N %d",
+            .timeFormat = "t %s = %s s",
+            .paceFormat = "pace %d  L %s cm",
+            .slowPaceFormat = "pace 1/%d  L %s cm",
             .paused = "paused",
             .running = "running",
             .stable = "upright stable",
@@ -79,6 +80,9 @@ constinit const Catalogue english = {
             .largestMultiplierFormat = "largest |mult| %s",
             .largestMultiplierInfinite = "largest |mult| inf",
             .largestMultiplierNone = "largest |mult| -",
+            .towerUp = "tower now: up",
+            .towerSwinging = "tower now: swinging",
+            .towerFallen = "tower now: fallen",
 
             .mapTitleOneLinkFormat = "upright stability, %d link, c %.3g",
             .mapTitleFormat = "upright stability, %d links, c %.3g",
@@ -92,6 +96,8 @@ constinit const Catalogue english = {
             .w80AndName = "80  w",
             .w120 = "120",
             .w160 = "160",
+            .millimetresName = "mm",
+            .hertzName = "Hz",
             .legendStable = "stable",
             .legendUnstable = "unstable",
             .legendClassical = "classical",
@@ -105,9 +111,10 @@ constinit const Catalogue english = {
             .settingsName = "laboratory",
             .notLinkCount = "is not a whole number from 1 to 5",
             .notInRangeFormat = "is not a number from 0 to %g",
+            .notInRangeFromFormat = "is not a number from %g to %g",
             .notTilt = "is not a list of one to five numbers, T1,T2,...",
             .notScene = "is not a scene number from 0 to 9",
-            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene)",
+            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene, length)",
             .notPair = "is not name=value",
             .tiltMismatchFormat = "tilt: %s for %s; give one per link",
             .oneAngleFormat = "%d angle",
@@ -135,12 +142,12 @@ constinit const Catalogue english = {
             .labStep = {.label = "Step",
                         .title = "One refresh's steps while paused",
                         .helpKeys = ".",
-                        .help = "while paused: one refresh's steps (0.03 time units at speed 1)",
+                        .help = "while paused: one refresh's steps (0.03 time units at pace 1)",
                         .keyLine = ". step"},
             .labFaster = {.label = "Faster",
                           .helpKeys = "+ -",
-                          .help = "faster, slower: speed 1/16 to 16, by the steps per refresh",
-                          .keyLine = "+- speed"},
+                          .help = "faster, slower: pace 1/16 to 16, by the steps per refresh",
+                          .keyLine = "+- pace"},
             .labSlower = {.label = "Slower"},
             .labKnockLeft = {.label = "Knock left",
                              .title = "Knock the tower to the left",
@@ -194,15 +201,21 @@ constinit const Catalogue english = {
                         .help = "this help; any key goes back",
                         .keyLine = "? help"},
             .labLeave = {.label = "Leave", .helpKeys = "Esc", .help = "leave"},
+            // The rod length's keys.
+            .labLongerRods = {.label = "Length +",
+                              .title = "Longer rods: the next of 1, 2, 5 ... 500 cm",
+                              .helpKeys = "l L",
+                              .help = "rod length up, down a step: 1 2 5 10 20 50 100 200 500 cm"},
+            .labShorterRods = {.label = "Length \u2212",
+                               .title = "Shorter rods: the next of 500, 200, 100 ... 1 cm"},
             .labHelpTitle = "The laboratory: its keys",
             .labPointer = {.helpKeys = "Pointer",
                            .help = "a tap on the map sets a and w there; drag a bob to tilt its "
                                    "rod"},
             .labHelpNotes =
-                "The map: green where the upright tower is stable, blue where it is not,\n"
-                "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
-                "yellow the classical band. The portrait: angle across, angular velocity\n"
-                "up, a yellow dot each period. Each period is n >= 32 steps, none over 0.01.",
+                "The map: green where upright is stable, blue where not, filled coarse to\n"
+                "fine; + is a and w now, circles the scenes, yellow the classical band. The\n"
+                "portrait: angle across, angular velocity up, a yellow dot each period.",
             .presentationGoOn = {.label = "Next",
                                  .help = "any key leaves the title, a panel or a closing screen "
                                          "and ends a scene"},

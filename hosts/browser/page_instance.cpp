@@ -29,7 +29,8 @@ void LabFollower::afterRefresh(const LabState& lab) {
   }
   resets_ = lab.resets;
   if (chainLinks(lab.params) != chainLinks(params) || lab.params.a != params.a ||
-      lab.params.w != params.w || lab.params.c != params.c || from.v != start.v) {
+      lab.params.w != params.w || lab.params.c != params.c || from.v != start.v ||
+      lab.units.rodCentimetres != rodCentimetres) {
     take(lab, from);
   }
 }
@@ -37,6 +38,7 @@ void LabFollower::afterRefresh(const LabState& lab) {
 void LabFollower::take(const LabState& lab, const ChainState& from) {
   params = lab.params;
   start = from;
+  rodCentimetres = lab.units.rodCentimetres;
   ++version;
 }
 

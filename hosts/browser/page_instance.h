@@ -35,6 +35,7 @@ class LabFollower final : public LabObserver {
   const LabState* live = nullptr;
   ChainParams params;
   ChainState start;
+  double rodCentimetres = LabUnits{}.rodCentimetres;
   int version = 0;
 
  private:

@@ -22,7 +22,8 @@ PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
 
 // What the laboratory shows: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused, 6 the speed's level, 7 the
 // help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
-// the angular velocities, 20 the portrait's rod; 0 when no laboratory runs.
+// the angular velocities, 20 the portrait's rod, 21 the rod length in centimetres; 0 when no
+// laboratory runs.
 PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   const pendulums::LabState* lab = page.labFollower.live;
   if (lab == nullptr || i < 0) return 0;
@@ -53,5 +54,6 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   }
   if (i < 10 + pendulums::maxLinks) return s.theta(i - 10);
   if (i < 10 + 2 * pendulums::maxLinks) return s.omega(i - 10 - pendulums::maxLinks);
-  return i == 20 ? lab->portraitRod : 0;
+  if (i == 20) return lab->portraitRod;
+  return i == 21 ? lab->units.rodCentimetres : 0;
 }

@@ -26,7 +26,7 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin"};
+constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin", "length"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -141,7 +141,7 @@ const std::string& usageText() {
     std::string t =
         "Usage: pendulums [--scene K] [--window]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
-        "                       [--spin W1,...,WN] [--scene K] [--window]\n"
+        "                       [--spin W1,...,WN] [--length CM] [--scene K] [--window]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -163,6 +163,8 @@ const std::string& usageText() {
         "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
         "  --spin LIST the rods' angular velocities at the start, radians per time unit,\n"
         "              one per link as for --tilt: --spin 0,0,1.5; a reset stills them\n"
+        "  --length CM the rod length the readout and the map show values for, 1 to 500\n"
+        "              centimetres (default 20); the motion is the same at any length\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

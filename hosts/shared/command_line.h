@@ -10,7 +10,7 @@ namespace pendulums {
 struct CommandLine {
   enum class Action { run, help, version, usageError };
   Action action = Action::run;
-  // --lab, --scene, and --links, --a, --w, --c, --tilt, --spin for the laboratory
+  // --lab, --scene, and --links, --a, --w, --c, --tilt, --spin, --length for the laboratory
   RunMode mode;
   bool window = false;  // a window rather than full screen
   std::string error;    // one line, for usageError

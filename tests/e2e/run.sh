@@ -253,13 +253,13 @@ case "$case_name" in
     start_x 1280x1024
     APP_ARGS=(--lab --window --tilt 0,0,0)
     start_app
-    # The map's cursor is its only white; scene 3's point, a 0.04 and w 70, is at x 436, y 107.
-    wait_raster "the map's cursor" 426 97 446 117 $WHITE
-    region_has 570 115 590 135 $WHITE && fail "white at the map's corner before the click"
-    # Cell 35 across and 5 up (w 142, a 0.022): its middle is raster pixel 580, 125.
-    click_raster 580 125
-    wait_raster "the cursor at the click" 570 115 590 135 $WHITE
-    region_has 426 97 446 117 $WHITE && fail "the cursor is still at scene 3's point"
+    # The map's cursor is its only white; scene 3's point, a 0.04 and w 70, is at x 436, y 87.
+    wait_raster "the map's cursor" 426 77 446 97 $WHITE
+    region_has 570 91 590 111 $WHITE && fail "white at the map's corner before the click"
+    # Cell 35 across and 5 up (w 142, a 0.022): its middle is raster pixel 580, 101.
+    click_raster 580 101
+    wait_raster "the cursor at the click" 570 91 590 111 $WHITE
+    region_has 426 77 446 97 $WHITE && fail "the cursor is still at scene 3's point"
     # The top bob (yellow) taken to the right: held there, the picture of the tower stands still.
     region_has 160 20 230 120 $YELLOW && fail "yellow right of the tower before the drag"
     xdotool mousemove "$(screen_x 124)" "$(screen_y 27)" mousedown 1

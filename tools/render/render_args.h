@@ -26,7 +26,7 @@ struct RenderArgs {
   ScreenKind screen = ScreenKind::startup;
   int screenIndex = 0;  // panel 0 to 9, closing screen 1 to 3
   int scene = -1;
-  LabSettings lab;  // --lab's --links, --a, --w, --c, --tilt, --spin and --scene
+  LabSettings lab;  // --lab's --links, --a, --w, --c, --tilt, --spin, --length and --scene
   long long frames = 0;
   std::vector<KeyAt> keys;  // in order of frame, at most one per frame
   std::string png;

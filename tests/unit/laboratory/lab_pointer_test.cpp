@@ -41,8 +41,10 @@ TEST(LabPointer, APressOnTheMapSetsAAndWToTheCellsCentre) {
   const Case cases[] = {
       {L::map.left, L::map.bottom, 0, 0},
       {L::map.right, L::map.top, LabMap::columns - 1, LabMap::rows - 1},
-      {L::map.left + 8 * 15 + 3, L::map.bottom - 4 * 12 - 1, 15, 12},
-      {L::map.left + 7, L::map.bottom - 3, 0, 0},
+      {L::map.left + L::mapCellWidth * 15 + 3, L::map.bottom - L::mapCellHeight * 12 - 1, 15, 12},
+      // A cell's far corner is still that cell.
+      {L::map.left + L::mapCellWidth - 1, L::map.bottom - (L::mapCellHeight - 1), 0, 0},
+      {L::map.left + L::mapCellWidth, L::map.bottom - L::mapCellHeight, 1, 1},
   };
   for (const Case& c : cases) {
     std::vector<Item> s{HeadlessHost::nothing()};

@@ -60,11 +60,12 @@ constexpr Entry entries[] = {
     TEXT(moreClosing.byAuthorYear),
     TEXT(closingNotice),
     TEXT(lab.title),
-    FORMAT(lab.vibrationFormat, "ss"),
-    FORMAT(lab.linksFormat, "sd"),
-    FORMAT(lab.speedFormat, "d"),
-    FORMAT(lab.slowSpeedFormat, "d"),
-    FORMAT(lab.timeFormat, "s"),
+    FORMAT(lab.amplitudeFormat, "ss"),
+    FORMAT(lab.driveFormat, "ss"),
+    FORMAT(lab.dampingFormat, "ssd"),
+    FORMAT(lab.timeFormat, "ss"),
+    FORMAT(lab.paceFormat, "ds"),
+    FORMAT(lab.slowPaceFormat, "ds"),
     TEXT(lab.paused),
     TEXT(lab.running),
     TEXT(lab.stable),
@@ -72,6 +73,9 @@ constexpr Entry entries[] = {
     FORMAT(lab.largestMultiplierFormat, "s"),
     TEXT(lab.largestMultiplierInfinite),
     TEXT(lab.largestMultiplierNone),
+    TEXT(lab.towerUp),
+    TEXT(lab.towerSwinging),
+    TEXT(lab.towerFallen),
     FORMAT(lab.mapTitleOneLinkFormat, "dg"),
     FORMAT(lab.mapTitleFormat, "dg"),
     FORMAT(lab.mapFoundFormat, "d"),
@@ -84,6 +88,8 @@ constexpr Entry entries[] = {
     TEXT(lab.w80AndName),
     TEXT(lab.w120),
     TEXT(lab.w160),
+    TEXT(lab.millimetresName),
+    TEXT(lab.hertzName),
     TEXT(lab.legendStable),
     TEXT(lab.legendUnstable),
     TEXT(lab.legendClassical),
@@ -95,6 +101,7 @@ constexpr Entry entries[] = {
     TEXT(lab.settingsName),
     TEXT(lab.notLinkCount),
     FORMAT(lab.notInRangeFormat, "g"),
+    FORMAT(lab.notInRangeFromFormat, "gg"),
     TEXT(lab.notTilt),
     TEXT(lab.notScene),
     TEXT(lab.notSetting),
@@ -202,16 +209,14 @@ TEST(Catalogue, EnglishFormatsGiveTheLaboratorysLines) {
   const Catalogue::Laboratory& w = english.lab;
   char line[80];
   auto is = [&line](const char* expected) { EXPECT_STREQ(line, expected); };
-  std::snprintf(line, sizeof line, w.vibrationFormat, "0.04", "70");
-  is("a 0.04  w 70");
-  std::snprintf(line, sizeof line, w.linksFormat, "0.2", 3);
-  is("c 0.2  N 3");
-  std::snprintf(line, sizeof line, w.speedFormat, 4);
-  is("speed 4");
-  std::snprintf(line, sizeof line, w.slowSpeedFormat, 4);
-  is("speed 1/4");
-  std::snprintf(line, sizeof line, w.timeFormat, "1.50");
-  is("t 1.50");
+  std::snprintf(line, sizeof line, w.amplitudeFormat, "0.04", "8.00");
+  is("a 0.04 = 8.00 mm");
+  std::snprintf(line, sizeof line, w.dampingFormat, "0.2", "1.40", 3);
+  is("c 0.2 = 1.40/s  N 3");
+  std::snprintf(line, sizeof line, w.slowPaceFormat, 4, "20");
+  is("pace 1/4  L 20 cm");
+  std::snprintf(line, sizeof line, w.notInRangeFromFormat, 1.0, 500.0);
+  is("is not a number from 1 to 500");
   std::snprintf(line, sizeof line, w.largestMultiplierFormat, "0.9911");
   is("largest |mult| 0.9911");
   std::snprintf(line, sizeof line, w.lostFormat, "12.52");
