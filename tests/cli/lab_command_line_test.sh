@@ -43,9 +43,13 @@ expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60
 expect 2 "unknown option '--lab=1'" --lab=1
 expect 2 "see 'pendulums --help'" --lab --a x
+expect 2 "^pendulums: --length: '0' is not a number from 1 to 500" --lab --length 0
+expect 2 "--length: '501' is not a number from 1 to 500" --lab --length=501
+expect 2 "--length: '20cm'" --lab --length 20cm
+expect 2 "--length is only for the laboratory" --length 50
 
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "upright" "knock the tower" "Esc       leave"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
@@ -53,6 +57,8 @@ expect 1 "cannot open the display" --lab
 expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
 expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
+expect 1 "cannot open the display" --lab --length 1
+expect 1 "cannot open the display" --lab --length=500 --links 5
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

@@ -84,7 +84,16 @@ grep -q "^pendulums-render: at t = 0.04 the motion left what the integrator can 
 [ "$(wc -l <"$work/most.err")" -eq 2 ] && grep -q "lost [0-9]* times in all" "$work/most.err" ||
   fail "most: stderr $(cat "$work/most.err")"
 
+# The rod length changes what is shown, not the motion.
+"$bin" --lab --length 500 --frames 60 --keys 'L@20' --trajectory "$work/long.csv" \
+  --png "$work/long.png" || fail "length 500: status $?"
+"$bin" --lab --frames 60 --trajectory "$work/plain.csv" --png "$work/plain.png" ||
+  fail "plain: status $?"
+cmp -s "$work/long.csv" "$work/plain.csv" || fail "the rod length changed the trajectory"
+cmp -s "$work/long.png" "$work/plain.png" && fail "the rod length changed nothing shown"
+
 for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
+  "--lab --length 0.5 --frames 1 --png $work/x.png" "--length 20 --frames 1 --png $work/x.png" \
   "--lab --a 5 --w 160 --frames 1 --png $work/x.png" "--lab --c -1 --frames 1 --png $work/x.png" \
   "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \

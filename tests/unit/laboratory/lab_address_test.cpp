@@ -63,6 +63,26 @@ TEST(LabAddress, ShortNumbersAndTheDefaultTiltLeftOut) {
   EXPECT_EQ(written(p, spinning), "links=2&a=0.04&w=70&c=0.2&spin=0,-1.5");
 }
 
+// The rod length only when it is not the default, and read back as the same.
+TEST(LabAddress, RodLengthWrittenWhenNotTheDefault) {
+  ChainParams p;
+  p.a = 0.04;
+  p.w = 70;
+  p.c = 0.2;
+  const ChainState start = restingAt(defaultTilts(3));
+  char text[256];
+  writeLabAddress(p, start, text, sizeof text, 20);
+  EXPECT_STREQ(text, "links=3&a=0.04&w=70&c=0.2");
+  for (const double cm : {1.0, 33.3, 500.0, 1.0 / 3 * 100}) {
+    writeLabAddress(p, start, text, sizeof text, cm);
+    SCOPED_TRACE(text);
+    EXPECT_NE(std::strstr(text, "&length="), nullptr);
+    EXPECT_EQ(readBack(text).units.rodCentimetres, cm);
+  }
+  writeLabAddress(p, start, text, sizeof text, 50);
+  EXPECT_STREQ(text, "links=3&a=0.04&w=70&c=0.2&length=50");
+}
+
 TEST(LabAddress, ReadsBackAsTheSameSettings) {
   const double tiny = std::numeric_limits<double>::denorm_min();
   struct Case {
@@ -147,7 +167,7 @@ TEST(LabAddress, TheLongestFitsThePagesBuffer) {
   ChainState s;
   for (int i = 0; i < maxLinks; ++i) s.theta(i) = s.omega(i) = p.a;
   char text[512];
-  const std::size_t n = writeLabAddress(p, s, text, sizeof text);
+  const std::size_t n = writeLabAddress(p, s, text, sizeof text, 123.45678901234567);
   EXPECT_GT(n, 300u);
   EXPECT_EQ(n, std::strlen(text));
 }

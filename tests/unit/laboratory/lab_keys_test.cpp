@@ -14,6 +14,7 @@
 #include "laboratory/lab_actions.h"
 #include "laboratory/lab_clock.h"
 #include "laboratory/lab_key_table.h"
+#include "laboratory/rod_length.h"
 #include "story/scene_table.h"
 #include "tests/unit/laboratory/lab_run.h"
 
@@ -187,6 +188,40 @@ TEST(LabKeys, KeysKeepTheValuesInRange) {
   EXPECT_EQ(p.c, 0);
   EXPECT_EQ(p.links, 1);
   EXPECT_FALSE(run.lab->state().verdict.stable);
+}
+
+// l and L climb the ladder of lengths; a length between its steps goes to the next one in the
+// key's direction; the ends hold.
+TEST(LabKeys, RodLengthLadder) {
+  const struct {
+    double from;
+    bool longer;
+    double to;
+  } cases[] = {
+      {20, true, 50}, {20, false, 10},   {1, false, 1},    {500, true, 500},
+      {1, true, 2},   {500, false, 200}, {33.3, true, 50}, {33.3, false, 20},
+      {1.5, true, 2}, {1.5, false, 1},   {499, true, 500}, {499, false, 200},
+      {2, true, 5},   {5, false, 2},     {100, true, 200}, {200, false, 100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(nextRodLength(c.from, c.longer), c.to) << c.from << (c.longer ? " up" : " down");
+  }
+}
+
+// The length is only what the values are shown for: the keys change it and not the motion.
+TEST(LabKeys, RodLengthKeysChangeNoPhysics) {
+  LabRun plain(LabSettings{}, "______________");
+  LabRun keyed(LabSettings{}, "l_ll_LLLLLLLLL");
+  plain.run();
+  keyed.run();
+  const auto& a = plain.watch.refreshes;
+  const auto& b = keyed.watch.refreshes;
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].state.v, b[i].state.v) << i;
+  EXPECT_EQ(keyed.lab->state().units.rodCentimetres, 1);
+  LabRun up(LabSettings{}, "lll");
+  up.run();
+  EXPECT_EQ(up.lab->state().units.rodCentimetres, 200);
 }
 
 TEST(LabKeys, HelpHoldsTheTowerAndAnyKeyLeavesIt) {

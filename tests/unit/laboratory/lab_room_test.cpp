@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "laboratory/lab_actions.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "tests/unit/laboratory/lab_run.h"
@@ -23,6 +24,7 @@ struct Extreme {
   int links;
   double a, w, c;
   const char* keys;  // one per refresh, "_" for none
+  double rodCentimetres = 20;
 };
 
 // The largest a, w and c for each number of links; the still, undamped pivot, where the tower
@@ -40,6 +42,11 @@ const Extreme extremes[] = {
     {"knocked_1", 1, 0.1, 30, 0, "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[++++++++"},
     {"lost_3", 3, 0.13, 160, 0.2, "++++++++++++++++++++++++++++++++++++++++++++++++________"},
     {"least", 1, 0, 0, 0, "__________"},
+    // The rod lengths' ends, and one between the steps that the keys then take to the end.
+    {"most_5_shortest_rods", 5, 1, 1000, 10, "____________________", 1},
+    {"most_5_longest_rods", 5, 1, 1000, 10, "____________________", 500},
+    {"least_longest_rods", 1, 0, 0, 0, "----__________", 500},
+    {"knocked_odd_length", 3, 0.123, 142, 0.05, "]]]]]]]]]]----llllllllll", 333.3},
 };
 
 void PrintTo(const Extreme& e, std::ostream* out) {
@@ -60,6 +67,7 @@ class LabRoom : public testing::TestWithParam<Extreme> {
     s.w = e.w;
     s.c = e.c;
     s.aGiven = s.wGiven = s.cGiven = s.linksGiven = true;
+    s.rodCentimetres = e.rodCentimetres;
     lab = std::make_unique<LabRun>(s, e.keys);
     lab->run();
   }
@@ -114,6 +122,49 @@ TEST_P(LabRoom, NothingIsDrawnOutsideItsPanel) {
       }
   }
   EXPECT_EQ(outside, 0);
+}
+
+// Every readout line and map label fits at every end of every setting, together: a, w, c, the
+// rod length (between the steps too), the pace, the model time, the links.
+TEST(LabRoomSweep, EveryLineFitsAtEveryEnd) {
+  LabState lab = makeLabState(resolveLabStart(LabSettings{}));
+  const double as[] = {0, 0.001, 0.123456789, 1};
+  const double ws[] = {0, 0.001, 123.456789, 999.999, 1000};
+  const double cs[] = {0, 0.05, 0.123456789, 9.95, 10};
+  const double lengths[] = {1, 1.2345678, 333.333333, 499.99, 500};
+  const double times[] = {0, 9.999, 123456.789, 1e15};
+  const int paces[] = {LabState::slowestLevel, -1, 0, LabState::fastestLevel};
+  LabReadoutLine lines[labReadoutLines];
+  for (const double a : as)
+    for (const double w : ws)
+      for (const double c : cs)
+        for (const double cm : lengths)
+          for (const double t : times)
+            for (const int pace : paces) {
+              lab.params.links = pace == 0 ? 1 : maxLinks;
+              lab.params.a = a;
+              lab.params.w = w;
+              lab.params.c = c;
+              lab.units.rodCentimetres = cm;
+              lab.state.t() = t;
+              lab.speedLevel = pace;
+              lab.lostAt = pace < 0 ? t : -1;
+              formatLabReadout(lab, lines);
+              for (const LabReadoutLine& line : lines) {
+                ASSERT_LE(static_cast<int>(std::strlen(line.text)), L::readoutWidth)
+                    << line.text << " at a " << a << " w " << w << " c " << c << " L " << cm
+                    << " t " << t;
+              }
+            }
+  for (const double cm : lengths) {
+    LabUnits units;
+    units.rodCentimetres = cm;
+    const LabMapUnitLabels labels = labMapUnitLabels(units);
+    EXPECT_LE(std::strlen(labels.aHigh), 4u) << labels.aHigh;
+    EXPECT_LE(std::strlen(labels.aMiddle), 4u) << labels.aMiddle;
+    for (const char* hertz : labels.hertz) EXPECT_LE(std::strlen(hertz), 4u) << hertz;
+    EXPECT_LE(std::strlen(labels.hertz[4]), 3u) << labels.hertz[4];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, LabRoom, testing::ValuesIn(extremes),

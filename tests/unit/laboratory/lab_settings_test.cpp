@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "laboratory/lab_scene.h"
@@ -53,7 +54,15 @@ TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
              {"scene", "10"},
              {"scene", "-1"},
              {"scene", "3\n"},
-             {"speed", "2"}};
+             {"speed", "2"},
+             // The rod length: 1 to 500 cm.
+             {"length", "0"},
+             {"length", "0.99"},
+             {"length", "500.01"},
+             {"length", "-20"},
+             {"length", "inf"},
+             {"length", "20cm"},
+             {"length", ""}};
   for (const auto& b : bad) {
     LabSettings s;
     std::string error;
@@ -95,6 +104,30 @@ TEST(LabSettings, RangesIncludeTheirEnds) {
   EXPECT_FALSE(std::signbit(s.c));
   EXPECT_FALSE(setLabValue(s, "c", "-1", error));
   EXPECT_EQ(error, "c: '-1' is not a number from 0 to 10");
+}
+
+// The rod length is taken at its ends and between the keys' steps, and changes nothing of the
+// chain's start.
+TEST(LabSettings, RodLengthFromOneToFiveHundred) {
+  std::string error;
+  for (const double cm : {1.0, 33.3, 500.0}) {
+    LabSettings s;
+    char text[32];
+    std::snprintf(text, sizeof text, "length=%g", cm);
+    ASSERT_TRUE(parseLabAddress(text, s, error)) << error;
+    EXPECT_EQ(s.rodCentimetres, cm);
+    const LabStart start = resolveLabStart(s);
+    EXPECT_EQ(start.units.rodCentimetres, cm);
+    const LabStart plain = resolveLabStart(LabSettings{});
+    EXPECT_EQ(start.state.v, plain.state.v);
+    EXPECT_EQ(start.params.a, plain.params.a);
+    EXPECT_EQ(start.params.w, plain.params.w);
+  }
+  EXPECT_EQ(LabSettings{}.rodCentimetres, 20);
+  LabSettings s;
+  EXPECT_FALSE(setLabValue(s, "length", "501", error));
+  EXPECT_EQ(error, "length: '501' is not a number from 1 to 500");
+  EXPECT_EQ(s.rodCentimetres, 20);
 }
 
 TEST(LabSettings, TiltNeedsOneAnglePerLink) {
