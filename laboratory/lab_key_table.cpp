@@ -40,8 +40,8 @@ constexpr LabKeyRow rows[] = {
     {change(LabSetting::c, -1), "v", 0, {"lab-c-down", 15, "V", &K::labCDown}},
     {act(LabAction::nextPortraitRod), "p", 0, {"lab-rod", 19, "P", &K::labNextRod}},
     // The rod length the values are shown for.
-    {act(LabAction::longerRods), "l", 0, {"lab-length-up", 25, "L", &K::labLongerRods}},
-    {act(LabAction::shorterRods), "L", 0, {"lab-length-down", 26, "Shift+L", &K::labShorterRods}},
+    {act(LabAction::longerRods), "l", 0, {"lab-length-up", 26, "L", &K::labLongerRods}},
+    {act(LabAction::shorterRods), "L", 0, {"lab-length-down", 25, "Shift+L", &K::labShorterRods}},
     {act(LabAction::help), "?", scanF1, {"lab-help", 21, "F1 ?", &K::labHelp}},
     {act(LabAction::leave), "\x1b", 0, {"lab-leave", 24, "Escape", &K::labLeave}},
 };

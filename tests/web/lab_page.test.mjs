@@ -14,7 +14,7 @@ import { assertSameRaster, outDir, removeWork, webDir } from "./support.mjs";
 // pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
 const R = {
   a: 0, w: 1, c: 2, links: 3, t: 4, paused: 5, speed: 6, help: 7, steps: 8, held: 9,
-  theta: 10, omega: 15, rod: 20,
+  theta: 10, omega: 15, rod: 20, length: 21,
 };
 // What the laboratory opens with: scene 3's a, w and c, three links.
 const DEFAULTS = { links: 3, a: 0.04, w: 70, c: 0.2 };
@@ -127,6 +127,25 @@ describe("the laboratory in the page", () => {
       for (const p2 of [plain, p, again, tilted]) assert.deepEqual(p2.errors, []);
     });
 
+  test("the rod length comes from the address, its controls step it, and the address follows",
+    async (t) => {
+      const p = await open(t, "#lab&length=33");
+      assert.equal(await reading(p, "length"), 33);
+      await waitHash(p, `${DEFAULT_HASH}&length=33`);
+      await p.page.click("#lab-length-up");
+      await waitReading(p, "length", 50);
+      await waitHash(p, `${DEFAULT_HASH}&length=50`);
+      await p.press("Shift+L");
+      await waitReading(p, "length", 20);
+      // The default is left out of the address.
+      await waitHash(p, DEFAULT_HASH);
+      await p.page.click("#lab-length-down");
+      await waitReading(p, "length", 10);
+      await waitHash(p, `${DEFAULT_HASH}&length=10`);
+      assert.deepEqual(await settings(p), DEFAULTS);
+      assert.deepEqual(p.errors, []);
+    });
+
   test("a bad address shows its one-line message and opens with the defaults", async (t) => {
     const cases = [
       ["links=7", /links: '7' is not a whole number from 1 to 5/],
@@ -136,6 +155,7 @@ describe("the laboratory in the page", () => {
       ["c=1e999", /c: '1e999' is not a number from 0 to 10/],
       ["tilt=0.1,0.2", /tilt: 2 angles for 3 links/],
       ["links=3&speed=2", /'speed' is not a setting/],
+      ["length=0", /length: '0' is not a number from 1 to 500/],
       [`a=${"1".repeat(600)}`, /longer than 511 characters/],
     ];
     for (const [text, message] of cases) {
@@ -164,7 +184,7 @@ describe("the laboratory in the page", () => {
         return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
       }));
       const [canvas, ...controls] = boxes;
-      assert.equal(controls.length, 25);
+      assert.equal(controls.length, 27);
       for (const b of controls) {
         assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
           b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);
