@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (args.lab.links < 1 || args.lab.links > 5 || !(args.lab.a >= 0) ||
           !std::isfinite(args.lab.a) || !std::isfinite(args.lab.w) || !std::isfinite(args.lab.c) ||
           (args.lab.tiltCount != 0 && args.lab.tiltCount != args.lab.links) ||
-          args.lab.scene < -1 || args.lab.scene > 9) {
+          args.lab.scene < -1 || args.lab.scene > 9 || !(args.lab.rodCentimetres >= 1) ||
+          !(args.lab.rodCentimetres <= 500)) {
         fail("laboratory settings out of range", args);
       }
       [[fallthrough]];
