@@ -19,6 +19,7 @@ enum class LabAction {
   moreLinks,
   fewerLinks,
   nextPortraitRod,
+  switchPortraitScale,  // fixed where it stands, or automatic: the laboratory's, from the portrait
   help,
   leave,
 };

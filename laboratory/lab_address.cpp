@@ -71,7 +71,7 @@ bool atRest(const ChainState& start, int links) {
 }  // namespace
 
 std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
-                            std::size_t size) {
+                            std::size_t size, const LabPortraitScale& portrait) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};
   out[0] = 0;
@@ -87,6 +87,12 @@ std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, 
   text.addNumber(params.c);
   if (!anglesAreDefault(start, links)) text.addList("&tilt=", start, links, false);
   if (!atRest(start, links)) text.addList("&spin=", start, links, true);
+  if (portrait.fixed) {
+    text.add("&scale=");
+    text.addNumber(portrait.angle);
+    text.add(",");
+    text.addNumber(portrait.angularVelocity);
+  }
   if (!text.fits) {
     out[0] = 0;
     return 0;

@@ -11,12 +11,16 @@ struct Box {
 inline constexpr Box tower{8, 14, 239, 293};
 inline constexpr Box side{248, 14, 631, 293};  // the map, the portrait and the readout
 inline constexpr Box map{296, 28, 615, 147};   // 40 cells of 8 pixels by 30 of 4
-inline constexpr Box portrait{256, 196, 343, 277};
+inline constexpr Box portrait{256, 182, 343, 265};
 // Every link's angle over the last seconds, beside the portrait.
-inline constexpr Box angleTrace{352, 196, 447, 277};
+inline constexpr Box angleTrace{352, 182, 447, 265};
 // Row 23, so that rows 24 and 25 stay on the surround for the break prompt.
 inline constexpr Box keyBand{8, 308, 631, 321};
 inline constexpr Box help{8, 14, 631, 293};
+// The help's title row, its lines under it and how to turn it on the box's last row, each from
+// helpColumn to 79.
+inline constexpr int helpTitleRow = 2;
+inline constexpr int helpColumn = 4;
 
 inline constexpr int mapCellWidth = 8, mapCellHeight = 4;
 
@@ -25,9 +29,16 @@ inline constexpr int mapTitleRow = 2;
 inline constexpr int mapLabelColumn = 33;
 inline constexpr int wLabelRow = 12;
 inline constexpr int legendRow = 13;
-inline constexpr int portraitTitleRow = 14;
-inline constexpr int portraitScaleRow = 21;
+inline constexpr int portraitTitleRow = 13;
+inline constexpr int portraitScaleRow = 20;
 inline constexpr int traceLabelColumn = 45;
+// The portrait's and the trace's titles and scales: the title over each box, the scales in
+// portraitScaleRow and the row under it, from portraitScaleColumn to labelsLastColumn, the
+// portrait's under it and the trace's under the trace, the portrait's up line across both.
+inline constexpr int portraitTitleColumn = 33;
+inline constexpr int portraitScaleColumn = 32;
+inline constexpr int traceScaleColumn = 46;
+inline constexpr int labelsLastColumn = 57;
 inline constexpr int readoutColumn = 58;
 inline constexpr int readoutRow = 14;
 // The readout's lines end within the side panel: columns readoutColumn to 79.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "laboratory/lab_portrait_scale.h"
 #include "sim/chain.h"
 
 namespace pendulums {
@@ -30,6 +31,7 @@ struct LabSettings {
   std::array<double, maxLinks> spin{};  // angular velocities at the start, rod 1 first
   int spinCount = 0;                    // 0: not given
   int scene = noScene;                  // 0 to 9
+  LabPortraitScale portraitScale;       // automatic unless given
 };
 
 // One name=value pair (links, a, w, c, tilt, spin, scene). False, with one line in error naming
@@ -51,6 +53,7 @@ struct LabStart {
   ChainParams params;
   ChainState state;
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
+  LabPortraitScale portraitScale;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

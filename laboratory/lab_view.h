@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
@@ -37,7 +39,17 @@ struct LabReadoutLine {
 };
 inline constexpr int labReadoutLines = 7;
 void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLines]);
-void drawLabHelp(Screen& screen);
+// The help's page, 0 the first (lab_help.h), over the panels.
+void drawLabHelp(Screen& screen, int page);
+
+// The portrait's title and its axes' lines for rod `rod` (0 the first) at the scale it shows,
+// and the trace's scale line for its half range, as the screen prints them: each within its
+// room, up to lab_layout::labelsLastColumn.
+struct LabPortraitLabels {
+  char title[32], across[32], up[48];
+};
+void formatLabPortraitLabels(int rod, const LabPortraitScale& shown, LabPortraitLabels& out);
+void formatLabTraceScale(double halfRange, char* out, std::size_t size);
 
 // Text at a cell in a colour; the laboratory's one way of printing.
 void printAt(Screen& screen, int row, int column, int colour, const char* text);

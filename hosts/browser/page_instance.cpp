@@ -29,7 +29,11 @@ void LabFollower::afterRefresh(const LabState& lab) {
   }
   resets_ = lab.resets;
   if (chainLinks(lab.params) != chainLinks(params) || lab.params.a != params.a ||
-      lab.params.w != params.w || lab.params.c != params.c || from.v != start.v) {
+      lab.params.w != params.w || lab.params.c != params.c || from.v != start.v ||
+      lab.portraitScale.fixed != portraitScale.fixed ||
+      (lab.portraitScale.fixed &&
+       (lab.portraitScale.angle != portraitScale.angle ||
+        lab.portraitScale.angularVelocity != portraitScale.angularVelocity))) {
     take(lab, from);
   }
 }
@@ -37,6 +41,7 @@ void LabFollower::afterRefresh(const LabState& lab) {
 void LabFollower::take(const LabState& lab, const ChainState& from) {
   params = lab.params;
   start = from;
+  portraitScale = lab.portraitScale;
   ++version;
 }
 

@@ -35,6 +35,7 @@ class LabFollower final : public LabObserver {
   const LabState* live = nullptr;
   ChainParams params;
   ChainState start;
+  LabPortraitScale portraitScale;  // written back when fixed
   int version = 0;
 
  private:

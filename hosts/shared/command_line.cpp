@@ -26,7 +26,7 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin"};
+constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin", "portrait"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -141,7 +141,8 @@ const std::string& usageText() {
     std::string t =
         "Usage: pendulums [--scene K] [--window]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
-        "                       [--spin W1,...,WN] [--scene K] [--window]\n"
+        "                       [--spin W1,...,WN] [--portrait A,W] [--scene K]\n"
+        "                       [--window]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -153,8 +154,8 @@ const std::string& usageText() {
         "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
         "stability map, a phase portrait and the keys below. Without options it starts\n"
         "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-        "rest. --scene K takes scene K's a, w, c, angles and speeds first; the others\n"
-        "then apply.\n"
+        "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
+        "the others then apply.\n"
         "  --links N   1 to 5 rods\n"
         "  --a A       pivot amplitude, rod lengths, 0 to 1\n"
         "  --w W       pivot angular frequency, radians per time unit, 0 to 1000\n"
@@ -163,6 +164,10 @@ const std::string& usageText() {
         "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
         "  --spin LIST the rods' angular velocities at the start, radians per time unit,\n"
         "              one per link as for --tilt: --spin 0,0,1.5; a reset stills them\n"
+        "  --portrait A,W\n"
+        "              the phase portrait's scale fixed: A the angle's half range,\n"
+        "              1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
+        "              --portrait 1/8,0.5; the f key switches it to automatic and back\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

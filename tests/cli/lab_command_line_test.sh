@@ -35,7 +35,7 @@ expect 2 "--c: 'inf'" --lab --c=inf
 expect 2 "--tilt: 2 angles for 3 links; give one per link" --lab --tilt 0.1,0.2
 expect 2 "--tilt: 3 angles for 2 links" --lab --tilt 0.1,0.2,0.3 --links 2
 expect 2 "--tilt: '0.1,,0.2'" --lab --tilt 0.1,,0.2
-expect 2 "--spin: 1 speed for 2 links; give one per link" --lab --links 2 --spin=1
+expect 2 "--spin: 1 angular velocity for 2 links; give one per link" --lab --links 2 --spin=1
 expect 2 "--spin: '1,x'" --lab --spin 1,x
 expect 2 "--spin is only for the laboratory" --spin 0,0,1
 expect 2 "--scene takes a scene number" --lab --scene 10

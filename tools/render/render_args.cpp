@@ -14,7 +14,7 @@ namespace {
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
   bool lab = false;
-  std::string labOption;  // the first of --links, --a, --w, --c, --tilt and --spin given
+  std::string labOption;  // the first of the laboratory's settings given, --links to --portrait
 };
 
 const std::vector<OptionName>& renderOptions() {
@@ -24,7 +24,7 @@ const std::vector<OptionName>& renderOptions() {
       {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
-      {"--tilt", true},     {"--spin", true}};
+      {"--tilt", true},     {"--spin", true},  {"--portrait", true}};
   return options;
 }
 
@@ -109,7 +109,7 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--lab") {
     given.lab = true;
   } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
-             name == "--tilt" || name == "--spin") {
+             name == "--tilt" || name == "--spin" || name == "--portrait") {
     if (given.labOption.empty()) given.labOption = name;
     std::string why;
     if (!setLabValue(args.lab, name.substr(2), value, why)) {
@@ -286,7 +286,8 @@ const char* renderUsage() {
          "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
          "      frames (default 600)\n"
          "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
-         "      [--spin W1,...,WN] --frames N [--keys LIST] [--png FILE [--stretch]]\n"
+         "      [--spin W1,...,WN] [--portrait A,W] --frames N [--keys LIST]\n"
+         "      [--png FILE [--stretch]]\n"
          "      [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
          "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
          "      pendulums --help for the settings and the keys); --keys as for --scene,\n"

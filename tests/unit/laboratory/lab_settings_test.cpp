@@ -177,10 +177,10 @@ TEST(LabSettings, SpinSetsTheStartingSpeeds) {
 
   LabSettings mismatch;
   EXPECT_FALSE(parseLabAddress("spin=1,2", mismatch, error));
-  EXPECT_EQ(error, "spin: 2 speeds for 3 links; give one per link");
+  EXPECT_EQ(error, "spin: 2 angular velocities for 3 links; give one per link");
   LabSettings one;
   EXPECT_FALSE(parseLabAddress("links=2&spin=1", one, error));
-  EXPECT_EQ(error, "spin: 1 speed for 2 links; give one per link");
+  EXPECT_EQ(error, "spin: 1 angular velocity for 2 links; give one per link");
 }
 
 // Loading a scene stores its row: what the row leaves out is upright and at rest, as the
