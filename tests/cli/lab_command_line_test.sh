@@ -43,9 +43,14 @@ expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60
 expect 2 "unknown option '--lab=1'" --lab=1
 expect 2 "see 'pendulums --help'" --lab --a x
+expect 2 "^pendulums: --portrait: '0.3,1' is not A,W" --lab --portrait 0.3,1
+expect 2 "--portrait: '8,1' is not A,W" --lab --portrait=8,1
+expect 2 "--portrait: '1'" --lab --portrait 1
+expect 2 "--portrait needs a value" --lab --portrait
+expect 2 "--portrait is only for the laboratory" --portrait 1/8,1/4
 
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--portrait A,W" "upright" "knock the tower" "Esc       leave"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
@@ -53,6 +58,7 @@ expect 1 "cannot open the display" --lab
 expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
 expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
+expect 1 "cannot open the display" --lab --portrait 1/8,0.25
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

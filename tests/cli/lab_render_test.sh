@@ -67,6 +67,17 @@ done
 cmp -s "$work/p1.png" "$work/p2.png" || fail "two runs drew different pictures"
 cmp -s "$work/g1.gif" "$work/g2.gif" || fail "two runs recorded different GIFs"
 
+# A fixed portrait scale, given or keyed, is one picture: --portrait as f fixes it, the same
+# trajectory whatever the scale.
+"$bin" --lab --frames 60 --keys 'f@1' --png "$work/f1.png" --trajectory "$work/f1.csv" ||
+  fail "f: status $?"
+"$bin" --lab --frames 60 --portrait 1/16,0.015625 --png "$work/f2.png" \
+  --trajectory "$work/f2.csv" || fail "--portrait: status $?"
+"$bin" --lab --frames 60 --png "$work/f3.png" --trajectory "$work/f3.csv" || fail "auto: status $?"
+cmp -s "$work/f1.png" "$work/f2.png" || fail "--portrait drew otherwise than f"
+cmp -s "$work/f1.png" "$work/f3.png" && fail "a fixed scale drew as the automatic one"
+cmp -s "$work/f1.csv" "$work/f3.csv" || fail "the portrait's scale changed the motion"
+
 # At the keys' extreme five links from upright leave what the steps can follow: one line on stderr
 # says when, and the trajectory's t goes back to 0 there and nowhere else; lost again and again, a
 # last line counts the losses. (Just above the map, a 0.13 at w 160, the steps per period now
@@ -89,6 +100,8 @@ for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames
   "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \
   "--lab --spin 1,2 --frames 1 --png $work/x.png" "--spin 1,2,3 --frames 1 --png $work/x.png" \
+  "--lab --portrait 0.1,1 --frames 1 --png $work/x.png" "--portrait 1,1 --frames 1 --png $work/x.png" \
+  "--lab --portrait 1,128 --frames 1 --png $work/x.png" \
   "--lab --frames 1" "--lab --png $work/x.png" "--links 3 --scene 3 --frames 1 --png $work/x.png" \
   "--lab --screen title --png $work/x.png" "--lab --frames 5 --keys a@6 --png $work/x.png"; do
   # shellcheck disable=SC2086
