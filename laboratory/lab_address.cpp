@@ -44,12 +44,13 @@ struct Text {
     add(best);
   }
 
-  // "&NAME=V1,...,VN" of the start's angles (speeds false) or speeds, one per link.
-  void addList(const char* name, const ChainState& start, int links, bool speeds) {
+  // "&NAME=V1,...,VN" of the start's angles (angularVelocities false) or angular velocities, one
+  // per link.
+  void addList(const char* name, const ChainState& start, int links, bool angularVelocities) {
     add(name);
     for (int i = 0; i < links; ++i) {
       if (i > 0) add(",");
-      addNumber(speeds ? start.omega(i) : start.theta(i));
+      addNumber(angularVelocities ? start.omega(i) : start.theta(i));
     }
   }
 };

@@ -213,7 +213,7 @@ LabStart resolveLabStart(const LabSettings& settings) {
     if (settings.scene < 0) start.state = ChainState{};
     for (int i = 0; i < n; ++i) start.state.theta(i) = start.tilt[static_cast<std::size_t>(i)];
   }
-  // A spin given, over a scene or not, sets the speeds the run starts with.
+  // A spin given, over a scene or not, sets the angular velocities the run starts with.
   if (settings.spinCount == n) {
     for (int i = 0; i < n; ++i) start.state.omega(i) = settings.spin[static_cast<std::size_t>(i)];
   }

@@ -48,7 +48,8 @@ bool checkLabSettings(const LabSettings& settings, std::string& error);
 // checkLabSettings. An empty text is the defaults.
 bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error);
 
-// The start the settings describe: the chain's parameters, its angles and speeds at t = 0.
+// The start the settings describe: the chain's parameters, its angles and angular velocities at t =
+// 0.
 struct LabStart {
   ChainParams params;
   ChainState state;

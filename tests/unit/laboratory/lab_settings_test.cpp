@@ -156,7 +156,8 @@ TEST(LabSettings, SceneFirstThenTheOtherValues) {
   EXPECT_EQ(start.tilt[2], 0.3);
 }
 
-// A spin sets the start's speeds, over a scene's or from rest, and leaves the angles alone.
+// A spin sets the start's angular velocities, over a scene's or from rest, and leaves the angles
+// alone.
 TEST(LabSettings, SpinSetsTheStartingSpeeds) {
   LabSettings s;
   std::string error;
