@@ -214,7 +214,7 @@ constinit const Catalogue english = {
             .labHelpReading =
                 "The map: green where the upright tower is stable, blue where it is not,\n"
                 "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
-                "yellow the classical band: where the upright should hold for small a.\n"
+                "yellow the classical band, its estimate for small a and large w.\n"
                 "The trace: every rod's angle over the last four seconds, the newest at\n"
                 "the right, each rod in its bob's colour, as the numbers in its title.\n"
                 "The portrait: one rod's angle across, its angular velocity up, over the\n"
