@@ -28,6 +28,7 @@ LabState makeLabState(const LabStart& start) {
   lab.params = start.params;
   lab.state = start.state;
   lab.tilt = start.tilt;
+  lab.portraitScale = start.portraitScale;
   lab.portraitRod = chainLinks(lab.params) - 1;
   lab.verdict = computeChainFloquet(lab.params);
   lab.units = start.units;
@@ -75,6 +76,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
   const int n = chainLinks(p);
   switch (action) {
     case LabAction::none:
+    case LabAction::switchPortraitScale:
     case LabAction::help:
     case LabAction::leave:
       break;

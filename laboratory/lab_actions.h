@@ -21,6 +21,7 @@ enum class LabAction {
   nextPortraitRod,
   longerRods,   // the rod length the values are shown for, a step up
   shorterRods,  // and down
+  switchPortraitScale,  // fixed where it stands, or automatic: the laboratory's, from the portrait
   help,
   leave,
 };

@@ -44,12 +44,13 @@ struct Text {
     add(best);
   }
 
-  // "&NAME=V1,...,VN" of the start's angles (speeds false) or speeds, one per link.
-  void addList(const char* name, const ChainState& start, int links, bool speeds) {
+  // "&NAME=V1,...,VN" of the start's angles (angularVelocities false) or angular velocities, one
+  // per link.
+  void addList(const char* name, const ChainState& start, int links, bool angularVelocities) {
     add(name);
     for (int i = 0; i < links; ++i) {
       if (i > 0) add(",");
-      addNumber(speeds ? start.omega(i) : start.theta(i));
+      addNumber(angularVelocities ? start.omega(i) : start.theta(i));
     }
   }
 };
@@ -71,7 +72,8 @@ bool atRest(const ChainState& start, int links) {
 }  // namespace
 
 std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
-                            std::size_t size, double rodCentimetres) {
+                            std::size_t size, double rodCentimetres,
+                            const LabPortraitScale& portrait) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};
   out[0] = 0;
@@ -90,6 +92,12 @@ std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, 
   if (rodCentimetres != LabUnits{}.rodCentimetres) {
     text.add("&length=");
     text.addNumber(rodCentimetres);
+  }
+  if (portrait.fixed) {
+    text.add("&scale=");
+    text.addNumber(portrait.angle);
+    text.add(",");
+    text.addNumber(portrait.angularVelocity);
   }
   if (!text.fits) {
     out[0] = 0;

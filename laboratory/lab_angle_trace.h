@@ -6,6 +6,9 @@
 
 namespace pendulums {
 
+// The refreshes a second, as every host paces the window: what a trace's length is in seconds.
+inline constexpr int labRefreshesPerSecond = 60;
+
 // Every link's angle over the last seconds, sampled once a refresh into a fixed ring; the
 // oldest samples give way.
 class LabAngleTrace {

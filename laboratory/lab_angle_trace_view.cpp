@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "laboratory/lab_layout.h"
+#include "laboratory/lab_portrait_scale.h"
 #include "laboratory/lab_tower.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
@@ -11,23 +13,47 @@ namespace pendulums {
 
 namespace L = lab_layout;
 
-void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
-  const LabAngleTrace& trace = picture.trace;
-  const int links = trace.links();
+namespace {
+
+// Powers of two from 1/4, so that the label fits under the trace; pi fits in 4.
+double traceScale(const LabAngleTrace& trace) {
   double most = 0;
   for (int i = 0; i < trace.size(); ++i) {
-    for (int k = 0; k < links; ++k) {
+    for (int k = 0; k < trace.links(); ++k) {
       const double a = std::fabs(trace.angle(i, k));
       if (a > most) most = a;
     }
   }
-  // Powers of two from 1/4, so that the label fits its twelve cells; pi fits in 4.
   double scale = 0.25;
   while (scale < most && scale < 4) scale *= 2;
+  return scale;
+}
 
-  char line[24];
-  std::snprintf(line, sizeof line, words().lab.traceScaleFormat, scale);
-  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, white, line);
+}  // namespace
+
+void formatLabTraceScale(double halfRange, char* out, std::size_t size) {
+  char angle[16];
+  writeHalfRange(halfRange, angle, sizeof angle);
+  std::snprintf(out, size, words().lab.traceScaleFormat, angle,
+                LabAngleTrace::length / labRefreshesPerSecond);
+}
+
+void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
+  const LabAngleTrace& trace = picture.trace;
+  const int links = trace.links();
+  const double scale = traceScale(trace);
+
+  // "angles 1 2 3": each rod's number in its bob's colour, the key to the lines below.
+  const char* title = words().lab.traceTitle;
+  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, white, title);
+  const int digitsColumn = L::traceLabelColumn + static_cast<int>(std::strlen(title)) + 1;
+  for (int k = 0; k < links; ++k) {
+    const char digit[2] = {static_cast<char>('1' + k), 0};
+    printAt(screen, L::portraitTitleRow, digitsColumn + k, labBobColour[k], digit);
+  }
+  char line[32];
+  formatLabTraceScale(scale, line, sizeof line);
+  printAt(screen, L::portraitScaleRow, L::traceScaleColumn, lightGrey, line);
 
   screen.setViewport(L::angleTrace.left, L::angleTrace.top, L::angleTrace.right,
                      L::angleTrace.bottom, black, darkGrey);

@@ -42,6 +42,7 @@ constexpr LabKeyRow rows[] = {
     // The rod length the values are shown for.
     {act(LabAction::longerRods), "l", 0, {"lab-length-up", 26, "L", &K::labLongerRods}},
     {act(LabAction::shorterRods), "L", 0, {"lab-length-down", 25, "Shift+L", &K::labShorterRods}},
+    {act(LabAction::switchPortraitScale), "f", 0, {"lab-scale", 27, "F", &K::labPortraitScale}},
     {act(LabAction::help), "?", scanF1, {"lab-help", 21, "F1 ?", &K::labHelp}},
     {act(LabAction::leave), "\x1b", 0, {"lab-leave", 24, "Escape", &K::labLeave}},
 };

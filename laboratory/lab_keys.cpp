@@ -80,7 +80,7 @@ LabKeyText labKeyLine() {
 
 int labHelpLineCount() {
   const Catalogue::Keys& k = words().keys;
-  int n = 1 + lineCount(k.labPointer.help) + lineCount(k.labHelpNotes);
+  int n = 1 + lineCount(k.labPointer.help);
   for (const LabKeyRow& row : labKeyRows()) {
     const std::string_view help = wordsOf(row.button).help;
     if (!help.empty()) n += lineCount(help);
@@ -88,8 +88,7 @@ int labHelpLineCount() {
   return n;
 }
 
-// The title, the rows in the table's order, the pointer, then the notes on the map and the
-// portrait.
+// The title, the rows in the table's order, then the pointer.
 LabKeyText labHelpLine(int i) {
   const Catalogue::Keys& k = words().keys;
   if (i == 0) return plainLine(k.labHelpTitle);
@@ -106,8 +105,6 @@ LabKeyText labHelpLine(int i) {
   if (line < pointerLines) {
     return keyedLine(k.labPointer.helpKeys, nthLine(k.labPointer.help, line), line);
   }
-  line -= pointerLines;
-  if (line < lineCount(k.labHelpNotes)) return plainLine(nthLine(k.labHelpNotes, line));
   return {};
 }
 

@@ -16,7 +16,8 @@ struct LabKeyText {
 // The one-line key map, 78 columns at most.
 LabKeyText labKeyLine();
 
-// The full help's line i, 76 columns at most; empty past the last.
+// The keys' help: its title, then a line or more for each row and the pointer, 76 columns at
+// most; empty past the last. The help's first page (lab_help.h) and `pendulums --help`.
 int labHelpLineCount();
 LabKeyText labHelpLine(int i);
 

@@ -17,6 +17,10 @@ inline constexpr Box angleTrace{352, 182, 447, 265};
 // Row 23, so that rows 24 and 25 stay on the surround for the break prompt.
 inline constexpr Box keyBand{8, 308, 631, 321};
 inline constexpr Box help{8, 14, 631, 293};
+// The help's title row, its lines under it and how to turn it on the box's last row, each from
+// helpColumn to 79.
+inline constexpr int helpTitleRow = 2;
+inline constexpr int helpColumn = 4;
 
 inline constexpr int mapCellWidth = 8, mapCellHeight = 3;
 
@@ -31,6 +35,13 @@ inline constexpr int legendRow = 12;
 inline constexpr int portraitTitleRow = 13;
 inline constexpr int portraitScaleRow = 20;
 inline constexpr int traceLabelColumn = 45;
+// The portrait's and the trace's titles and scales: the title over each box, the scales in
+// portraitScaleRow and the row under it, from portraitScaleColumn to labelsLastColumn, the
+// portrait's under it and the trace's under the trace, the portrait's up line across both.
+inline constexpr int portraitTitleColumn = 33;
+inline constexpr int portraitScaleColumn = 32;
+inline constexpr int traceScaleColumn = 46;
+inline constexpr int labelsLastColumn = 57;
 inline constexpr int readoutColumn = 58;
 inline constexpr int readoutRow = 13;  // to row 21
 // The readout's lines end within the side panel: columns readoutColumn to 79.

@@ -48,4 +48,21 @@ LabPortrait::Point LabPortrait::dot(int i) const {
   return dots_[static_cast<std::size_t>((dotStart_ + i) % dotCount)];
 }
 
+LabPortraitScale LabPortrait::automaticScale() const {
+  double thetaMost = 0, omegaMost = 0;
+  for (int i = 0; i < trailSize_; ++i) {
+    const Point p = trail(i);
+    if (std::fabs(p.theta) > thetaMost) thetaMost = std::fabs(p.theta);
+    if (std::fabs(p.omega) > omegaMost) omegaMost = std::fabs(p.omega);
+  }
+  LabPortraitScale s;
+  s.angle = portraitHalfRangeFor(thetaMost, LabPortraitScale::angleMost);
+  s.angularVelocity = portraitHalfRangeFor(omegaMost, LabPortraitScale::angularVelocityMost);
+  return s;
+}
+
+LabPortraitScale LabPortrait::shownScale(const LabPortraitScale& chosen) const {
+  return chosen.fixed ? chosen : automaticScale();
+}
+
 }  // namespace pendulums

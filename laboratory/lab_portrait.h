@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "laboratory/lab_portrait_scale.h"
 #include "laboratory/lab_state.h"
 
 namespace pendulums {
@@ -32,6 +33,10 @@ class LabPortrait {
   // i = 0 the oldest
   Point trail(int i) const;
   Point dot(int i) const;
+  // The half ranges that hold the whole trail, as an automatic scale shows it.
+  LabPortraitScale automaticScale() const;
+  // The scale a refresh shows: the chosen one when fixed, else the automatic one.
+  LabPortraitScale shownScale(const LabPortraitScale& chosen) const;
 
  private:
   static Point of(const LabState& lab);

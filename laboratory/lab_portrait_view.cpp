@@ -12,34 +12,35 @@ namespace L = lab_layout;
 
 namespace {
 
-// The smallest power of two from 1/64 up to 64 that holds every value of the trail.
-double scaleFor(double largest) {
-  double s = 1.0 / 64;
-  while (s < largest && s < 64) s *= 2;
-  return s;
-}
-
 PointF at(double x, double y) {
   return PointF{static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
 
+void formatLabPortraitLabels(int rod, const LabPortraitScale& s, LabPortraitLabels& out) {
+  const Catalogue::Laboratory& w = words().lab;
+  char angle[16], angularVelocity[16];
+  writeHalfRange(s.angle, angle, sizeof angle);
+  writeHalfRange(s.angularVelocity, angularVelocity, sizeof angularVelocity);
+  std::snprintf(out.title, sizeof out.title, w.portraitTitleFormat, rod + 1);
+  std::snprintf(out.across, sizeof out.across, w.portraitAcrossFormat, angle);
+  std::snprintf(out.up, sizeof out.up, w.portraitUpFormat, angularVelocity,
+                s.fixed ? w.portraitFixed : w.portraitAutomatic);
+}
+
 void drawLabPortrait(Screen& screen, const LabPicture& picture) {
   const LabPortrait& portrait = picture.portrait;
-  double thetaMost = 0, omegaMost = 0;
-  for (int i = 0; i < portrait.trailSize(); ++i) {
-    const LabPortrait::Point p = portrait.trail(i);
-    if (std::fabs(p.theta) > thetaMost) thetaMost = std::fabs(p.theta);
-    if (std::fabs(p.omega) > omegaMost) omegaMost = std::fabs(p.omega);
-  }
-  const double ts = std::fmin(scaleFor(thetaMost), 4.0), os = scaleFor(omegaMost);
+  const LabPortraitScale scale = portrait.shownScale(picture.lab.portraitScale);
+  const double ts = scale.angle, os = scale.angularVelocity;
 
-  char line[48];
-  std::snprintf(line, sizeof line, words().lab.portraitTitleFormat, picture.lab.portraitRod + 1);
-  printAt(screen, L::portraitTitleRow, L::mapLabelColumn, white, line);
-  std::snprintf(line, sizeof line, words().lab.portraitScaleFormat, ts, os);
-  printAt(screen, L::portraitScaleRow, L::mapLabelColumn, lightGrey, line);
+  LabPortraitLabels labels;
+  formatLabPortraitLabels(picture.lab.portraitRod, scale, labels);
+  printAt(screen, L::portraitTitleRow, L::portraitTitleColumn, white, labels.title);
+  // A fixed scale in white, so that it stands out from the automatic grey.
+  const int colour = scale.fixed ? white : lightGrey;
+  printAt(screen, L::portraitScaleRow, L::portraitTitleColumn, colour, labels.across);
+  printAt(screen, L::portraitScaleRow + 1, L::portraitTitleColumn, colour, labels.up);
 
   screen.setViewport(L::portrait.left, L::portrait.top, L::portrait.right, L::portrait.bottom,
                      black, darkGrey);

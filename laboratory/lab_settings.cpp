@@ -110,6 +110,38 @@ bool listMismatch(int count, int links, const char* format, const char* one, con
   return true;
 }
 
+// A half range of the portrait as the screen writes it, "0.125" or "1/8", a power of two from
+// 1/64 to most.
+bool readHalfRange(std::string_view text, double most, double& value) {
+  double v = 0;
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) {
+    if (!readNumber(text, v)) return false;
+  } else {
+    double over = 0;
+    if (text.substr(0, slash) != "1" || !readNumber(text.substr(slash + 1), over)) return false;
+    v = 1 / over;
+  }
+  if (!isPortraitHalfRange(v, most)) return false;
+  value = v;
+  return true;
+}
+
+// "A,W": the portrait's fixed half ranges, the angle's and the angular velocity's.
+bool readPortraitScale(std::string_view text, LabPortraitScale& scale) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  LabPortraitScale read;
+  read.fixed = true;
+  if (!readHalfRange(text.substr(0, comma), LabPortraitScale::angleMost, read.angle) ||
+      !readHalfRange(text.substr(comma + 1), LabPortraitScale::angularVelocityMost,
+                     read.angularVelocity)) {
+    return false;
+  }
+  scale = read;
+  return true;
+}
+
 }  // namespace
 
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
@@ -143,6 +175,11 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
     }
   } else if (name == "length") {
     if (!readRodLength(value, settings.rodCentimetres, error)) return false;
+  } else if (name == "scale" || name == "portrait") {
+    // The address's name and the command line's, where --scale is the renderer's picture size.
+    if (!readPortraitScale(value, settings.portraitScale)) {
+      return refuse(error, name, value, w.notPortraitScale);
+    }
   } else {
     return refuse(error, w.settingsName, name, w.notSetting);
   }
@@ -155,8 +192,8 @@ bool checkLabSettings(const LabSettings& settings, std::string& error) {
                    w.anglesFormat, error)) {
     return false;
   }
-  return !listMismatch(settings.spinCount, settings.links, w.spinMismatchFormat, w.oneSpeedFormat,
-                       w.speedsFormat, error);
+  return !listMismatch(settings.spinCount, settings.links, w.spinMismatchFormat,
+                       w.oneAngularVelocityFormat, w.angularVelocitiesFormat, error);
 }
 
 bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error) {
@@ -179,6 +216,7 @@ bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& 
 LabStart resolveLabStart(const LabSettings& settings) {
   LabStart start;
   start.params.links = settings.links;
+  start.portraitScale = settings.portraitScale;
   start.tilt.fill(0);
   const int n = chainLinks(start.params);
   for (int i = 0; i < n; ++i) start.tilt[static_cast<std::size_t>(i)] = defaultTilt;
@@ -190,7 +228,7 @@ LabStart resolveLabStart(const LabSettings& settings) {
     if (settings.scene < 0) start.state = ChainState{};
     for (int i = 0; i < n; ++i) start.state.theta(i) = start.tilt[static_cast<std::size_t>(i)];
   }
-  // A spin given, over a scene or not, sets the speeds the run starts with.
+  // A spin given, over a scene or not, sets the angular velocities the run starts with.
   if (settings.spinCount == n) {
     for (int i = 0; i < n; ++i) start.state.omega(i) = settings.spin[static_cast<std::size_t>(i)];
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "laboratory/lab_units.h"
+#include "laboratory/lab_portrait_scale.h"
 #include "sim/chain.h"
 
 namespace pendulums {
@@ -33,6 +34,7 @@ struct LabSettings {
   int scene = noScene;                  // 0 to 9
   // The rod length the readout's and the map's physical values are for (rod_length.h).
   double rodCentimetres = LabUnits{}.rodCentimetres;
+  LabPortraitScale portraitScale;       // automatic unless given
 };
 
 // One name=value pair (links, a, w, c, tilt, spin, scene, length). False, with one line in error
@@ -49,12 +51,14 @@ bool checkLabSettings(const LabSettings& settings, std::string& error);
 // checkLabSettings. An empty text is the defaults.
 bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error);
 
-// The start the settings describe: the chain's parameters, its angles and speeds at t = 0.
+// The start the settings describe: the chain's parameters, its angles and angular velocities at t =
+// 0.
 struct LabStart {
   ChainParams params;
   ChainState state;
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
   LabUnits units;
+  LabPortraitScale portraitScale;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

@@ -28,6 +28,8 @@ struct LabState {
   bool paused = false;
   bool stepPending = false;  // one refresh's steps while paused
   bool helpShown = false;
+  int helpPage = 0;  // 0 the first, while the help is shown
+  LabPortraitScale portraitScale;
   int portraitRod = 0;  // 0 to links - 1
   int draggedRod = -1;  // the rod the pointer holds, the chain still; -1 for none
   long long steps = 0;  // Runge-Kutta steps since start-up

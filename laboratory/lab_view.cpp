@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "laboratory/fit_number.h"
+#include "laboratory/lab_help.h"
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_pointer.h"
@@ -50,7 +51,7 @@ void drawLabBackground(Screen& screen) {
 
 void drawLabRefresh(Screen& screen, const LabPicture& picture) {
   if (picture.lab.helpShown) {
-    drawLabHelp(screen);
+    drawLabHelp(screen, picture.lab.helpPage);
     return;
   }
   drawLabTower(screen, picture.lab);
@@ -61,12 +62,15 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
   drawLabReadout(screen, picture.lab);
 }
 
-void drawLabHelp(Screen& screen) {
+void drawLabHelp(Screen& screen, int page) {
   setBox(screen, L::help, black, yellow);
-  const int lines = labHelpLineCount();
+  printAt(screen, L::helpTitleRow, L::helpColumn, yellow, labHelpPageTitle(page).text);
+  const int lines = labHelpPageLineCount(page);
   for (int i = 0; i < lines; ++i) {
-    printAt(screen, 2 + i, 4, i == 0 ? yellow : white, labHelpLine(i).text);
+    printAt(screen, L::helpTitleRow + 1 + i, L::helpColumn, white, labHelpPageLine(page, i).text);
   }
+  printAt(screen, L::helpTitleRow + 1 + labHelpRows, L::helpColumn, lightCyan,
+          labHelpPageFooter(page).text);
 }
 
 namespace {

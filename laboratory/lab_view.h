@@ -1,6 +1,8 @@
 #pragma once
 
 #include "laboratory/fit_number.h"
+#include <cstddef>
+
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
@@ -42,6 +44,17 @@ void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLin
 // digits, trailing zeros kept (8.00, 78.0, 623), as %.Nf.
 NumberStyle physicalStyle(double value);
 void drawLabHelp(Screen& screen);
+// The help's page, 0 the first (lab_help.h), over the panels.
+void drawLabHelp(Screen& screen, int page);
+
+// The portrait's title and its axes' lines for rod `rod` (0 the first) at the scale it shows,
+// and the trace's scale line for its half range, as the screen prints them: each within its
+// room, up to lab_layout::labelsLastColumn.
+struct LabPortraitLabels {
+  char title[32], across[32], up[48];
+};
+void formatLabPortraitLabels(int rod, const LabPortraitScale& shown, LabPortraitLabels& out);
+void formatLabTraceScale(double halfRange, char* out, std::size_t size);
 
 // The map's labels in physical units for the rods' length now: the millimetres of its a labels
 // (0.12 and 0.06) and the hertz of its w labels (0, 40, 80, 120, 160), each fitted to its room.

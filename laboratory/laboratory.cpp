@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "laboratory/lab_clock.h"
+#include "laboratory/lab_help.h"
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
@@ -55,15 +56,20 @@ bool Laboratory::applyKey(const KeyPress& key) {
   const LabCommand k = labCommandForKey(key);
   if (k.action == LabAction::leave) return false;
   if (lab_.helpShown) {
-    // Any key leaves the help, and does nothing else; the help covered the surround too.
-    if (!key.empty()) {
-      lab_.helpShown = false;
-      backgroundDue_ = true;
-    }
+    // A key turns the help's pages or leaves it, and does nothing else.
+    turnHelp(labHelpTurnForKey(key));
     return true;
   }
   if (k.action == LabAction::help) {
     lab_.helpShown = true;
+    lab_.helpPage = 0;
+    return true;
+  }
+  if (k.action == LabAction::switchPortraitScale) {
+    // Fixed holds the scale the portrait shows now, so that what follows is drawn alike.
+    const bool fixed = lab_.portraitScale.fixed;
+    lab_.portraitScale = portrait_.automaticScale();
+    lab_.portraitScale.fixed = !fixed;
     return true;
   }
   const int resets = lab_.resets;
@@ -82,17 +88,27 @@ bool Laboratory::applyKey(const KeyPress& key) {
 
 void Laboratory::applyPointer(const PointerEvent& e) {
   if (lab_.helpShown) {
-    // A tap leaves the help as a key does, so that a touch screen needs no keyboard for it.
-    if (e.kind == PointerEvent::Kind::press) {
-      lab_.helpShown = false;
-      backgroundDue_ = true;
-    }
+    // A tap turns to the next page and leaves after the last, so that a touch screen needs no
+    // keyboard for any of it.
+    if (e.kind == PointerEvent::Kind::press) turnHelp(LabHelpTurn::next);
     return;
   }
   const bool held = lab_.draggedRod >= 0;
   applyLabPointer(lab_, e);
   // Let go, the chain goes on from a new state: the portrait's trace of the old one ends.
   if (held && lab_.draggedRod < 0) portrait_.clear();
+}
+
+void Laboratory::turnHelp(LabHelpTurn turn) {
+  const int page = labHelpPageAfter(lab_.helpPage, turn);
+  if (page >= 0) {
+    lab_.helpPage = page;
+    return;
+  }
+  // The help covered the surround too.
+  lab_.helpShown = false;
+  lab_.helpPage = 0;
+  backgroundDue_ = true;
 }
 
 void Laboratory::run() {

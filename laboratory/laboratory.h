@@ -1,6 +1,7 @@
 #pragma once
 
 #include "laboratory/lab_angle_trace.h"
+#include "laboratory/lab_help.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_settings.h"
@@ -50,6 +51,7 @@ class Laboratory {
   };
 
   void restartMap();
+  void turnHelp(LabHelpTurn turn);
 
   Screen& screen_;
   LabObserver* observer_;

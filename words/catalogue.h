@@ -96,10 +96,16 @@ struct Catalogue {
     const char* legendScenes = "";
     const char* legendNow = "";
 
-    // The phase portrait and the trace of the angles.
-    const char* portraitTitleFormat = "";  // rod
-    const char* portraitScaleFormat = "";  // angle, speed
-    const char* traceScaleFormat = "";     // angle
+    // The phase portrait and the trace of the angles: each box's title and, under them, the
+    // axes' names and half ranges, each a power of two written as laboratory/lab_portrait_scale.h
+    // writes it ("1/8").
+    const char* portraitTitleFormat = "";   // rod
+    const char* portraitAcrossFormat = "";  // the angle's half range
+    const char* portraitUpFormat = "";      // the angular velocity's, then automatic or fixed
+    const char* portraitAutomatic = "";
+    const char* portraitFixed = "";
+    const char* traceTitle = "";        // then each rod's number in its bob's colour
+    const char* traceScaleFormat = "";  // the angle's half range, the seconds across
 
     // Why a setting of the command line or the page's address is refused, after the setting's
     // name and value; the settings' names themselves are not words.
@@ -117,9 +123,10 @@ struct Catalogue {
     const char* oneLinkFormat = "";       // the count
     const char* linksCountFormat = "";    // the count
     const char* notSpin = "";
-    const char* spinMismatchFormat = "";  // the speeds, the links
-    const char* oneSpeedFormat = "";      // the count
-    const char* speedsFormat = "";        // the count
+    const char* spinMismatchFormat = "";        // the angular velocities, the links
+    const char* oneAngularVelocityFormat = "";  // the count
+    const char* angularVelocitiesFormat = "";   // the count
+    const char* notPortraitScale = "";
 
     // In the readout in place of "running" once the state went non-finite, and on the renderer's
     // standard error, the first time and how many in all.
@@ -145,9 +152,18 @@ struct Catalogue {
         labScene, labMoreLinks, labFewerLinks, labAUp, labADown, labAUpLarge, labADownLarge, labWUp,
         labWDown, labWUpLarge, labWDownLarge, labCUp, labCDown, labNextRod, labHelp, labLeave;
     KeyWords labLongerRods, labShorterRods;
+    KeyWords labPortraitScale;
     const char* labHelpTitle = "";
     KeyWords labPointer;
-    const char* labHelpNotes = "";  // lines apart by '\n'
+    // The help's pages after its keys: each part a title and lines apart by '\n', a '\f' where a
+    // new page of it begins; and the last row of every page, how to turn it (the page, the
+    // pages).
+    const char* labHelpReadingTitle = "";
+    const char* labHelpReading = "";
+    const char* labHelpWhyTitle = "";
+    const char* labHelpWhy = "";
+    const char* labHelpPageFormat = "";
+    const char* labHelpLastPageFormat = "";
     KeyWords presentationGoOn, presentationFaster, presentationSlower, presentationFullScreen,
         presentationStop;
   };

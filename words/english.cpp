@@ -105,8 +105,12 @@ constinit const Catalogue english = {
             .legendNow = "+ now",
 
             .portraitTitleFormat = "rod %d phase",
-            .portraitScaleFormat = "angle +-%g  speed +-%g",
-            .traceScaleFormat = "angle +-%g",
+            .portraitAcrossFormat = "\u2192angle \u00b1%s",
+            .portraitUpFormat = "\u2191ang. vel. \u00b1%s, %s",
+            .portraitAutomatic = "auto",
+            .portraitFixed = "fixed",
+            .traceTitle = "angles",
+            .traceScaleFormat = "\u2191\u00b1%s \u2192%d s",
 
             .settingsName = "laboratory",
             .notLinkCount = "is not a whole number from 1 to 5",
@@ -114,7 +118,7 @@ constinit const Catalogue english = {
             .notInRangeFromFormat = "is not a number from %g to %g",
             .notTilt = "is not a list of one to five numbers, T1,T2,...",
             .notScene = "is not a scene number from 0 to 9",
-            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene, length)",
+            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene, length, scale)",
             .notPair = "is not name=value",
             .tiltMismatchFormat = "tilt: %s for %s; give one per link",
             .oneAngleFormat = "%d angle",
@@ -123,8 +127,11 @@ constinit const Catalogue english = {
             .linksCountFormat = "%d links",
             .notSpin = "is not a list of one to five numbers, W1,W2,...",
             .spinMismatchFormat = "spin: %s for %s; give one per link",
-            .oneSpeedFormat = "%d speed",
-            .speedsFormat = "%d speeds",
+            .oneAngularVelocityFormat = "%d angular velocity",
+            .angularVelocitiesFormat = "%d angular velocities",
+            .notPortraitScale = "is not A,W: the portrait's half ranges, powers of two, the "
+                                "angle's from 1/64 to 4, "
+                                "the angular velocity's from 1/64 to 64",
             .lostFormat = "lost at t %s; reset",
             .lostNoticeFormat =
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "
@@ -142,8 +149,7 @@ constinit const Catalogue english = {
             .labStep = {.label = "Step",
                         .title = "One refresh's steps while paused",
                         .helpKeys = ".",
-                        .help = "while paused: one refresh's steps (0.03 time units at pace 1)",
-                        .keyLine = ". step"},
+                        .help = "while paused: one refresh's steps (0.03 time units at pace 1)"},
             .labFaster = {.label = "Faster",
                           .helpKeys = "+ -",
                           .help = "faster, slower: pace 1/16 to 16, by the steps per refresh",
@@ -162,7 +168,7 @@ constinit const Catalogue english = {
                          .help = "back to upright, tilted a little, at rest, t = 0",
                          .keyLine = "r reset"},
             .labScene = {.helpKeys = "0 to 9",
-                         .help = "scene K's a, w, c, angles and speeds",
+                         .help = "scene K's a, w, c, angles and angular velocities",
                          .keyLine = "0-9 scene"},
             .labMoreLinks = {.label = "Links +",
                              .title = "One link more",
@@ -198,7 +204,8 @@ constinit const Catalogue english = {
                            .help = "the next rod in the phase portrait"},
             .labHelp = {.label = "Help",
                         .helpKeys = "F1 ?",
-                        .help = "this help; any key goes back",
+                        .help = "this help, in pages: ? Space PgDn Right or a tap the next,\n"
+                                "PgUp Left the one before; any other key goes back",
                         .keyLine = "? help"},
             .labLeave = {.label = "Leave", .helpKeys = "Esc", .help = "leave"},
             // The rod length's keys.
@@ -208,14 +215,71 @@ constinit const Catalogue english = {
                               .help = "rod length up, down a step: 1 2 5 10 20 50 100 200 500 cm"},
             .labShorterRods = {.label = "Length \u2212",
                                .title = "Shorter rods: the next of 500, 200, 100 ... 1 cm"},
+            .labPortraitScale = {.label = "Scale",
+                                 .title = "The portrait's scale: fixed as it is now, or automatic",
+                                 .helpKeys = "f",
+                                 .help = "the portrait's scale: fixed as it is now, or automatic",
+                                 .keyLine = "f scale"},
             .labHelpTitle = "The laboratory: its keys",
             .labPointer = {.helpKeys = "Pointer",
                            .help = "a tap on the map sets a and w there; drag a bob to tilt its "
                                    "rod"},
-            .labHelpNotes =
-                "The map: green where upright is stable, blue where not, filled coarse to\n"
-                "fine; + is a and w now, circles the scenes, yellow the classical band. The\n"
-                "portrait: angle across, angular velocity up, a yellow dot each period.",
+            .labHelpReadingTitle = "Reading the screen",
+            .labHelpReading =
+                "The map: green where the upright tower is stable, blue where it is not,\n"
+                "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
+                "yellow the classical band, its estimate for small a and large w.\n"
+                "The trace: every rod's angle over the last four seconds, the newest at\n"
+                "the right, each rod in its bob's colour, as the numbers in its title.\n"
+                "The portrait: one rod's angle across, its angular velocity up, over the\n"
+                "same four seconds (p the next rod). A yellow dot at the end of each drive\n"
+                "period marks where the rod then is: the stroboscopic section. Its scale\n"
+                "is automatic (auto) or, after f, fixed where it stood, to compare runs.\n"
+                "largest |mult|: how much a small motion about upright grows or shrinks in\n"
+                "one drive period, the largest modulus of the Floquet multipliers of the\n"
+                "linearised motion. Below 1 small motions die away: 0.99 is about 1 % less\n"
+                "each period; above 1 they grow: 1.17 is about 17 % more each period. With\n"
+                "damping a stable tower's multipliers all lie strictly inside the unit\n"
+                "circle, the largest strictly below 1.\fJust above the band's upper edge \"upright "
+                "unstable\" means a lasting\n"
+                "flutter of a few hundredths of a radian, not a fall.\n"
+                "\"upright stable\" is a verdict on the upright state, for small motions;\n"
+                "the tower's present pose beside it (up, swinging, fallen) says what the\n"
+                "tower is doing now: a knocked or dragged tower can hang under a stable\n"
+                "verdict, and a large push can fall or dance where small ones die away.\n"
+                "Units: rods L cm long and g = 9.81 m/s^2. The model measures lengths in\n"
+                "rods and time in units of sqrt(L/g), 0.143 s for rods of 20 cm: a is in\n"
+                "rod lengths, w in radians per time unit, c per time unit.\n"
+                "Steps: each drive period is n >= 32 equal steps, none over 0.01 time\n"
+                "units, so that each yellow dot falls exactly at a period's end.",
+            .labHelpWhyTitle = "Why does it stay up?",
+            .labHelpWhy =
+                "Upside down, gravity turns a leaning rod further over: with a still pivot\n"
+                "the upright state is unstable. Scene 1 balances exactly upright; scene 2's\n"
+                "tiny push brings the tower down.\n"
+                "Shake the pivot up and down, fast and by a little. The rod's small quick\n"
+                "wobble keeps in step with the pivot's push, and over each period their\n"
+                "effect does not cancel: it turns the rod back towards the line of shaking.\n"
+                "For one rod this averaged effect is Kapitza's effective potential: it\n"
+                "holds the rod up when a^2 w^2 > 2 g L in physical terms (a the amplitude,\n"
+                "w the angular frequency), that is a w > sqrt(2) in the model's units, for\n"
+                "small a. At w 70 that is a above 0.0202: N twice for one rod, then Z\n"
+                "twice (a 0.02) and it falls; r, then a once (a 0.021), and it stays up.\fA chain "
+                "of rods moves in modes, slow and fast, and the vibration must hold\n"
+                "the slowest up without shaking the fastest into resonance: the band.\n"
+                "Below its lower edge the vibration is too weak and the tower falls: scene\n"
+                "3 (a 0.04, w 70), then Z once to a 0.03.\n"
+                "Inside the band the tower recovers from pushes (scenes 3, 5 and 6) unless\n"
+                "it is pushed too far: scene 7, scene 6's push a tenth larger, falls.\n"
+                "Above its upper edge the vibration itself drives a flutter: scene 3, then\n"
+                "A three times and a three times (a 0.073), and the tower keeps fluttering\n"
+                "by about 0.04 radians; at a 0.08 it goes over.\n"
+                "Scene 8 (a 0.06, w 40) is inside the band: its zig-zag start settles into\n"
+                "a lasting dance of about 0.16 radians, though small motions die away.\n"
+                "Scenes 4 and 9 are 3 and 8 again; here - slows the run down instead.",
+            .labHelpPageFormat =
+                "page %d of %d: ? or Space the next, PgUp the one before, any other key back",
+            .labHelpLastPageFormat = "page %d of %d: PgUp the one before, any other key back",
             .presentationGoOn = {.label = "Next",
                                  .help = "any key leaves the title, a panel or a closing screen "
                                          "and ends a scene"},

@@ -30,7 +30,10 @@ void LabFollower::afterRefresh(const LabState& lab) {
   resets_ = lab.resets;
   if (chainLinks(lab.params) != chainLinks(params) || lab.params.a != params.a ||
       lab.params.w != params.w || lab.params.c != params.c || from.v != start.v ||
-      lab.units.rodCentimetres != rodCentimetres) {
+      lab.units.rodCentimetres != rodCentimetres || lab.portraitScale.fixed != portraitScale.fixed ||
+      (lab.portraitScale.fixed &&
+       (lab.portraitScale.angle != portraitScale.angle ||
+        lab.portraitScale.angularVelocity != portraitScale.angularVelocity))) {
     take(lab, from);
   }
 }
@@ -39,6 +42,7 @@ void LabFollower::take(const LabState& lab, const ChainState& from) {
   params = lab.params;
   start = from;
   rodCentimetres = lab.units.rodCentimetres;
+  portraitScale = lab.portraitScale;
   ++version;
 }
 

@@ -36,6 +36,7 @@ class LabFollower final : public LabObserver {
   ChainParams params;
   ChainState start;
   double rodCentimetres = LabUnits{}.rodCentimetres;
+  LabPortraitScale portraitScale;  // written back when fixed
   int version = 0;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
+#include "laboratory/lab_help.h"
 
 using pendulums::page;
 
@@ -22,7 +23,9 @@ PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
 
 // What the laboratory shows: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused, 6 the speed's level, 7 the
 // help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
-// the angular velocities, 20 the portrait's rod, 21 the rod length in centimetres; 0 when no
+// the angular velocities, 20 the portrait's rod, 21 the help's page (0 the first), 22 the help's
+// pages, 23 the portrait's scale fixed, 24 and 25 its half ranges shown when fixed, 26 the rod
+// length in centimetres; 0 when no
 // laboratory runs.
 PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   const pendulums::LabState* lab = page.labFollower.live;
@@ -54,6 +57,22 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   }
   if (i < 10 + pendulums::maxLinks) return s.theta(i - 10);
   if (i < 10 + 2 * pendulums::maxLinks) return s.omega(i - 10 - pendulums::maxLinks);
-  if (i == 20) return lab->portraitRod;
-  return i == 21 ? lab->units.rodCentimetres : 0;
+  switch (i) {
+    case 20:
+      return lab->portraitRod;
+    case 21:
+      return lab->helpPage;
+    case 22:
+      return pendulums::labHelpPageCount();
+    case 23:
+      return lab->portraitScale.fixed ? 1 : 0;
+    case 24:
+      return lab->portraitScale.angle;
+    case 25:
+      return lab->portraitScale.angularVelocity;
+    case 26:
+      return lab->units.rodCentimetres;
+    default:
+      return 0;
+  }
 }

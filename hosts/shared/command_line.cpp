@@ -26,7 +26,8 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin", "length"};
+constexpr std::string_view labOptions[] = {"links", "a", "w",      "c",
+                                           "tilt",  "spin", "length", "portrait"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -141,7 +142,8 @@ const std::string& usageText() {
     std::string t =
         "Usage: pendulums [--scene K] [--window]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
-        "                       [--spin W1,...,WN] [--length CM] [--scene K] [--window]\n"
+        "                       [--spin W1,...,WN] [--length CM] [--portrait A,W]\n"
+        "                       [--scene K] [--window]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -153,8 +155,8 @@ const std::string& usageText() {
         "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
         "stability map, a phase portrait and the keys below. Without options it starts\n"
         "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-        "rest. --scene K takes scene K's a, w, c, angles and speeds first; the others\n"
-        "then apply.\n"
+        "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
+        "the others then apply.\n"
         "  --links N   1 to 5 rods\n"
         "  --a A       pivot amplitude, rod lengths, 0 to 1\n"
         "  --w W       pivot angular frequency, radians per time unit, 0 to 1000\n"
@@ -165,6 +167,10 @@ const std::string& usageText() {
         "              one per link as for --tilt: --spin 0,0,1.5; a reset stills them\n"
         "  --length CM the rod length the readout and the map show values for, 1 to 500\n"
         "              centimetres (default 20); the motion is the same at any length\n"
+        "  --portrait A,W\n"
+        "              the phase portrait's scale fixed: A the angle's half range,\n"
+        "              1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
+        "              --portrait 1/8,0.5; the f key switches it to automatic and back\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

@@ -35,7 +35,7 @@ expect 2 "--c: 'inf'" --lab --c=inf
 expect 2 "--tilt: 2 angles for 3 links; give one per link" --lab --tilt 0.1,0.2
 expect 2 "--tilt: 3 angles for 2 links" --lab --tilt 0.1,0.2,0.3 --links 2
 expect 2 "--tilt: '0.1,,0.2'" --lab --tilt 0.1,,0.2
-expect 2 "--spin: 1 speed for 2 links; give one per link" --lab --links 2 --spin=1
+expect 2 "--spin: 1 angular velocity for 2 links; give one per link" --lab --links 2 --spin=1
 expect 2 "--spin: '1,x'" --lab --spin 1,x
 expect 2 "--spin is only for the laboratory" --spin 0,0,1
 expect 2 "--scene takes a scene number" --lab --scene 10
@@ -48,8 +48,14 @@ expect 2 "--length: '501' is not a number from 1 to 500" --lab --length=501
 expect 2 "--length: '20cm'" --lab --length 20cm
 expect 2 "--length is only for the laboratory" --length 50
 
+expect 2 "^pendulums: --portrait: '0.3,1' is not A,W" --lab --portrait 0.3,1
+expect 2 "--portrait: '8,1' is not A,W" --lab --portrait=8,1
+expect 2 "--portrait: '1'" --lab --portrait 1
+expect 2 "--portrait needs a value" --lab --portrait
+expect 2 "--portrait is only for the laboratory" --portrait 1/8,1/4
+
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "--portrait A,W" "upright" "knock the tower" "Esc       leave"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
@@ -59,6 +65,7 @@ expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
 expect 1 "cannot open the display" --lab --length 1
 expect 1 "cannot open the display" --lab --length=500 --links 5
+expect 1 "cannot open the display" --lab --portrait 1/8,0.25
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

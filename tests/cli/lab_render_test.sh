@@ -1,6 +1,6 @@
 #!/bin/sh
 # pendulums-render --lab as a user runs it: the trajectory's header and rows for each number of
-# links, row 0 the start (the tilt at rest, or scene K's angles and speeds), whole steps per period of
+# links, row 0 the start (the tilt at rest, or scene K's angles and angular velocities), whole steps per period of
 # the pivot (0.01 with it still), the
 # same picture on every run, and bad settings refused on one line with status 2.
 # Usage: lab_render_test.sh RENDERER
@@ -33,7 +33,7 @@ done
 awk -F, 'NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
          { t = $2 }' "$work/still.csv" || fail "still pivot: rows"
 
-# Scene 5's speeds and scene 3's angles (upright), with the tilt left to the scene.
+# Scene 5's angular velocities and scene 3's angles (upright), with the tilt left to the scene.
 "$bin" --lab --scene 5 --frames 1 --trajectory "$work/s5.csv" || fail "scene 5: status $?"
 [ "$(sed -n 2p "$work/s5.csv")" = "0,0,0,0,0,2,-4,2" ] || fail "scene 5: $(sed -n 2p "$work/s5.csv")"
 "$bin" --lab --scene 8 --w 50 --tilt 0.1,0,-0.1 --frames 1 --trajectory "$work/s8.csv" ||
@@ -42,7 +42,7 @@ awk -F, 'NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
   fail "scene 8 with a tilt: $(sed -n 2p "$work/s8.csv")"
 
 # A scene's start given as the page's address writes it, without the scene: a, w, c, the angles
-# (--tilt) and the speeds (--spin) run the same chain and draw the same picture.
+# (--tilt) and the angular velocities (--spin) run the same chain and draw the same picture.
 for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
   "5|--links 4|--a 0.04 --w 70 --c 0.2 --tilt 0,0,0,0 --spin 2,-4,2,0"; do
   k=${pair%%|*}
@@ -66,6 +66,17 @@ for k in 1 2; do
 done
 cmp -s "$work/p1.png" "$work/p2.png" || fail "two runs drew different pictures"
 cmp -s "$work/g1.gif" "$work/g2.gif" || fail "two runs recorded different GIFs"
+
+# A fixed portrait scale, given or keyed, is one picture: --portrait as f fixes it, the same
+# trajectory whatever the scale.
+"$bin" --lab --frames 60 --keys 'f@1' --png "$work/f1.png" --trajectory "$work/f1.csv" ||
+  fail "f: status $?"
+"$bin" --lab --frames 60 --portrait 1/16,0.015625 --png "$work/f2.png" \
+  --trajectory "$work/f2.csv" || fail "--portrait: status $?"
+"$bin" --lab --frames 60 --png "$work/f3.png" --trajectory "$work/f3.csv" || fail "auto: status $?"
+cmp -s "$work/f1.png" "$work/f2.png" || fail "--portrait drew otherwise than f"
+cmp -s "$work/f1.png" "$work/f3.png" && fail "a fixed scale drew as the automatic one"
+cmp -s "$work/f1.csv" "$work/f3.csv" || fail "the portrait's scale changed the motion"
 
 # At the keys' extreme five links from upright leave what the steps can follow: one line on stderr
 # says when, and the trajectory's t goes back to 0 there and nowhere else; lost again and again, a
@@ -98,6 +109,8 @@ for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames
   "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \
   "--lab --spin 1,2 --frames 1 --png $work/x.png" "--spin 1,2,3 --frames 1 --png $work/x.png" \
+  "--lab --portrait 0.1,1 --frames 1 --png $work/x.png" "--portrait 1,1 --frames 1 --png $work/x.png" \
+  "--lab --portrait 1,128 --frames 1 --png $work/x.png" \
   "--lab --frames 1" "--lab --png $work/x.png" "--links 3 --scene 3 --frames 1 --png $work/x.png" \
   "--lab --screen title --png $work/x.png" "--lab --frames 5 --keys a@6 --png $work/x.png"; do
   # shellcheck disable=SC2086

@@ -14,7 +14,8 @@ import { assertSameRaster, outDir, removeWork, webDir } from "./support.mjs";
 // pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
 const R = {
   a: 0, w: 1, c: 2, links: 3, t: 4, paused: 5, speed: 6, help: 7, steps: 8, held: 9,
-  theta: 10, omega: 15, rod: 20, length: 21,
+  theta: 10, omega: 15, rod: 20, helpPage: 21, helpPages: 22, scaleFixed: 23, scaleAngle: 24,
+  scaleAngularVelocity: 25, length: 26,
 };
 // What the laboratory opens with: scene 3's a, w and c, three links.
 const DEFAULTS = { links: 3, a: 0.04, w: 70, c: 0.2 };
@@ -184,7 +185,7 @@ describe("the laboratory in the page", () => {
         return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
       }));
       const [canvas, ...controls] = boxes;
-      assert.equal(controls.length, 27);
+      assert.equal(controls.length, 28);
       for (const b of controls) {
         assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
           b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);
@@ -298,10 +299,20 @@ describe("the laboratory in the page", () => {
     await waitReading(p, "w", 40);
     assert.equal(await reading(p, "a"), 0.06);
     assert.equal(await page.inputValue("#lab-scene"), "");
+    // Help turns the help's pages, and leaves it after the last.
     await click("lab-help");
     await waitReading(p, "help", 1);
+    const pages = await reading(p, "helpPages");
+    for (let page = 1; page < pages; ++page) {
+      await click("lab-help");
+      await waitReading(p, "helpPage", page);
+    }
     await click("lab-help");
     await waitReading(p, "help", 0);
+    await click("lab-scale");
+    await waitReading(p, "scaleFixed", 1);
+    await click("lab-scale");
+    await waitReading(p, "scaleFixed", 0);
     await click("lab-pause");
     await waitReading(p, "paused", 0);
     // Keys reach it as well as the controls.
@@ -372,7 +383,40 @@ describe("the laboratory in the page", () => {
       for (const p of [first, second]) assert.deepEqual(p.errors, []);
     });
 
-  test("a scene loaded in the laboratory puts its angles and speeds in the address", async (t) => {
+  test("by touch alone the help shows every page and goes back; Scale puts the portrait's fixed " +
+    "scale in the address, which opens with it", async (t) => {
+      const p = await open(t, "#lab", { device: PHONE });
+      await p.page.tap("#lab-help");
+      await waitReading(p, "help", 1);
+      const pages = await reading(p, "helpPages");
+      assert.ok(pages >= 3, `${pages} pages`);
+      const at = await onPage(p, 320, 150);
+      for (let page = 1; page < pages; ++page) {
+        await p.page.touchscreen.tap(at.x, at.y);
+        await waitReading(p, "helpPage", page);
+        assert.equal(await reading(p, "help"), 1);
+      }
+      await p.page.touchscreen.tap(at.x, at.y);
+      await waitReading(p, "help", 0);
+      assert.deepEqual(await settings(p), DEFAULTS, "the taps on the help set nothing");
+
+      await p.page.tap("#lab-scale");
+      await waitReading(p, "scaleFixed", 1);
+      const angle = await reading(p, "scaleAngle");
+      const angularVelocity = await reading(p, "scaleAngularVelocity");
+      const fixed = `${DEFAULT_HASH}&scale=${angle},${angularVelocity}`;
+      await waitHash(p, fixed);
+      const again = await open(t, fixed);
+      assert.equal(await reading(again, "scaleFixed"), 1);
+      assert.equal(await reading(again, "scaleAngle"), angle);
+      assert.equal(await reading(again, "scaleAngularVelocity"), angularVelocity);
+      await p.page.tap("#lab-scale");
+      await waitHash(p, DEFAULT_HASH);
+      assert.deepEqual(p.errors, []);
+      assert.deepEqual(again.errors, []);
+    });
+
+  test("a scene loaded in the laboratory puts its angles and angular velocities in the address", async (t) => {
     const p = await open(t, "#lab&links=4&c=0.3");
     await p.page.selectOption("#lab-scene", "5");
     // Scene 5 holds the tower upright and pushes it; the fourth rod starts upright and still.

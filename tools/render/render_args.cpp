@@ -14,7 +14,7 @@ namespace {
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
   bool lab = false;
-  std::string labOption;  // the first of --links, --a, --w, --c, --tilt, --spin, --length given
+  std::string labOption;  // the first of the laboratory's settings given, --links to --portrait
 };
 
 const std::vector<OptionName>& renderOptions() {
@@ -24,7 +24,7 @@ const std::vector<OptionName>& renderOptions() {
       {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
-      {"--tilt", true},     {"--spin", true},  {"--length", true}};
+      {"--tilt", true},     {"--spin", true},  {"--length", true}, {"--portrait", true}};
   return options;
 }
 
@@ -109,7 +109,7 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--lab") {
     given.lab = true;
   } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
-             name == "--tilt" || name == "--spin" || name == "--length") {
+             name == "--tilt" || name == "--spin" || name == "--length" || name == "--portrait") {
     if (given.labOption.empty()) given.labOption = name;
     std::string why;
     if (!setLabValue(args.lab, name.substr(2), value, why)) {
@@ -286,13 +286,15 @@ const char* renderUsage() {
          "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
          "      frames (default 600)\n"
          "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
-         "      [--spin W1,...,WN] [--length CM] --frames N [--keys LIST]\n"
+         "      [--spin W1,...,WN] [--length CM] [--portrait A,W] --frames N\n"
+         "      [--keys LIST]\n"
          "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
          "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
          "      pendulums --help for the settings and the keys); --keys as for --scene,\n"
          "      each key one of the laboratory's; the outputs as for --scene, but the\n"
          "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-         "      it starts with, one row at t = 0 and one after each Runge-Kutta step\n"
+         "      it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
+         "      --portrait fixes the phase portrait's scale, --scale sizes the picture\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"

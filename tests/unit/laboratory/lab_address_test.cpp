@@ -1,5 +1,6 @@
 // The page's address of a laboratory run: written from the settings and the state it started
-// from, read back by parseLabAddress to the same chain at time 0, angles and speeds included.
+// from, read back by parseLabAddress to the same chain at time 0, angles and angular velocities
+// included.
 
 #include "laboratory/lab_address.h"
 

@@ -164,8 +164,8 @@ TEST(LabClock, LongRunsEndAsTheFineReferenceDoes) {
     const LabSection lab = labSection(p, start, c.periods);
     ASSERT_EQ(lab.section.size(), reference.size());
     // Short runs: over the first 20 periods every angle within a fiftieth of the tilt of the
-    // reference's, and so are the portrait's dots, the top rod at t = kT, their speeds within
-    // as much times 1 + a w, the speed the pivot's shaking gives a tilted rod.
+    // reference's, and so are the portrait's dots, the top rod at t = kT, their angular velocities
+    // within as much times 1 + a w, the speed the pivot's shaking gives a tilted rod.
     double early = 0, dotAngle = 0, dotSpeed = 0;
     const int top = c.links - 1;
     ASSERT_EQ(lab.dots.size() + 1, reference.size());

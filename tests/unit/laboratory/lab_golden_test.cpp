@@ -38,19 +38,24 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x2c520207533e22fdu},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x61523f2bafeee136u},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x515e7e1b05e3baa3u},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xdf6f83b94925958cu},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x3348fa4772871fe5u},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0xa06be3e50c53ed69u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0xfba25da7160c7092u},
+     0xde8e391789bc7130u},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0x8676f46f1fe384cfu},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xaf261325f19fbac7u},
+     0x37a694217ab3def3u},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xcac49ec2b15a784bu},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0xa58a9b2fc791bc0bu},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xb14cfddc3ee2075cu},
+     0x6db0322c095d421du},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x6750cae93359b26au},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x38066e43eb397b1eu},
+     0xe046e5b51afaaba0u},
+    // The portrait's scale fixed before a knock takes the rod past it; the help's last page.
+    {"three_links_scale_fixed", 3, 0.04, 70, 0.2, "f@30,]@40", 90, Shows::running,
+     0xaf2119ef3ebf5803u},
+    {"three_links_help_last", 3, 0.04, 70, 0.2, "?@5, @6,?@7,?@8,?@9", 12, Shows::help,
+     0x7464ee8b8cda5236u},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.

@@ -285,9 +285,9 @@ TEST(LabKeyTable, EveryKeyGivesItsRowsCommandAndNoOther) {
   }
 }
 
-// The help fits its box under the title row, and the key map its one line.
+// The keys' help lines fit the help's width (lab_help_test.cpp holds its pages to the box), and
+// the key map its one line.
 TEST(LabKeyTable, TheHelpAndTheKeyLineFitTheScreen) {
-  EXPECT_EQ(labHelpLineCount(), 20);
   for (int i = 0; i < labHelpLineCount(); ++i) {
     const std::size_t width = std::strlen(labHelpLine(i).text);
     EXPECT_GT(width, 0u) << i;

@@ -183,19 +183,31 @@ TEST(LabPointer, ReleasedTheChainGoesOnFromRest) {
   EXPECT_EQ(seen[4].state.v, next->state.v);
 }
 
-TEST(LabPointer, APressAwayFromEveryBobTakesNoRodAndATapLeavesTheHelp) {
+// A touch screen reads every page of the help: each tap turns to the next, the last leaves.
+TEST(LabPointer, APressAwayFromEveryBobTakesNoRodAndTapsTurnTheHelpThenLeaveIt) {
   std::vector<Item> s{at(Kind::press, 20, 280), at(Kind::drag, 200, 30), at(Kind::release, 200, 30),
                       HeadlessHost::press('?'), HeadlessHost::nothing()};
-  tap(s, 300, 200);
+  const int pages = labHelpPageCount();
+  ASSERT_GE(pages, 3);
+  for (int i = 0; i < pages; ++i) tap(s, 300, 200);
   s.push_back(HeadlessHost::nothing());
   LabRun run(LabSettings{}, s);
   run.run();
   const auto& seen = run.watch.refreshes;
   for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(seen[i].steps, seen[i - 1].steps) << i;
   EXPECT_TRUE(seen[4].helpShown);
-  // The tap on the help's place leaves it and sets nothing.
-  EXPECT_FALSE(seen[6].helpShown);
-  EXPECT_EQ(seen[6].params.a, seen[0].params.a);
+  EXPECT_EQ(seen[4].helpPage, 0);
+  for (int i = 1; i < pages; ++i) {
+    // The press turns the page, its release nothing.
+    const auto& pressed = seen[static_cast<std::size_t>(3 + 2 * i)];
+    EXPECT_TRUE(pressed.helpShown) << i;
+    EXPECT_EQ(pressed.helpPage, i);
+  }
+  const auto& left = seen[static_cast<std::size_t>(3 + 2 * pages)];
+  EXPECT_FALSE(left.helpShown);
+  // The taps on the help's place set nothing.
+  EXPECT_EQ(left.params.a, seen[0].params.a);
+  EXPECT_EQ(left.params.w, seen[0].params.w);
 }
 
 // The presentation reads no pointer: a whole run with pointer events in its script shows every

@@ -20,6 +20,7 @@ struct LabWatch : LabObserver {
     int speedLevel = 0;
     ChainParams params;
     bool helpShown = false;
+    int helpPage = 0;
   };
   std::vector<Seen> refreshes;
   std::vector<ChainState> steps;
@@ -30,7 +31,8 @@ struct LabWatch : LabObserver {
   }
   void afterRefresh(const LabState& lab) override {
     refreshes.push_back(
-        Seen{lab.state, lab.steps, lab.paused, lab.speedLevel, lab.params, lab.helpShown});
+        Seen{lab.state, lab.steps, lab.paused, lab.speedLevel, lab.params, lab.helpShown,
+             lab.helpPage});
   }
 };
 

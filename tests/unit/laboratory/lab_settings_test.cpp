@@ -189,7 +189,8 @@ TEST(LabSettings, SceneFirstThenTheOtherValues) {
   EXPECT_EQ(start.tilt[2], 0.3);
 }
 
-// A spin sets the start's speeds, over a scene's or from rest, and leaves the angles alone.
+// A spin sets the start's angular velocities, over a scene's or from rest, and leaves the angles
+// alone.
 TEST(LabSettings, SpinSetsTheStartingSpeeds) {
   LabSettings s;
   std::string error;
@@ -210,10 +211,10 @@ TEST(LabSettings, SpinSetsTheStartingSpeeds) {
 
   LabSettings mismatch;
   EXPECT_FALSE(parseLabAddress("spin=1,2", mismatch, error));
-  EXPECT_EQ(error, "spin: 2 speeds for 3 links; give one per link");
+  EXPECT_EQ(error, "spin: 2 angular velocities for 3 links; give one per link");
   LabSettings one;
   EXPECT_FALSE(parseLabAddress("links=2&spin=1", one, error));
-  EXPECT_EQ(error, "spin: 1 speed for 2 links; give one per link");
+  EXPECT_EQ(error, "spin: 1 angular velocity for 2 links; give one per link");
 }
 
 // Loading a scene stores its row: what the row leaves out is upright and at rest, as the

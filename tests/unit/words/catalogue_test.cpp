@@ -96,8 +96,12 @@ constexpr Entry entries[] = {
     TEXT(lab.legendScenes),
     TEXT(lab.legendNow),
     FORMAT(lab.portraitTitleFormat, "d"),
-    FORMAT(lab.portraitScaleFormat, "gg"),
-    FORMAT(lab.traceScaleFormat, "g"),
+    FORMAT(lab.portraitAcrossFormat, "s"),
+    FORMAT(lab.portraitUpFormat, "ss"),
+    TEXT(lab.portraitAutomatic),
+    TEXT(lab.portraitFixed),
+    TEXT(lab.traceTitle),
+    FORMAT(lab.traceScaleFormat, "sd"),
     TEXT(lab.settingsName),
     TEXT(lab.notLinkCount),
     FORMAT(lab.notInRangeFormat, "g"),
@@ -113,8 +117,9 @@ constexpr Entry entries[] = {
     FORMAT(lab.linksCountFormat, "d"),
     TEXT(lab.notSpin),
     FORMAT(lab.spinMismatchFormat, "ss"),
-    FORMAT(lab.oneSpeedFormat, "d"),
-    FORMAT(lab.speedsFormat, "d"),
+    FORMAT(lab.oneAngularVelocityFormat, "d"),
+    FORMAT(lab.angularVelocitiesFormat, "d"),
+    TEXT(lab.notPortraitScale),
     FORMAT(lab.lostFormat, "s"),
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),
@@ -231,10 +236,12 @@ TEST(Catalogue, EnglishFormatsGiveTheLaboratorysLines) {
   is("  7%");
   std::snprintf(line, sizeof line, w.portraitTitleFormat, 2);
   is("rod 2 phase");
-  std::snprintf(line, sizeof line, w.portraitScaleFormat, 0.0625, 0.25);
-  is("angle +-0.0625  speed +-0.25");
-  std::snprintf(line, sizeof line, w.traceScaleFormat, 4.0);
-  is("angle +-4");
+  std::snprintf(line, sizeof line, w.portraitAcrossFormat, "1/16");
+  is("\u2192angle \u00b11/16");
+  std::snprintf(line, sizeof line, w.portraitUpFormat, "64", w.portraitFixed);
+  is("\u2191ang. vel. \u00b164, fixed");
+  std::snprintf(line, sizeof line, w.traceScaleFormat, "4", 4);
+  is("\u2191\u00b14 \u21924 s");
 }
 
 }  // namespace
