@@ -19,6 +19,8 @@ enum class LabAction {
   moreLinks,
   fewerLinks,
   nextPortraitRod,
+  compareOnOff,  // the compare view's two towers (lab_compare.h)
+  chooseTower,   // which of them the a, w keys and the map set
   help,
   leave,
 };

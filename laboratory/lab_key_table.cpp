@@ -39,6 +39,9 @@ constexpr LabKeyRow rows[] = {
     {change(LabSetting::c, 1), "c", 0, {"lab-c-up", 16, "C", &K::labCUp}},
     {change(LabSetting::c, -1), "v", 0, {"lab-c-down", 15, "V", &K::labCDown}},
     {act(LabAction::nextPortraitRod), "p", 0, {"lab-rod", 19, "P", &K::labNextRod}},
+    // The compare view.
+    {act(LabAction::compareOnOff), "t", 0, {"lab-compare", 30, "T", &K::labCompare}},
+    {act(LabAction::chooseTower), "o", 0, {"lab-choose-tower", 31, "O", &K::labChooseTower}},
     {act(LabAction::help), "?", scanF1, {"lab-help", 21, "F1 ?", &K::labHelp}},
     {act(LabAction::leave), "\x1b", 0, {"lab-leave", 24, "Escape", &K::labLeave}},
 };

@@ -118,6 +118,25 @@ struct Catalogue {
     const char* lostFormat = "";             // t
     const char* lostNoticeFormat = "";       // t
     const char* lostAgainNoticeFormat = "";  // how many times, the last t
+
+    // The tower panel: its title, the line of a scene loaded (its number, a, w, c) and what
+    // each scene shows, 28 characters at most; the compare view's halves: each title (a, w, each
+    // fitted), its verdict (the largest multiplier's modulus, fitted) and its pose now.
+    const char* towerTitleOneLinkFormat = "";  // links
+    const char* towerTitleFormat = "";         // links
+    const char* sceneLineFormat = "";          // scene, a, w, c
+    const char* sceneShows[10] = {};           // as the show's three rods do it
+    const char* sceneOtherLinks = "";          // in their place for any other number of links
+    const char* firstTowerTitleFormat = "";    // a, w
+    const char* secondTowerTitleFormat = "";   // a, w
+    const char* towerStableFormat = "";        // modulus
+    const char* towerUnstableFormat = "";      // modulus
+    const char* modulusInfinite = "";
+    const char* modulusNone = "";
+    const char* poseUp = "";
+    const char* poseSwinging = "";
+    const char* poseFallen = "";
+    const char* notCompare = "";
   } lab{};
 
   // The words of one row of a mode's key table: the page's button and its tip, and the help's
@@ -136,6 +155,7 @@ struct Catalogue {
     KeyWords labPause, labStep, labFaster, labSlower, labKnockLeft, labKnockRight, labReset,
         labScene, labMoreLinks, labFewerLinks, labAUp, labADown, labAUpLarge, labADownLarge, labWUp,
         labWDown, labWUpLarge, labWDownLarge, labCUp, labCDown, labNextRod, labHelp, labLeave;
+    KeyWords labCompare, labChooseTower;
     const char* labHelpTitle = "";
     KeyWords labPointer;
     const char* labHelpNotes = "";  // lines apart by '\n'

@@ -26,7 +26,7 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin"};
+constexpr std::string_view labOptions[] = {"links", "a", "w", "c", "tilt", "spin", "a2", "w2"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -81,6 +81,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
       line.mode.lab = true;
+      continue;
+    }
+    if (arg == "--compare") {
+      line.mode.labSettings.compare = true;
+      if (firstLabOption.empty()) firstLabOption = arg;
       continue;
     }
     if (const std::string_view name = labOption(arg); !name.empty()) {
@@ -142,6 +147,7 @@ const std::string& usageText() {
         "Usage: pendulums [--scene K] [--window]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
         "                       [--spin W1,...,WN] [--scene K] [--window]\n"
+        "                       [--compare [--a2 A] [--w2 W]]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -163,6 +169,11 @@ const std::string& usageText() {
         "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
         "  --spin LIST the rods' angular velocities at the start, radians per time unit,\n"
         "              one per link as for --tilt: --spin 0,0,1.5; a reset stills them\n"
+        "  --compare   two towers side by side from the same start, the second on a pivot\n"
+        "              of its own a and w (key t turns it on and off, o chooses the tower\n"
+        "              the a, w keys and the map set); a scene gives the second a = 0\n"
+        "  --a2 A      the second tower's a, 0 to 1 (default 0: a still pivot)\n"
+        "  --w2 W      the second tower's w, 0 to 1000 (default the first's)\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

@@ -41,8 +41,9 @@ awk -F, 'NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
 [ "$(sed -n 2p "$work/s8.csv")" = "0,0,0.10000000000000001,0,-0.10000000000000001,0,0,0" ] ||
   fail "scene 8 with a tilt: $(sed -n 2p "$work/s8.csv")"
 
-# A scene's start given as the page's address writes it, without the scene: a, w, c, the angles
-# (--tilt) and the speeds (--spin) run the same chain and draw the same picture.
+# A scene's start given as the page's address writes it: a, w, c, the angles (--tilt) and the
+# speeds (--spin) run the same chain; with the scene named too, as the address names it while
+# the tower panel shows the scene's line, they draw the same picture.
 for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
   "5|--links 4|--a 0.04 --w 70 --c 0.2 --tilt 0,0,0,0 --spin 2,-4,2,0"; do
   k=${pair%%|*}
@@ -53,10 +54,13 @@ for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
   "$bin" --lab --scene "$k" $links --frames 120 --trajectory "$work/k$k.csv" --png "$work/k$k.png" ||
     fail "scene $k: status $?"
   # shellcheck disable=SC2086
-  "$bin" --lab $links $given --frames 120 --trajectory "$work/g$k.csv" --png "$work/g$k.png" ||
+  "$bin" --lab $links $given --frames 120 --trajectory "$work/g$k.csv" ||
     fail "scene $k's settings: status $?"
   cmp -s "$work/k$k.csv" "$work/g$k.csv" || fail "scene $k's settings: another trajectory"
-  cmp -s "$work/k$k.png" "$work/g$k.png" || fail "scene $k's settings: another picture"
+  # shellcheck disable=SC2086
+  "$bin" --lab $links $given --scene "$k" --frames 120 --png "$work/h$k.png" ||
+    fail "scene $k's address: status $?"
+  cmp -s "$work/k$k.png" "$work/h$k.png" || fail "scene $k's address: another picture"
 done
 
 # The same settings and keys give the same picture and GIF, byte for byte.

@@ -14,7 +14,8 @@ namespace {
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
   bool lab = false;
-  std::string labOption;  // the first of --links, --a, --w, --c, --tilt and --spin given
+  std::string labOption;  // the first of --links, --a, --w, --c, --tilt, --spin, --compare, --a2
+                          // and --w2 given
 };
 
 const std::vector<OptionName>& renderOptions() {
@@ -24,7 +25,8 @@ const std::vector<OptionName>& renderOptions() {
       {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
-      {"--tilt", true},     {"--spin", true}};
+      {"--tilt", true},     {"--spin", true},  {"--compare", false},
+      {"--a2", true},       {"--w2", true}};
   return options;
 }
 
@@ -108,8 +110,11 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     }
   } else if (name == "--lab") {
     given.lab = true;
+  } else if (name == "--compare") {
+    if (given.labOption.empty()) given.labOption = name;
+    args.lab.compare = true;
   } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
-             name == "--tilt" || name == "--spin") {
+             name == "--tilt" || name == "--spin" || name == "--a2" || name == "--w2") {
     if (given.labOption.empty()) given.labOption = name;
     std::string why;
     if (!setLabValue(args.lab, name.substr(2), value, why)) {
@@ -293,6 +298,11 @@ const char* renderUsage() {
          "      each key one of the laboratory's; the outputs as for --scene, but the\n"
          "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
          "      it starts with, one row at t = 0 and one after each Runge-Kutta step\n"
+         "      --compare [--a2 A] [--w2 W]  two towers, as pendulums --lab --compare; the\n"
+         "      PNG and GIF show both, and the trajectory's rows, still one after each step\n"
+         "      of the first tower, go on with second_t,second_theta1,...,second_omegaN: the\n"
+         "      second tower as it stands then, its steps taken in turn with the first's by\n"
+         "      the time they end at\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"

@@ -25,7 +25,7 @@ namespace pendulums::test {
 namespace {
 
 // What a set-up is there to show, checked on the run so that the table keeps its meaning.
-enum class Shows { running, paused, help, mapHalf, mapFull };
+enum class Shows { running, paused, help, mapHalf, mapFull, compare };
 
 struct LabSetup {
   const char* name;
@@ -38,19 +38,22 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xffcbe696c7a04a6cu},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xef466a963beaaaaeu},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x4e5d2d0207a46642u},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x0838a483510dd6afu},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x6bfbd79c535ccfd4u},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0xfdcf778909351a32u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0x8542a324087324f7u},
+     0x554a3ec6cdd623c4u},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0xef211fe493e054a6u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x397214134b68d0c8u},
+     0xa5caca2ba4cd91d6u},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x4c07a92679b1d284u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0x8b97cc8483c44013u},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x7110b4e501448a2bu},
+     0xc68145df309ff529u},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x691737242d282566u},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x83cdff58472efa54u},
+     0x04416a5d70c70215u},
+    // The still pivot beside the vibrated one, the second tower chosen and its a raised.
+    {"compare_still_beside_vibrated", 3, 0.04, 70, 0.2, "t@1,o@60,A@61", 150, Shows::compare,
+     0xb1fc4b39a08118d7u},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.
@@ -126,6 +129,9 @@ void expectShows(const LabSetup& s, const Laboratory& lab) {
       break;
     case Shows::mapFull:
       EXPECT_TRUE(lab.map().complete());
+      break;
+    case Shows::compare:
+      EXPECT_TRUE(lab.compare().on);
       break;
   }
 }

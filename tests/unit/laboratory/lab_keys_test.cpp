@@ -252,7 +252,8 @@ TEST(LabKeyTable, EveryKeyGivesItsRowsCommandAndNoOther) {
 
 // The help fits its box under the title row, and the key map its one line.
 TEST(LabKeyTable, TheHelpAndTheKeyLineFitTheScreen) {
-  EXPECT_EQ(labHelpLineCount(), 20);
+  // Rows 2 to 22, above the key band.
+  EXPECT_EQ(labHelpLineCount(), 21);
   for (int i = 0; i < labHelpLineCount(); ++i) {
     const std::size_t width = std::strlen(labHelpLine(i).text);
     EXPECT_GT(width, 0u) << i;
