@@ -12,7 +12,19 @@ namespace pendulums {
 // `start` is the chain's state at time 0, the run's first. Each number has the fewest digits
 // that read back as the same double. Returns the length written, the text ended by a null, or 0
 // when `size` is too small for it. Allocates nothing.
+// What the address carries beside the first tower: the scene whose line the tower panel shows
+// ("&scene=K", so that a copy shows it too; the other values already give the scene's start),
+// and the compare view when on ("&compare=1", then "&a2=A" unless 0 and "&w2=W" unless the
+// first tower's w).
+struct LabAddressExtras {
+  int scene = -1;
+  bool compare = false;
+  double a2 = 0, w2 = 0;
+
+  bool operator==(const LabAddressExtras&) const = default;
+};
+
 std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
-                            std::size_t size);
+                            std::size_t size, const LabAddressExtras& extras = {});
 
 }  // namespace pendulums

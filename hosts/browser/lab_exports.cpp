@@ -54,8 +54,8 @@ PENDULUMS_EXPORT("pendulums_lab_settings_version") int pendulumsLabSettingsVersi
 // started from, into the lab address; returns its length.
 PENDULUMS_EXPORT("pendulums_lab_address") int pendulumsLabAddress() {
   const pendulums::LabFollower& f = page.labFollower;
-  return static_cast<int>(
-      pendulums::writeLabAddress(f.params, f.start, page.labAddress, sizeof page.labAddress));
+  return static_cast<int>(pendulums::writeLabAddress(f.params, f.start, page.labAddress,
+                                                     sizeof page.labAddress, f.extras));
 }
 
 PENDULUMS_EXPORT("pendulums_lab_address_text") char* pendulumsLabAddressText() {

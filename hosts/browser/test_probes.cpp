@@ -4,6 +4,7 @@
 
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
+#include "laboratory/lab_compare.h"
 
 using pendulums::page;
 
@@ -22,7 +23,8 @@ PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
 
 // What the laboratory shows: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused, 6 the speed's level, 7 the
 // help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
-// the angular velocities, 20 the portrait's rod; 0 when no laboratory runs.
+// the angular velocities, 20 the portrait's rod, 21 the compare view on, 22 its chosen tower, 23
+// and 24 its second tower's a and w, 25 to 29 that tower's angles; 0 when no laboratory runs.
 PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   const pendulums::LabState* lab = page.labFollower.live;
   if (lab == nullptr || i < 0) return 0;
@@ -53,5 +55,20 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   }
   if (i < 10 + pendulums::maxLinks) return s.theta(i - 10);
   if (i < 10 + 2 * pendulums::maxLinks) return s.omega(i - 10 - pendulums::maxLinks);
-  return i == 20 ? lab->portraitRod : 0;
+  if (i == 20) return lab->portraitRod;
+  const pendulums::LabCompare* compare = page.labFollower.liveCompare;
+  if (compare == nullptr) return 0;
+  switch (i) {
+    case 21:
+      return compare->on ? 1 : 0;
+    case 22:
+      return compare->chosen;
+    case 23:
+      return compare->second.params.a;
+    case 24:
+      return compare->second.params.w;
+    default:
+      break;
+  }
+  return i < 25 + pendulums::maxLinks ? compare->second.state.theta(i - 25) : 0;
 }

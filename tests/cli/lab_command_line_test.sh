@@ -43,9 +43,16 @@ expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60
 expect 2 "unknown option '--lab=1'" --lab=1
 expect 2 "see 'pendulums --help'" --lab --a x
+expect 2 "^pendulums: --a2: '1.5' is not a number from 0 to 1" --lab --compare --a2 1.5
+expect 2 "--w2: '-1' is not a number from 0 to 1000" --lab --w2 -1
+expect 2 "--a2 needs a value" --lab --compare --a2
+expect 2 "--compare is only for the laboratory" --compare
+expect 2 "--w2 is only for the laboratory" --w2 60
+expect 2 "unknown option '--compare=1'" --lab --compare=1
 
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" \
+  "Esc       leave" "--compare [--a2 A] [--w2 W]" "t o       two towers"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
@@ -53,6 +60,7 @@ expect 1 "cannot open the display" --lab
 expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
 expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
+expect 1 "cannot open the display" --lab --compare --a2 1 --w2=1000 --scene 3
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

@@ -88,7 +88,26 @@ grep -q "^pendulums-render: at t = 0.04 the motion left what the integrator can 
 [ "$(wc -l <"$work/most.err")" -eq 2 ] && grep -q "lost [0-9]* times in all" "$work/most.err" ||
   fail "most: stderr $(cat "$work/most.err")"
 
-for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
+# Two towers: the CSV's rows are the first tower's, as without them, then the second tower's
+# time, angles and speeds; the second, on its still pivot, steps 0.01 and keeps within one of
+# its steps of the first's time. Its start is the first's.
+"$bin" --lab --compare --frames 20 --trajectory "$work/c.csv" --png "$work/c.png" \
+  --gif "$work/c.gif" || fail "compare: status $?"
+[ "$(head -1 "$work/c.csv")" = "step,t,theta1,theta2,theta3,omega1,omega2,omega3,second_t,second_theta1,second_theta2,second_theta3,second_omega1,second_omega2,second_omega3" ] ||
+  fail "compare: header $(head -1 "$work/c.csv")"
+cut -d, -f1-8 "$work/c.csv" | tail -n +2 >"$work/c-first.csv"
+tail -n +2 "$work/t3.csv" | cmp -s - "$work/c-first.csv" || fail "compare: the first tower's rows"
+awk -F, 'NR == 2 { for (i = 3; i <= 8; ++i) if ($i != $(i + 7)) exit 1 }
+         NR > 1 { if (NF != 15) exit 1; d = $2 - $9; if (d < -0.0100001 || d > 0.0100001) exit 1 }
+         NR > 1 && $9 != s { if (s != "" && ($9 - s < 0.0099999 || $9 - s > 0.0100001)) exit 1; s = $9 }' \
+  "$work/c.csv" || fail "compare: the second tower's columns"
+"$bin" --lab --frames 20 --png "$work/one.png" || fail "one tower: status $?"
+! cmp -s "$work/c.png" "$work/one.png" || fail "compare: the picture of one tower"
+[ -s "$work/c.gif" ] || fail "compare: no GIF"
+
+for bad in "--lab --compare --a2 2 --frames 1 --png $work/x.png" \
+  "--lab --w2 -5 --frames 1 --png $work/x.png" "--compare --frames 1 --png $work/x.png" \
+  "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
   "--lab --a 5 --w 160 --frames 1 --png $work/x.png" "--lab --c -1 --frames 1 --png $work/x.png" \
   "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \

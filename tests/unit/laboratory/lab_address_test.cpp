@@ -147,9 +147,39 @@ TEST(LabAddress, TheLongestFitsThePagesBuffer) {
   ChainState s;
   for (int i = 0; i < maxLinks; ++i) s.theta(i) = s.omega(i) = p.a;
   char text[512];
-  const std::size_t n = writeLabAddress(p, s, text, sizeof text);
-  EXPECT_GT(n, 300u);
+  const LabAddressExtras longest{9, true, p.a, 1.2345678901234567e-300};
+  const std::size_t n = writeLabAddress(p, s, text, sizeof text, longest);
+  EXPECT_GT(n, 400u);
   EXPECT_EQ(n, std::strlen(text));
+}
+
+// The scene line shown and the compare view ride along: the scene after the start's own values,
+// so that the copy's start is the same and shows the line; the compare view only when on, its
+// a2 and w2 only away from their defaults (0 and the first's w).
+TEST(LabAddress, TheSceneShownAndTheCompareViewReadBack) {
+  struct Case {
+    LabAddressExtras extras;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {{8, false, 0.5, 1}, "&tilt=0.06,-0.1,0.04&scene=8"},
+      {{-1, true, 0, 40}, "&tilt=0.06,-0.1,0.04&compare=1"},
+      {{8, true, 0.011, 70}, "&tilt=0.06,-0.1,0.04&scene=8&compare=1&a2=0.011&w2=70"},
+  };
+  const LabStart scene8 = resolveLabStart(LabSettings{.scene = 8});
+  for (const Case& c : cases) {
+    char text[256];
+    ASSERT_GT(writeLabAddress(scene8.params, scene8.state, text, sizeof text, c.extras), 0u);
+    EXPECT_EQ(std::string(text), std::string("links=3&a=0.06&w=40&c=0.2") + c.tail);
+    const LabStart again = readBack(text);
+    EXPECT_EQ(again.state.v, scene8.state.v) << text;
+    EXPECT_EQ(again.scene, c.extras.scene) << text;
+    EXPECT_EQ(again.compare, c.extras.compare) << text;
+    if (c.extras.compare) {
+      EXPECT_EQ(again.a2, c.extras.a2) << text;
+      EXPECT_EQ(again.w2, c.extras.w2) << text;
+    }
+  }
 }
 
 TEST(LabAddress, TooSmallABufferWritesNothing) {
