@@ -32,19 +32,19 @@ void drawTowerIn(Screen& screen, const LabState& lab, const L::Box& box) {
   drawChainTower(screen, lab.state, lab.params, w.radii);
 }
 
-// A format with two numbers, each fitted: as their style writes them when both fit the width
-// left, else each in half of it.
-void fitTwo(char (&line)[48], const char* format, double first, double second, int width) {
-  char empty[48], a[48], b[48];
+// A half's title, "+ a A w W" in its width: both numbers as their style writes them when they
+// fit, else w in what leaves a three characters, or four (1e-4) where a needs them, and a in
+// the rest.
+void fitTitle(char (&line)[48], const char* format, double a, double w, int width) {
+  char empty[48], aText[48], wText[48];
   std::snprintf(empty, sizeof empty, format, "", "");
   const int room = width - static_cast<int>(std::strlen(empty));
-  const int aLength = fitNumber(a, sizeof a, first, room, settingStyle);
-  const int bLength = fitNumber(b, sizeof b, second, room, settingStyle);
-  if (aLength + bLength > room) {
-    fitNumber(a, sizeof a, first, room / 2, settingStyle);
-    fitNumber(b, sizeof b, second, room - room / 2, settingStyle);
+  for (int leastForA = 3; leastForA <= 4; ++leastForA) {
+    const int wLength = fitNumber(wText, sizeof wText, w, room - leastForA, settingStyle);
+    fitNumber(aText, sizeof aText, a, room - wLength, settingStyle);
+    if (aText[0] != '#') break;
   }
-  std::snprintf(line, sizeof line, format, a, b);
+  std::snprintf(line, sizeof line, format, aText, wText);
 }
 
 void verdictLine(char (&line)[48], const ChainFloquetResult& verdict) {
@@ -79,8 +79,8 @@ void drawHalf(Screen& screen, const LabState& tower, int k, bool chosen) {
   const Catalogue::Laboratory& w = words().lab;
   const int column = L::towerHalfColumn[k];
   char line[48];
-  fitTwo(line, k == 0 ? w.firstTowerTitleFormat : w.secondTowerTitleFormat, tower.params.a,
-         tower.params.w, L::towerHalfWidth);
+  fitTitle(line, k == 0 ? w.firstTowerTitleFormat : w.secondTowerTitleFormat, tower.params.a,
+           tower.params.w, L::towerHalfWidth);
   printAt(screen, L::towerTitleRow, column, chosen ? yellow : lightGrey, line);
   drawTowerIn(screen, tower, L::towerHalf[k]);
   verdictLine(line, tower.verdict);
