@@ -32,11 +32,13 @@ LabState makeLabState(const LabStart& start) {
   lab.portraitRod = chainLinks(lab.params) - 1;
   lab.verdict = computeChainFloquet(lab.params);
   lab.units = start.units;
+  lab.sceneShown = start.scene;
   return lab;
 }
 
 void resetLab(LabState& lab) {
   lab.lostAt = -1;
+  lab.sceneShown = -1;
   lab.state = ChainState{};
   const int n = chainLinks(lab.params);
   for (int i = 0; i < n; ++i) lab.state.theta(i) = lab.tilt[static_cast<std::size_t>(i)];
@@ -79,6 +81,8 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
     case LabAction::switchPortraitScale:
     case LabAction::help:
     case LabAction::leave:
+    case LabAction::compareOnOff:  // the compare view's own (lab_compare.h)
+    case LabAction::chooseTower:
       break;
     case LabAction::pauseOrResume:
       lab.paused = !lab.paused;
@@ -151,6 +155,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
   if (change.point || change.map) {
     lab.verdict = computeChainFloquet(p);
     lab.lostAt = -1;
+    lab.sceneShown = action == LabAction::loadScene ? command.scene : -1;
   }
   return change;
 }
@@ -160,6 +165,7 @@ LabChange setLabPoint(LabState& lab, double a, double w) {
   lab.params.w = moved(w, wSmallStep, 0, wMost);
   lab.verdict = computeChainFloquet(lab.params);
   lab.lostAt = -1;
+  lab.sceneShown = -1;
   LabChange change;
   change.point = true;
   return change;

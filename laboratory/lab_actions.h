@@ -22,6 +22,8 @@ enum class LabAction {
   longerRods,   // the rod length the values are shown for, a step up
   shorterRods,  // and down
   switchPortraitScale,  // fixed where it stands, or automatic: the laboratory's, from the portrait
+  compareOnOff,  // the compare view's two towers (lab_compare.h)
+  chooseTower,   // which of them the a, w keys and the map set
   help,
   leave,
 };

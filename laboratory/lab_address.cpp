@@ -72,8 +72,7 @@ bool atRest(const ChainState& start, int links) {
 }  // namespace
 
 std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, char* out,
-                            std::size_t size, double rodCentimetres,
-                            const LabPortraitScale& portrait) {
+                            std::size_t size, const LabAddressExtras& extras) {
   if (out == nullptr || size == 0) return 0;
   Text text{out, size};
   out[0] = 0;
@@ -89,15 +88,31 @@ std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, 
   text.addNumber(params.c);
   if (!anglesAreDefault(start, links)) text.addList("&tilt=", start, links, false);
   if (!atRest(start, links)) text.addList("&spin=", start, links, true);
-  if (rodCentimetres != LabUnits{}.rodCentimetres) {
+  if (extras.rodCentimetres != LabUnits{}.rodCentimetres) {
     text.add("&length=");
-    text.addNumber(rodCentimetres);
+    text.addNumber(extras.rodCentimetres);
   }
-  if (portrait.fixed) {
+  if (extras.portrait.fixed) {
     text.add("&scale=");
-    text.addNumber(portrait.angle);
+    text.addNumber(extras.portrait.angle);
     text.add(",");
-    text.addNumber(portrait.angularVelocity);
+    text.addNumber(extras.portrait.angularVelocity);
+  }
+  if (extras.scene >= 0 && extras.scene <= 9) {
+    const char scene[2] = {static_cast<char>('0' + extras.scene), 0};
+    text.add("&scene=");
+    text.add(scene);
+  }
+  if (extras.compare) {
+    text.add("&compare=1");
+    if (extras.a2 != 0) {
+      text.add("&a2=");
+      text.addNumber(extras.a2);
+    }
+    if (extras.w2 != params.w) {
+      text.add("&w2=");
+      text.addNumber(extras.w2);
+    }
   }
   if (!text.fits) {
     out[0] = 0;

@@ -111,4 +111,37 @@ void advanceLabRefresh(LabState& lab, LabObserver* observer) {
   lab.timeOwed = 0;
 }
 
+void advanceLabRefreshPair(LabState& first, LabObserver* observer, LabState& second) {
+  LabState* towers[2] = {&first, &second};
+  int taken[2] = {0, 0};
+  bool done[2] = {false, false};
+  for (LabState* lab : towers) {
+    const int level = std::clamp(lab->speedLevel, LabState::slowestLevel, LabState::fastestLevel);
+    lab->timeOwed += std::ldexp(labTimePerRefresh, level);
+  }
+  for (;;) {
+    StepPlan plans[2];
+    for (int k = 0; k < 2; ++k) {
+      LabState& lab = *towers[k];
+      if (done[k]) continue;
+      if (taken[k] == labMostStepsPerRefresh) {
+        lab.timeOwed = 0;
+        done[k] = true;
+        continue;
+      }
+      plans[k] = planStep(lab);
+      done[k] = plans[k].dt > lab.timeOwed + sliver * plans[k].dt;
+    }
+    if (done[0] && done[1]) return;
+    // The step that ends sooner in model time goes first, the first tower's on a tie.
+    const int k =
+        done[1] || (!done[0] && first.state.t() + plans[0].dt <= second.state.t() + plans[1].dt)
+            ? 0
+            : 1;
+    takeStep(*towers[k], plans[k], k == 0 ? observer : nullptr);
+    towers[k]->timeOwed -= plans[k].dt;
+    ++taken[k];
+  }
+}
+
 }  // namespace pendulums

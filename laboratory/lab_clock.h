@@ -29,6 +29,11 @@ double labStepLength(const ChainParams& p);
 // upright at once, so that the observer, when given, sees only finite states.
 void advanceLabRefresh(LabState& lab, LabObserver* observer);
 
+// Two towers' refreshes, each by its own clock as advanceLabRefresh takes it, their steps
+// interleaved in the order of the model time they end at, so that the observer of the first
+// tower's steps finds the second within one of its steps of the same time.
+void advanceLabRefreshPair(LabState& first, LabObserver* observer, LabState& second);
+
 // One step as a refresh takes it, whatever time is owed.
 void stepLab(LabState& lab, LabObserver* observer);
 

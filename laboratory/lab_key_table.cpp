@@ -43,6 +43,9 @@ constexpr LabKeyRow rows[] = {
     {act(LabAction::longerRods), "l", 0, {"lab-length-up", 26, "L", &K::labLongerRods}},
     {act(LabAction::shorterRods), "L", 0, {"lab-length-down", 25, "Shift+L", &K::labShorterRods}},
     {act(LabAction::switchPortraitScale), "f", 0, {"lab-scale", 27, "F", &K::labPortraitScale}},
+    // The compare view.
+    {act(LabAction::compareOnOff), "t", 0, {"lab-compare", 30, "T", &K::labCompare}},
+    {act(LabAction::chooseTower), "o", 0, {"lab-choose-tower", 31, "O", &K::labChooseTower}},
     {act(LabAction::help), "?", scanF1, {"lab-help", 21, "F1 ?", &K::labHelp}},
     {act(LabAction::leave), "\x1b", 0, {"lab-leave", 24, "Escape", &K::labLeave}},
 };

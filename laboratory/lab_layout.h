@@ -48,6 +48,18 @@ inline constexpr int readoutRow = 13;  // to row 21
 inline constexpr int readoutWidth = (side.right + 1) / 8 - (readoutColumn - 1);
 inline constexpr int keyRow = 23;
 
+// The tower panel: its title on row 2, the tower under it and two rows of text at its foot; in
+// the compare view two halves of 14 columns each, a column between them.
+inline constexpr int towerTitleRow = 2;
+inline constexpr Box towerArea{8, 28, 239, 265};
+inline constexpr int towerTextRow = 20;  // and the row under it
+inline constexpr int towerTextColumn = 2;
+inline constexpr int towerTextWidth = 29;
+inline constexpr Box towerHalf[2] = {{8, 28, 119, 265}, {128, 28, 239, 265}};
+inline constexpr int towerHalfColumn[2] = {2, 17};
+inline constexpr int towerHalfWidth = 14;
+inline constexpr int towerDividerX = 123;
+
 // The raster's pixels as the 4:3 display shows them: this much taller than wide.
 inline constexpr double pixelAspect = (3.0 / 350) / (4.0 / 640);
 

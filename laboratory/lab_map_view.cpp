@@ -80,12 +80,6 @@ void drawScenes(Screen& screen) {
   }
 }
 
-void drawCursor(Screen& screen, double w, double a) {
-  const double dw = 1.5 * LabMap::cellW, da = 1.5 * LabMap::cellA;
-  screen.drawLine(at(w - dw, a), at(w + dw, a), white);
-  screen.drawLine(at(w, a - da), at(w, a + da), white);
-}
-
 void drawLabels(Screen& screen, const LabPicture& picture) {
   const Catalogue::Laboratory& w = words().lab;
   char line[64];
@@ -147,7 +141,7 @@ void drawLabMap(Screen& screen, const LabPicture& picture) {
                         static_cast<float>(LabMap::wMost), static_cast<float>(LabMap::aMost));
   drawBand(screen, picture.band);
   drawScenes(screen);
-  drawCursor(screen, picture.lab.params.w, picture.lab.params.a);
+  drawLabMapCursors(screen, picture);
 }
 
 }  // namespace pendulums

@@ -14,46 +14,27 @@ namespace {
 // A bob is taken from this far away, in raster pixels across: about a fingertip on a phone.
 constexpr double bobReach = 24;
 
-struct Pixel {
-  double x, y;
-};
-
-// Where the screen model puts a world point of the tower panel, before rounding.
-Pixel pixelOf(const LabTowerWindow& window, double x, double y) {
-  const double scaleX = (L::tower.right - L::tower.left) / (2 * window.halfWidth);
-  const double scaleY = (L::tower.bottom - L::tower.top) / (2 * window.halfHeight);
-  return Pixel{L::tower.left + (x + window.halfWidth) * scaleX,
-               L::tower.top + (window.halfHeight - y) * scaleY};
-}
-
-Pixel worldOf(const LabTowerWindow& window, int px, int py) {
-  const double scaleX = (L::tower.right - L::tower.left) / (2 * window.halfWidth);
-  const double scaleY = (L::tower.bottom - L::tower.top) / (2 * window.halfHeight);
-  return Pixel{(px - L::tower.left) / scaleX - window.halfWidth,
-               window.halfHeight - (py - L::tower.top) / scaleY};
-}
-
 bool inBox(const L::Box& box, int x, int y) {
   return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
 }
 
 // The joint rod `rod` hangs from: the pivot for the first, else the bob below it.
-Pixel jointBelow(const LabState& lab, int rod) {
+LabXY jointBelow(const LabState& lab, int rod) {
   double x = 0, y = lab.params.y0 - lab.params.a * std::cos(lab.state.phase());
   for (int i = 0; i < rod; ++i) {
     x += std::sin(lab.state.theta(i));
     y += std::cos(lab.state.theta(i));
   }
-  return Pixel{x, y};
+  return LabXY{x, y};
 }
 
 void holdStill(LabState& lab) {
   for (int i = 0; i < chainLinks(lab.params); ++i) lab.state.omega(i) = 0;
 }
 
-void turnRodTowards(LabState& lab, int rod, int px, int py) {
-  const Pixel to = worldOf(labTowerWindow(lab.params), px, py);
-  const Pixel from = jointBelow(lab, rod);
+void turnRodTowards(LabState& lab, const LabTowerWindow& window, int rod, int px, int py) {
+  const LabXY to = labWorldOf(window, px, py);
+  const LabXY from = jointBelow(lab, rod);
   lab.state.theta(rod) = std::atan2(to.x - from.x, to.y - from.y);
   holdStill(lab);
 }
@@ -61,10 +42,7 @@ void turnRodTowards(LabState& lab, int rod, int px, int py) {
 }  // namespace
 
 LabTowerWindow labTowerWindow(const ChainParams& params) {
-  const double halfHeight = chainLinks(params) + 0.3;
-  const double width = L::tower.right - L::tower.left + 1;
-  const double height = L::tower.bottom - L::tower.top + 1;
-  return LabTowerWindow{halfHeight * width / (height * L::pixelAspect), halfHeight};
+  return labTowerWindow(chainLinks(params), L::towerArea);
 }
 
 bool labMapCellAt(int x, int y, int& column, int& row) {
@@ -75,14 +53,17 @@ bool labMapCellAt(int x, int y, int& column, int& row) {
 }
 
 int labBobAt(const LabState& lab, int x, int y) {
-  if (!inBox(L::tower, x, y)) return -1;
-  const LabTowerWindow window = labTowerWindow(lab.params);
+  return labBobAt(lab, labTowerWindow(lab.params), x, y);
+}
+
+int labBobAt(const LabState& lab, const LabTowerWindow& window, int x, int y) {
+  if (!inBox(window.box, x, y)) return -1;
   int nearest = -1;
   double best = bobReach * bobReach;
   for (int i = 0; i < chainLinks(lab.params); ++i) {
-    const Pixel base = jointBelow(lab, i);
-    const Pixel bob = pixelOf(window, base.x + std::sin(lab.state.theta(i)),
-                              base.y + std::cos(lab.state.theta(i)));
+    const LabXY base = jointBelow(lab, i);
+    const LabXY bob = labPixelOf(window, base.x + std::sin(lab.state.theta(i)),
+                                 base.y + std::cos(lab.state.theta(i)));
     // Distances as the display shows them: a raster pixel is taller than it is wide.
     const double dx = bob.x - x, dy = (bob.y - y) * L::pixelAspect;
     const double d = dx * dx + dy * dy;
@@ -95,6 +76,10 @@ int labBobAt(const LabState& lab, int x, int y) {
 }
 
 LabChange applyLabPointer(LabState& lab, const PointerEvent& e) {
+  return applyLabPointer(lab, labTowerWindow(lab.params), e);
+}
+
+LabChange applyLabPointer(LabState& lab, const LabTowerWindow& window, const PointerEvent& e) {
   switch (e.kind) {
     case PointerEvent::Kind::none:
       break;
@@ -104,14 +89,14 @@ LabChange applyLabPointer(LabState& lab, const PointerEvent& e) {
       if (labMapCellAt(e.x, e.y, column, row)) {
         return setLabPoint(lab, LabMap::cellCentreA(row), LabMap::cellCentreW(column));
       }
-      lab.draggedRod = labBobAt(lab, e.x, e.y);
+      lab.draggedRod = labBobAt(lab, window, e.x, e.y);
       if (lab.draggedRod >= 0) holdStill(lab);
       break;
     }
     case PointerEvent::Kind::drag:
     case PointerEvent::Kind::release:
       if (lab.draggedRod < 0) break;
-      turnRodTowards(lab, lab.draggedRod, e.x, e.y);
+      turnRodTowards(lab, window, lab.draggedRod, e.x, e.y);
       if (e.kind == PointerEvent::Kind::release) lab.draggedRod = -1;
       break;
   }

@@ -15,6 +15,8 @@ struct LabPortraitScale {
   bool fixed = false;
   double angle = least;
   double angularVelocity = least;
+
+  bool operator==(const LabPortraitScale&) const = default;
 };
 
 // The smallest power of two from `least` up to `most` that holds `largest`.

@@ -180,6 +180,16 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
     if (!readPortraitScale(value, settings.portraitScale)) {
       return refuse(error, name, value, w.notPortraitScale);
     }
+  } else if (name == "compare") {
+    int on = 0;
+    if (!readWhole(value, 0, 1, on)) return refuse(error, name, value, w.notCompare);
+    settings.compare = on == 1;
+  } else if (name == "a2") {
+    if (!readInRange(value, aMost, settings.a2, error, name)) return false;
+    settings.a2Given = true;
+  } else if (name == "w2") {
+    if (!readInRange(value, wMost, settings.w2, error, name)) return false;
+    settings.w2Given = true;
   } else {
     return refuse(error, w.settingsName, name, w.notSetting);
   }
@@ -236,6 +246,19 @@ LabStart resolveLabStart(const LabSettings& settings) {
   if (settings.wGiven) start.params.w = settings.w;
   if (settings.cGiven) start.params.c = settings.c;
   start.units.rodCentimetres = settings.rodCentimetres;
+  if (settings.scene >= 0) {
+    // The scene's line only while the start is the scene's own.
+    LabStart scene;
+    scene.params = start.params;
+    loadLabScene(settings.scene, scene.params, scene.state);
+    const bool same = scene.params.a == start.params.a && scene.params.w == start.params.w &&
+                      scene.params.c == start.params.c && scene.state.v == start.state.v;
+    start.scene = same ? settings.scene : -1;
+  }
+  start.compare = settings.compare;
+  start.a2 = settings.a2Given ? settings.a2 : 0;
+  start.w2 = settings.w2Given ? settings.w2 : start.params.w;
+  start.w2Own = settings.w2Given;
   return start;
 }
 

@@ -35,12 +35,20 @@ struct LabSettings {
   // The rod length the readout's and the map's physical values are for (rod_length.h).
   double rodCentimetres = LabUnits{}.rodCentimetres;
   LabPortraitScale portraitScale;       // automatic unless given
+  // The compare view: on from the start, and the second tower's a and w (0 and the first's w
+  // unless given).
+  bool compare = false;
+  double a2 = 0;
+  bool a2Given = false;
+  double w2 = 0;
+  bool w2Given = false;
 };
 
-// One name=value pair (links, a, w, c, tilt, spin, scene, length). False, with one line in error
-// naming the value, for an unknown name or a value out of range: links outside 1..5, a, w or c
-// outside 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty or longer than five, a
-// scene outside 0..9, a length outside rodCentimetresLeast..rodCentimetresMost.
+// One name=value pair (links, a, w, c, tilt, spin, scene, length, scale, compare, a2, w2). False,
+// with one line in error naming the value, for an unknown name or a value out of range: links
+// outside 1..5, a, w or c outside 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty
+// or longer than five, a scene outside 0..9, a length outside
+// rodCentimetresLeast..rodCentimetresMost.
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error);
 
@@ -59,6 +67,14 @@ struct LabStart {
   std::array<double, maxLinks> tilt{};  // the angles a reset returns to
   LabUnits units;
   LabPortraitScale portraitScale;
+  // The scene the start is, a, w, c, angles and speeds, for the tower panel's line; -1 when no
+  // scene was given or the other settings changed it.
+  int scene = -1;
+  // The compare view on from the start, and its second tower's a and w; w2Own when w2 was
+  // given, else the second tower's w follows the first's until set.
+  bool compare = false;
+  double a2 = 0, w2 = 0;
+  bool w2Own = false;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

@@ -40,14 +40,22 @@ struct LabState {
   double lostAt = -1;
   ChainFloquetResult verdict;  // of the current a, w, c and links
   LabUnits units;              // what the readout and the map's labels are shown in
+  // The scene whose a, w, c and words the tower panel shows, until the next change of a setting
+  // or reset; -1 for none.
+  int sceneShown = -1;
 };
 
 LabState makeLabState(const LabStart& start);
+
+struct LabCompare;
 
 // Lets a recorder or the page follow the laboratory without changing it.
 class LabObserver {
  public:
   virtual ~LabObserver() = default;
+  // Once, before labBegins: the compare view and its second tower (lab_compare.h), which live
+  // as long as the laboratory. The steps observed are the first tower's.
+  virtual void labCompare(const LabCompare&) {}
   virtual void labBegins(const LabState&) {}
   virtual void afterStep(const LabState&) {}
   // After each refresh's keys are applied: the settings the page's address follows.

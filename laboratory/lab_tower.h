@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 #include "sim/chain.h"
+#include "story/tower.h"
 
 namespace pendulums {
 
@@ -11,6 +12,7 @@ inline constexpr int labBobColour[maxLinks] = {12, 9, 14, 10, 11};
 // The chain as the presentation draws its three rods, over a cleared viewport in stacking order:
 // the pivot's track, the pivot at its height at the state's drive phase, then each rod and its
 // filled bob from the pivot out.
-void drawChainTower(Screen& screen, const ChainState& s, const ChainParams& params);
+void drawChainTower(Screen& screen, const ChainState& s, const ChainParams& params,
+                    const TowerRadii& radii = {});
 
 }  // namespace pendulums

@@ -26,15 +26,6 @@ void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
 
 }  // namespace
 
-void drawLabTower(Screen& screen, const LabState& lab) {
-  setBox(screen, L::tower, black, yellow);
-  const LabTowerWindow window = labTowerWindow(lab.params);
-  screen.setWorldWindow(
-      static_cast<float>(-window.halfWidth), static_cast<float>(-window.halfHeight),
-      static_cast<float>(window.halfWidth), static_cast<float>(window.halfHeight));
-  drawChainTower(screen, lab.state, lab.params);
-}
-
 void printAt(Screen& screen, int row, int column, int colour, const char* text) {
   screen.setTextColor(colour);
   screen.locate(row, column);
@@ -54,12 +45,12 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
     drawLabHelp(screen, picture.lab.helpPage);
     return;
   }
-  drawLabTower(screen, picture.lab);
+  drawLabTowerPanel(screen, picture);
   setBox(screen, L::side, black, yellow);
   drawLabMap(screen, picture);
   drawLabPortrait(screen, picture);
   drawLabAngleTrace(screen, picture);
-  drawLabReadout(screen, picture.lab);
+  drawLabReadout(screen, chosenTower(picture.lab, picture.compare));
 }
 
 void drawLabHelp(Screen& screen, int page) {

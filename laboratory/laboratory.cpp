@@ -20,6 +20,7 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
       observer_(observer),
       lab_(makeLabState(start)),
       fanOut_(portrait_, observer) {
+  makeLabCompare(compare_, start, lab_);
   restartMap();
   // Whatever the pointer did before the laboratory began is not meant for it.
   screen_.pointer().clear();
@@ -32,11 +33,17 @@ void Laboratory::restartMap() {
 }
 
 void Laboratory::refreshWork() {
-  const bool held = lab_.draggedRod >= 0;
+  // A bob held in either tower holds both, so that they stay at one time.
+  const bool held = lab_.draggedRod >= 0 || (compare_.on && compare_.second.draggedRod >= 0);
   if (!lab_.helpShown && !held && (!lab_.paused || lab_.stepPending)) {
     lab_.stepPending = false;
     const int resets = lab_.resets;
-    advanceLabRefresh(lab_, &fanOut_);
+    if (compare_.on) {
+      shareLabControls(lab_, compare_.second);
+      advanceLabRefreshPair(lab_, &fanOut_, compare_.second);
+    } else {
+      advanceLabRefresh(lab_, &fanOut_);
+    }
     if (lab_.resets != resets) {
       portrait_.clear();
       trace_.clear();
@@ -49,7 +56,8 @@ void Laboratory::refreshWork() {
     drawLabBackground(screen_);
     backgroundDue_ = false;
   }
-  drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_});
+  shareLabControls(lab_, compare_.second);
+  drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_, compare_});
 }
 
 bool Laboratory::applyKey(const KeyPress& key) {
@@ -74,7 +82,7 @@ bool Laboratory::applyKey(const KeyPress& key) {
   }
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
-  const LabChange change = applyLabCommand(lab_, k);
+  const LabChange change = applyLabCompareCommand(lab_, compare_, k);
   if (change.map) restartMap();
   if (lab_.resets != resets || rod != lab_.portraitRod || k.action == LabAction::loadScene) {
     portrait_.clear();
@@ -94,7 +102,11 @@ void Laboratory::applyPointer(const PointerEvent& e) {
     return;
   }
   const bool held = lab_.draggedRod >= 0;
-  applyLabPointer(lab_, e);
+  if (compare_.on) {
+    applyLabComparePointer(lab_, compare_, e);
+  } else {
+    applyLabPointer(lab_, e);
+  }
   // Let go, the chain goes on from a new state: the portrait's trace of the old one ends.
   if (held && lab_.draggedRod < 0) portrait_.clear();
 }
@@ -112,7 +124,10 @@ void Laboratory::turnHelp(LabHelpTurn turn) {
 }
 
 void Laboratory::run() {
-  if (observer_ != nullptr) observer_->labBegins(lab_);
+  if (observer_ != nullptr) {
+    observer_->labCompare(compare_);
+    observer_->labBegins(lab_);
+  }
   for (;;) {
     refreshWork();
     const KeyPress key = screen_.pollKey();

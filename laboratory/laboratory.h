@@ -2,6 +2,7 @@
 
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_help.h"
+#include "laboratory/lab_compare.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_settings.h"
@@ -34,7 +35,9 @@ class Laboratory {
   // What a pointer event does, as run() applies each after the key.
   void applyPointer(const PointerEvent& e);
 
+  // The first tower: the only one unless the compare view is on.
   const LabState& state() const { return lab_; }
+  const LabCompare& compare() const { return compare_; }
   const LabMap& map() const { return map_; }
   const LabPortrait& portrait() const { return portrait_; }
   const LabAngleTrace& angleTrace() const { return trace_; }
@@ -56,6 +59,7 @@ class Laboratory {
   Screen& screen_;
   LabObserver* observer_;
   LabState lab_;
+  LabCompare compare_;
   LabMap map_;
   LabPortrait portrait_;
   LabAngleTrace trace_;

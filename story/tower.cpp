@@ -7,12 +7,12 @@
 namespace pendulums {
 
 void drawTower(Screen& screen, const PivotAt& pivot, std::span<const double> angles,
-               std::span<const int> bobColour) {
+               std::span<const int> bobColour, const TowerRadii& radii) {
   const double yp = pivot.y0 - pivot.a * std::cos(pivot.phase);
   screen.clearViewport();
   screen.drawLine(pointFrom(0, pivot.y0 - pivot.a), pointFrom(0, pivot.y0 + pivot.a), darkGrey);
   const PointF pivotPoint = pointFrom(0, yp);
-  screen.drawCircle(pivotPoint, pivotRadius, lightMagenta);
+  screen.drawCircle(pivotPoint, radii.pivot, lightMagenta);
   screen.paint(pivotPoint, lightMagenta);
   double x = 0, y = yp;
   PointF from = pivotPoint;
@@ -21,7 +21,7 @@ void drawTower(Screen& screen, const PivotAt& pivot, std::span<const double> ang
     y += std::cos(angles[i]);
     const PointF joint = pointFrom(x, y);
     screen.drawLine(from, joint, white);
-    screen.drawCircle(joint, bobRadius, bobColour[i]);
+    screen.drawCircle(joint, radii.bob, bobColour[i]);
     screen.paint(joint, bobColour[i]);
     from = joint;
   }

@@ -133,6 +133,25 @@ struct Catalogue {
     const char* lostFormat = "";             // t
     const char* lostNoticeFormat = "";       // t
     const char* lostAgainNoticeFormat = "";  // how many times, the last t
+
+    // The tower panel: its title, the line of a scene loaded (its number, a, w, c) and what
+    // each scene shows, 28 characters at most; the compare view's halves: each title (a, w, each
+    // fitted), its verdict (the largest multiplier's modulus, fitted) and its pose now.
+    const char* towerTitleOneLinkFormat = "";  // links
+    const char* towerTitleFormat = "";         // links
+    const char* sceneLineFormat = "";          // scene, a, w, c
+    const char* sceneShows[10] = {};           // as the show's three rods do it
+    const char* sceneOtherLinks = "";          // in their place for any other number of links
+    const char* firstTowerTitleFormat = "";    // a, w
+    const char* secondTowerTitleFormat = "";   // a, w
+    const char* towerStableFormat = "";        // modulus
+    const char* towerUnstableFormat = "";      // modulus
+    const char* modulusInfinite = "";
+    const char* modulusNone = "";
+    const char* poseUp = "";
+    const char* poseSwinging = "";
+    const char* poseFallen = "";
+    const char* notCompare = "";
   } lab{};
 
   // The words of one row of a mode's key table: the page's button and its tip, and the help's
@@ -153,6 +172,7 @@ struct Catalogue {
         labWDown, labWUpLarge, labWDownLarge, labCUp, labCDown, labNextRod, labHelp, labLeave;
     KeyWords labLongerRods, labShorterRods;
     KeyWords labPortraitScale;
+    KeyWords labCompare, labChooseTower;
     const char* labHelpTitle = "";
     KeyWords labPointer;
     // The help's pages after its keys: each part a title and lines apart by '\n', a '\f' where a

@@ -55,8 +55,7 @@ PENDULUMS_EXPORT("pendulums_lab_settings_version") int pendulumsLabSettingsVersi
 PENDULUMS_EXPORT("pendulums_lab_address") int pendulumsLabAddress() {
   const pendulums::LabFollower& f = page.labFollower;
   return static_cast<int>(pendulums::writeLabAddress(f.params, f.start, page.labAddress,
-                                                     sizeof page.labAddress, f.rodCentimetres,
-                                                     f.portraitScale));
+                                                     sizeof page.labAddress, f.extras));
 }
 
 PENDULUMS_EXPORT("pendulums_lab_address_text") char* pendulumsLabAddressText() {

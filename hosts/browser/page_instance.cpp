@@ -1,6 +1,7 @@
 #include "hosts/browser/page_instance.h"
 
 #include "hosts/browser/page_imports.h"
+#include "laboratory/lab_compare.h"
 
 namespace pendulums {
 
@@ -11,10 +12,28 @@ void PhaseReporter::phaseBegins(const RunState& run) {
   pendulumsPhase(static_cast<int>(run.phase), run.phaseIndex);
 }
 
+void LabFollower::labCompare(const LabCompare& compare) {
+  liveCompare = &compare;
+}
+
+LabAddressExtras LabFollower::extrasOf(const LabState& lab) const {
+  LabAddressExtras now;
+  now.scene = lab.sceneShown;
+  now.rodCentimetres = lab.units.rodCentimetres;
+  // An automatic scale is not part of the run, whatever it shows now.
+  if (lab.portraitScale.fixed) now.portrait = lab.portraitScale;
+  if (liveCompare != nullptr && liveCompare->on) {
+    now.compare = true;
+    now.a2 = liveCompare->second.params.a;
+    now.w2 = liveCompare->second.params.w;
+  }
+  return now;
+}
+
 void LabFollower::labBegins(const LabState& lab) {
   live = &lab;
   resets_ = lab.resets;
-  take(lab, lab.state);
+  take(lab, lab.state, extrasOf(lab));
 }
 
 void LabFollower::afterRefresh(const LabState& lab) {
@@ -28,21 +47,18 @@ void LabFollower::afterRefresh(const LabState& lab) {
     }
   }
   resets_ = lab.resets;
+  const LabAddressExtras now = extrasOf(lab);
   if (chainLinks(lab.params) != chainLinks(params) || lab.params.a != params.a ||
       lab.params.w != params.w || lab.params.c != params.c || from.v != start.v ||
-      lab.units.rodCentimetres != rodCentimetres || lab.portraitScale.fixed != portraitScale.fixed ||
-      (lab.portraitScale.fixed &&
-       (lab.portraitScale.angle != portraitScale.angle ||
-        lab.portraitScale.angularVelocity != portraitScale.angularVelocity))) {
-    take(lab, from);
+      !(now == extras)) {
+    take(lab, from, now);
   }
 }
 
-void LabFollower::take(const LabState& lab, const ChainState& from) {
+void LabFollower::take(const LabState& lab, const ChainState& from, const LabAddressExtras& now) {
   params = lab.params;
   start = from;
-  rodCentimetres = lab.units.rodCentimetres;
-  portraitScale = lab.portraitScale;
+  extras = now;
   ++version;
 }
 

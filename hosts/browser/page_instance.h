@@ -10,6 +10,7 @@
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_pacer.h"
 #include "hosts/shared/run_mode.h"
+#include "laboratory/lab_address.h"
 #include "laboratory/lab_state.h"
 #include "presentation/run_state.h"
 #include "screen/screen.h"
@@ -27,20 +28,23 @@ class PhaseReporter final : public RunObserver {
 // Keeps the settings of each refresh for the address, with the state the run last started from,
 // and counts each change of them. A state at time 0 is a start: the first, after a reset or a
 // scene, or a bob dragged before the first step; a reset amid the steps starts from the tilt.
+// With them the scene line shown and the compare view's settings (lab_address.h).
 class LabFollower final : public LabObserver {
  public:
+  void labCompare(const LabCompare& compare) override;
   void labBegins(const LabState& lab) override;
   void afterRefresh(const LabState& lab) override;
 
   const LabState* live = nullptr;
+  const LabCompare* liveCompare = nullptr;
   ChainParams params;
   ChainState start;
-  double rodCentimetres = LabUnits{}.rodCentimetres;
-  LabPortraitScale portraitScale;  // written back when fixed
+  LabAddressExtras extras;
   int version = 0;
 
  private:
-  void take(const LabState& lab, const ChainState& from);
+  void take(const LabState& lab, const ChainState& from, const LabAddressExtras& now);
+  LabAddressExtras extrasOf(const LabState& lab) const;
 
   int resets_ = 0;
 };

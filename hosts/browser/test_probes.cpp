@@ -5,6 +5,7 @@
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
 #include "laboratory/lab_help.h"
+#include "laboratory/lab_compare.h"
 
 using pendulums::page;
 
@@ -25,8 +26,8 @@ PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
 // help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
 // the angular velocities, 20 the portrait's rod, 21 the help's page (0 the first), 22 the help's
 // pages, 23 the portrait's scale fixed, 24 and 25 its half ranges shown when fixed, 26 the rod
-// length in centimetres; 0 when no
-// laboratory runs.
+// length in centimetres, 31 the compare view on, 32 its chosen tower, 33 and 34 its second
+// tower's a and w, 35 to 39 that tower's angles; 0 when no laboratory runs.
 PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   const pendulums::LabState* lab = page.labFollower.live;
   if (lab == nullptr || i < 0) return 0;
@@ -73,6 +74,21 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
     case 26:
       return lab->units.rodCentimetres;
     default:
-      return 0;
+      break;
   }
+  const pendulums::LabCompare* compare = page.labFollower.liveCompare;
+  if (compare == nullptr) return 0;
+  switch (i) {
+    case 31:
+      return compare->on ? 1 : 0;
+    case 32:
+      return compare->chosen;
+    case 33:
+      return compare->second.params.a;
+    case 34:
+      return compare->second.params.w;
+    default:
+      break;
+  }
+  return i >= 35 && i < 35 + pendulums::maxLinks ? compare->second.state.theta(i - 35) : 0;
 }

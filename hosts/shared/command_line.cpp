@@ -26,8 +26,8 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a", "w",      "c",
-                                           "tilt",  "spin", "length", "portrait"};
+constexpr std::string_view labOptions[] = {"links", "a",      "w",        "c",  "tilt",
+                                           "spin",  "length", "portrait", "a2", "w2"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -82,6 +82,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
       line.mode.lab = true;
+      continue;
+    }
+    if (arg == "--compare") {
+      line.mode.labSettings.compare = true;
+      if (firstLabOption.empty()) firstLabOption = arg;
       continue;
     }
     if (const std::string_view name = labOption(arg); !name.empty()) {
@@ -143,7 +148,7 @@ const std::string& usageText() {
         "Usage: pendulums [--scene K] [--window]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
         "                       [--spin W1,...,WN] [--length CM] [--portrait A,W]\n"
-        "                       [--scene K] [--window]\n"
+        "                       [--scene K] [--window] [--compare [--a2 A] [--w2 W]]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -171,6 +176,11 @@ const std::string& usageText() {
         "              the phase portrait's scale fixed: A the angle's half range,\n"
         "              1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
         "              --portrait 1/8,0.5; the f key switches it to automatic and back\n"
+        "  --compare   two towers side by side from the same start, the second on a pivot\n"
+        "              of its own a and w (key t turns it on and off, o chooses the tower\n"
+        "              the a, w keys and the map set); a scene gives the second a = 0\n"
+        "  --a2 A      the second tower's a, 0 to 1 (default 0: a still pivot)\n"
+        "  --w2 W      the second tower's w, 0 to 1000 (default the first's)\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

@@ -174,7 +174,8 @@ bool check(Run& run, bool whole) {
 }
 
 // The laboratory over every key it reads, at every speed, for each number of links, with the
-// map filling and starting again, the help, resets and a state driven to overflow; counted
+// map filling and starting again, the help, resets, the compare view and a state driven to
+// overflow; counted
 // from its first refresh to its end.
 class LabCounter : public LabObserver {
  public:
@@ -204,6 +205,11 @@ std::vector<Item> labScript() {
   script.push_back(HeadlessHost::press(KeyPress::extended(77)));
   for (const char* k : {"n", "n", "N", "N", "N", "N", "n", "n", "n", "n", "n"}) keys(k, 200);
   keys("aAzZwWxXcvpr0123456789", 50);
+  // The compare view on, its second tower chosen and set, off and on again, and left on for the
+  // rest: its own clock, its verdicts and the links, scenes and resets of both.
+  keys("t", 100);
+  keys("oAWzxo[]cvnN5", 50);
+  keys("tt", 100);
   // w 1000 and a 1, the keys' most, with five links: from upright even steps of 1/32 of a
   // period cannot follow it, and it overflows.
   keys("nnnn", 0);

@@ -54,8 +54,16 @@ expect 2 "--portrait: '1'" --lab --portrait 1
 expect 2 "--portrait needs a value" --lab --portrait
 expect 2 "--portrait is only for the laboratory" --portrait 1/8,1/4
 
+expect 2 "^pendulums: --a2: '1.5' is not a number from 0 to 1" --lab --compare --a2 1.5
+expect 2 "--w2: '-1' is not a number from 0 to 1000" --lab --w2 -1
+expect 2 "--a2 needs a value" --lab --compare --a2
+expect 2 "--compare is only for the laboratory" --compare
+expect 2 "--w2 is only for the laboratory" --w2 60
+expect 2 "unknown option '--compare=1'" --lab --compare=1
+
 run --help
-for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "--portrait A,W" "upright" "knock the tower" "Esc       leave"; do
+for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "--portrait A,W" \
+  "upright" "knock the tower" "Esc       leave" "--compare [--a2 A] [--w2 W]" "t o       two towers"; do
   grep -q -- "$text" "$work/out" || fail "--help lacks '$text'"
 done
 
@@ -66,6 +74,7 @@ expect 1 "cannot open the display" --lab --scene 8 --window --links 1
 expect 1 "cannot open the display" --lab --length 1
 expect 1 "cannot open the display" --lab --length=500 --links 5
 expect 1 "cannot open the display" --lab --portrait 1/8,0.25
+expect 1 "cannot open the display" --lab --compare --a2 1 --w2=1000 --scene 3
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

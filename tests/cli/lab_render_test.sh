@@ -41,8 +41,9 @@ awk -F, 'NR > 2 { d = $2 - t; if (d < 0.0099999 || d > 0.0100001) exit 1 }
 [ "$(sed -n 2p "$work/s8.csv")" = "0,0,0.10000000000000001,0,-0.10000000000000001,0,0,0" ] ||
   fail "scene 8 with a tilt: $(sed -n 2p "$work/s8.csv")"
 
-# A scene's start given as the page's address writes it, without the scene: a, w, c, the angles
-# (--tilt) and the angular velocities (--spin) run the same chain and draw the same picture.
+# A scene's start given as the page's address writes it: a, w, c, the angles (--tilt) and the
+# angular velocities (--spin) run the same chain; with the scene named too, as the address names it
+# while the tower panel shows the scene's line, they draw the same picture.
 for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
   "5|--links 4|--a 0.04 --w 70 --c 0.2 --tilt 0,0,0,0 --spin 2,-4,2,0"; do
   k=${pair%%|*}
@@ -53,10 +54,13 @@ for pair in "8|--links 3|--a 0.06 --w 40 --c 0.2 --tilt 0.06,-0.1,0.04" \
   "$bin" --lab --scene "$k" $links --frames 120 --trajectory "$work/k$k.csv" --png "$work/k$k.png" ||
     fail "scene $k: status $?"
   # shellcheck disable=SC2086
-  "$bin" --lab $links $given --frames 120 --trajectory "$work/g$k.csv" --png "$work/g$k.png" ||
+  "$bin" --lab $links $given --frames 120 --trajectory "$work/g$k.csv" ||
     fail "scene $k's settings: status $?"
   cmp -s "$work/k$k.csv" "$work/g$k.csv" || fail "scene $k's settings: another trajectory"
-  cmp -s "$work/k$k.png" "$work/g$k.png" || fail "scene $k's settings: another picture"
+  # shellcheck disable=SC2086
+  "$bin" --lab $links $given --scene "$k" --frames 120 --png "$work/h$k.png" ||
+    fail "scene $k's address: status $?"
+  cmp -s "$work/k$k.png" "$work/h$k.png" || fail "scene $k's address: another picture"
 done
 
 # The same settings and keys give the same picture and GIF, byte for byte.
@@ -103,8 +107,27 @@ grep -q "^pendulums-render: at t = 0.04 the motion left what the integrator can 
 cmp -s "$work/long.csv" "$work/plain.csv" || fail "the rod length changed the trajectory"
 cmp -s "$work/long.png" "$work/plain.png" && fail "the rod length changed nothing shown"
 
-for bad in "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
+# Two towers: the CSV's rows are the first tower's, as without them, then the second tower's
+# time, angles and speeds; the second, on its still pivot, steps 0.01 and keeps within one of
+# its steps of the first's time. Its start is the first's.
+"$bin" --lab --compare --frames 20 --trajectory "$work/c.csv" --png "$work/c.png" \
+  --gif "$work/c.gif" || fail "compare: status $?"
+[ "$(head -1 "$work/c.csv")" = "step,t,theta1,theta2,theta3,omega1,omega2,omega3,second_t,second_theta1,second_theta2,second_theta3,second_omega1,second_omega2,second_omega3" ] ||
+  fail "compare: header $(head -1 "$work/c.csv")"
+cut -d, -f1-8 "$work/c.csv" | tail -n +2 >"$work/c-first.csv"
+tail -n +2 "$work/t3.csv" | cmp -s - "$work/c-first.csv" || fail "compare: the first tower's rows"
+awk -F, 'NR == 2 { for (i = 3; i <= 8; ++i) if ($i != $(i + 7)) exit 1 }
+         NR > 1 { if (NF != 15) exit 1; d = $2 - $9; if (d < -0.0100001 || d > 0.0100001) exit 1 }
+         NR > 1 && $9 != s { if (s != "" && ($9 - s < 0.0099999 || $9 - s > 0.0100001)) exit 1; s = $9 }' \
+  "$work/c.csv" || fail "compare: the second tower's columns"
+"$bin" --lab --frames 20 --png "$work/one.png" || fail "one tower: status $?"
+! cmp -s "$work/c.png" "$work/one.png" || fail "compare: the picture of one tower"
+[ -s "$work/c.gif" ] || fail "compare: no GIF"
+
+for bad in "--lab --compare --a2 2 --frames 1 --png $work/x.png" \
+  "--lab --w2 -5 --frames 1 --png $work/x.png" "--compare --frames 1 --png $work/x.png" \
   "--lab --length 0.5 --frames 1 --png $work/x.png" "--length 20 --frames 1 --png $work/x.png" \
+  "--lab --links 0 --frames 1 --png $work/x.png" "--lab --a -1 --frames 1 --png $work/x.png" \
   "--lab --a 5 --w 160 --frames 1 --png $work/x.png" "--lab --c -1 --frames 1 --png $work/x.png" \
   "--lab --w 1e9 --frames 1 --png $work/x.png" \
   "--lab --w inf --frames 1 --png $work/x.png" "--lab --tilt 0.1 --frames 1 --png $work/x.png" \

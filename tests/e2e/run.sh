@@ -249,7 +249,7 @@ case "$case_name" in
     expect_exit 0
     ;;
   lab)
-    # Upright with no tilt at all, so that the top bob stays where it starts: x 124, y 27 or so.
+    # Upright with no tilt at all, so that the top bob stays where it starts: x 124, y 40 or so.
     start_x 1280x1024
     APP_ARGS=(--lab --window --tilt 0,0,0)
     start_app
@@ -262,7 +262,7 @@ case "$case_name" in
     region_has 426 77 446 97 $WHITE && fail "the cursor is still at scene 3's point"
     # The top bob (yellow) taken to the right: held there, the picture of the tower stands still.
     region_has 160 20 230 120 $YELLOW && fail "yellow right of the tower before the drag"
-    xdotool mousemove "$(screen_x 124)" "$(screen_y 27)" mousedown 1
+    xdotool mousemove "$(screen_x 124)" "$(screen_y 40)" mousedown 1
     for x in 140 160 180; do xdotool mousemove "$(screen_x "$x")" "$(screen_y 45)"; done
     wait_raster "the top bob dragged to the right" 160 20 230 120 $YELLOW
     convert "$work/raster.png" -crop 232x280+8+14 +repage "$work/held1.png"

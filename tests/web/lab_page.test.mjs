@@ -15,7 +15,7 @@ import { assertSameRaster, outDir, removeWork, webDir } from "./support.mjs";
 const R = {
   a: 0, w: 1, c: 2, links: 3, t: 4, paused: 5, speed: 6, help: 7, steps: 8, held: 9,
   theta: 10, omega: 15, rod: 20, helpPage: 21, helpPages: 22, scaleFixed: 23, scaleAngle: 24,
-  scaleAngularVelocity: 25, length: 26,
+  scaleAngularVelocity: 25, length: 26, compare: 31, chosen: 32, a2: 33, w2: 34, theta2: 35,
 };
 // What the laboratory opens with: scene 3's a, w and c, three links.
 const DEFAULTS = { links: 3, a: 0.04, w: 70, c: 0.2 };
@@ -185,7 +185,7 @@ describe("the laboratory in the page", () => {
         return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
       }));
       const [canvas, ...controls] = boxes;
-      assert.equal(controls.length, 28);
+      assert.equal(controls.length, 30);
       for (const b of controls) {
         assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
           b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);
@@ -214,11 +214,11 @@ describe("the laboratory in the page", () => {
         await touch.send("Input.dispatchTouchEvent",
           { type, touchPoints: type === "touchEnd" ? [] : [{ x: at.x, y: at.y }] });
       };
-      await finger("touchStart", 124, 27);
-      for (const x of [114, 94, 74]) await finger("touchMove", x, 40);
+      await finger("touchStart", 124, 40);
+      for (const x of [114, 94, 74]) await finger("touchMove", x, 50);
       await waitReading(p, "held", 2);
       await p.page.waitForFunction((i) => window.pendulums.lab(i) < -0.5, R.theta + 2);
-      await finger("touchEnd", 74, 40);
+      await finger("touchEnd", 74, 50);
       await waitReading(p, "held", -1);
       assert.deepEqual(p.errors, []);
     });
@@ -226,8 +226,8 @@ describe("the laboratory in the page", () => {
   test("a bob dragged by the mouse tilts its rod, the chain held still; let go it runs on",
     async (t) => {
       const p = await open(t, "#lab&tilt=0,0,0");
-      // No tilt at all: the top bob stays where it starts, above the pivot at x 124, y 27.
-      const bob = await onPage(p, 124, 27);
+      // No tilt at all: the top bob stays where it starts, above the pivot at x 124, y 40.
+      const bob = await onPage(p, 124, 40);
       await p.page.mouse.move(bob.x, bob.y);
       await p.page.mouse.down();
       const right = await onPage(p, 184, 45);
@@ -369,8 +369,10 @@ describe("the laboratory in the page", () => {
       await first.page.waitForFunction(() => /^Link copied: /.test(
         document.getElementById("lab-message").textContent));
       const copied = await first.page.evaluate(() => navigator.clipboard.readText());
-      // Scene 8's angles; its rods start at rest, which the address leaves out.
-      assert.equal(copied, `${chromium.origin}#lab&links=3&a=0.06&w=40&c=0.2&tilt=0.06,-0.1,0.04`);
+      // Scene 8's angles; its rods start at rest, which the address leaves out. The scene is
+      // named too while the tower panel shows its line.
+      assert.equal(copied,
+        `${chromium.origin}#lab&links=3&a=0.06&w=40&c=0.2&tilt=0.06,-0.1,0.04&scene=8`);
       assert.equal(await hash(first), copied.slice(chromium.origin.length));
       const second = await openPage(chromium.browser, copied, t, { initScript: holdFrames });
       for (const n of [1, 30, 90]) {
@@ -416,11 +418,54 @@ describe("the laboratory in the page", () => {
       assert.deepEqual(again.errors, []);
     });
 
+  test("two towers: their buttons, the address, and a copied link that starts the same run",
+    async (t) => {
+      const p = await open(t, "#lab");
+      await p.page.click("#lab-compare");
+      await waitReading(p, "compare", 1);
+      await waitHash(p, `${DEFAULT_HASH}&compare=1`);
+      // The second tower chosen: a's keys are its own, the first's a stays.
+      await p.page.click("#lab-choose-tower");
+      await waitReading(p, "chosen", 1);
+      await p.page.click("#lab-a-up-large");
+      await waitReading(p, "a2", 0.01);
+      assert.equal(await reading(p, "a"), 0.04);
+      await waitHash(p, `${DEFAULT_HASH}&compare=1&a2=0.01`);
+      await p.page.click("#lab-compare");
+      await waitReading(p, "compare", 0);
+      await waitHash(p, DEFAULT_HASH);
+
+      const address = "#lab&links=3&a=0.04&w=70&c=0.2&compare=1&a2=0.01&w2=60";
+      const first = await openPage(chromium.browser, `${chromium.origin}${address}`, t,
+        { initScript: holdFrames });
+      await first.page.context().grantPermissions(["clipboard-read", "clipboard-write"],
+        { origin: chromium.origin });
+      assert.equal(await refreshTo(first, 1), 1);
+      await first.page.click("#lab-copy");
+      await first.page.waitForFunction(() => /^Link copied: /.test(
+        document.getElementById("lab-message").textContent));
+      const copied = await first.page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(copied, `${chromium.origin}${address}`);
+      const second = await openPage(chromium.browser, copied, t, { initScript: holdFrames });
+      const secondTower = (q) => q.page.evaluate((r) => {
+        const out = [];
+        for (let i = 0; i < 3; ++i) out.push(window.pendulums.lab(r.theta2 + i));
+        return out;
+      }, R);
+      for (const n of [1, 30, 90]) {
+        assert.equal(await refreshTo(first, n), n);
+        assert.equal(await refreshTo(second, n), n);
+        assert.deepEqual(await secondTower(second), await secondTower(first), `refresh ${n}`);
+        assertSameRaster(await second.raster(), await first.raster(), `refresh ${n}: the picture`);
+      }
+      for (const q of [p, first, second]) assert.deepEqual(q.errors, []);
+    });
+
   test("a scene loaded in the laboratory puts its angles and angular velocities in the address", async (t) => {
     const p = await open(t, "#lab&links=4&c=0.3");
     await p.page.selectOption("#lab-scene", "5");
     // Scene 5 holds the tower upright and pushes it; the fourth rod starts upright and still.
-    await waitHash(p, "#lab&links=4&a=0.04&w=70&c=0.2&tilt=0,0,0,0&spin=2,-4,2,0");
+    await waitHash(p, "#lab&links=4&a=0.04&w=70&c=0.2&tilt=0,0,0,0&spin=2,-4,2,0&scene=5");
     await p.page.click("#lab-reset");
     await waitHash(p, "#lab&links=4&a=0.04&w=70&c=0.2");
     assert.deepEqual(p.errors, []);

@@ -14,7 +14,7 @@ namespace {
 struct Given {
   bool screen = false, scene = false, presentation = false, frames = false, keys = false;
   bool lab = false;
-  std::string labOption;  // the first of the laboratory's settings given, --links to --portrait
+  std::string labOption;  // the first of the laboratory's settings given, --links to --w2
 };
 
 const std::vector<OptionName>& renderOptions() {
@@ -24,7 +24,8 @@ const std::vector<OptionName>& renderOptions() {
       {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
-      {"--tilt", true},     {"--spin", true},  {"--length", true}, {"--portrait", true}};
+      {"--tilt", true},     {"--spin", true},  {"--length", true}, {"--portrait", true},
+      {"--compare", false}, {"--a2", true},    {"--w2", true}};
   return options;
 }
 
@@ -108,8 +109,12 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     }
   } else if (name == "--lab") {
     given.lab = true;
+  } else if (name == "--compare") {
+    if (given.labOption.empty()) given.labOption = name;
+    args.lab.compare = true;
   } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
-             name == "--tilt" || name == "--spin" || name == "--length" || name == "--portrait") {
+             name == "--tilt" || name == "--spin" || name == "--length" || name == "--portrait" ||
+             name == "--a2" || name == "--w2") {
     if (given.labOption.empty()) given.labOption = name;
     std::string why;
     if (!setLabValue(args.lab, name.substr(2), value, why)) {
@@ -295,6 +300,11 @@ const char* renderUsage() {
          "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
          "      it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
          "      --portrait fixes the phase portrait's scale, --scale sizes the picture\n"
+         "      --compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
+         "      the PNG and GIF show both, and the trajectory's rows, still one after\n"
+         "      each step of the first tower, go on with second_t, second_theta1, ...,\n"
+         "      second_omegaN: the second tower as it stands then, its steps taken in\n"
+         "      turn with the first's by the time they end at\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "laboratory/lab_compare.h"
 #include "services/stop_signals.h"
 #include "tools/common/report.h"
 #include "words/catalogue.h"
@@ -25,7 +26,8 @@ bool RenderHost::openOutputs(std::string& error) {
   if (!recorder_.open(error)) return false;
   const int labLinks =
       args_.mode == RenderArgs::Mode::lab ? resolveLabStart(args_.lab).params.links : 0;
-  return args_.trajectory.empty() || trajectory_.open(args_.trajectory, error, labLinks);
+  return args_.trajectory.empty() ||
+         trajectory_.open(args_.trajectory, error, labLinks, args_.lab.compare);
 }
 
 int RenderHost::finish() {
@@ -75,13 +77,19 @@ void RenderHost::afterStep(const RunState& run) {
   if (script_.rowAfterStep(step)) trajectory_.writeRow(run, step);
 }
 
+void RenderHost::labCompare(const LabCompare& compare) {
+  compare_ = &compare;
+}
+
 void RenderHost::labBegins(const LabState& lab) {
-  trajectory_.writeLabRow(lab, 0);
+  trajectory_.writeLabRow(lab, 0, compare_ != nullptr ? &compare_->second : nullptr);
 }
 
 void RenderHost::afterStep(const LabState& lab) {
   long long step = 0;
-  if (script_.rowAfterStep(step)) trajectory_.writeLabRow(lab, step);
+  if (script_.rowAfterStep(step)) {
+    trajectory_.writeLabRow(lab, step, compare_ != nullptr ? &compare_->second : nullptr);
+  }
   if (lab.losses != losses_) {
     if (losses_ == 0) {
       progress_.makeRoom();

@@ -31,6 +31,7 @@ class RenderHost : public HeadlessHost, public RunObserver, public LabObserver {
   void phaseBegins(const RunState& run) override;
   void afterStep(const RunState& run) override;
   // The laboratory's trajectory: row 0 as it begins, then one after each step.
+  void labCompare(const LabCompare& compare) override;
   void labBegins(const LabState& lab) override;
   void afterStep(const LabState& lab) override;
 
@@ -43,6 +44,7 @@ class RenderHost : public HeadlessHost, public RunObserver, public LabObserver {
   RenderScript script_;
   RenderRecorder recorder_;
   TrajectoryCsv trajectory_;
+  const LabCompare* compare_ = nullptr;  // the laboratory's, for the second tower's columns
   ProgressBar progress_;
   // The laboratory's losses of the motion seen so far, and the last one's t: the first is told
   // as it happens, the count at the end.

@@ -4,7 +4,36 @@
 
 namespace pendulums {
 
-bool TrajectoryCsv::open(const std::string& path, std::string& error, int links) {
+namespace {
+
+// ",thetaK...,omegaK..." of the links, each name after the prefix.
+int addLabNames(char* header, std::size_t size, int links, const char* prefix) {
+  int n = 0;
+  for (int i = 1; i <= links; ++i)
+    n += std::snprintf(header + n, size - static_cast<std::size_t>(n), ",%stheta%d", prefix, i);
+  for (int i = 1; i <= links; ++i)
+    n += std::snprintf(header + n, size - static_cast<std::size_t>(n), ",%somega%d", prefix, i);
+  return n;
+}
+
+int addLabValues(char* line, std::size_t size, const LabState& lab, int links) {
+  const ChainState& s = lab.state;
+  const int has = chainLinks(lab.params);
+  int n = 0;
+  for (int i = 0; i < links; ++i) {
+    n += std::snprintf(line + n, size - static_cast<std::size_t>(n), ",%.17g",
+                       i < has ? s.theta(i) : 0.0);
+  }
+  for (int i = 0; i < links; ++i) {
+    n += std::snprintf(line + n, size - static_cast<std::size_t>(n), ",%.17g",
+                       i < has ? s.omega(i) : 0.0);
+  }
+  return n;
+}
+
+}  // namespace
+
+bool TrajectoryCsv::open(const std::string& path, std::string& error, int links, bool second) {
   if (path == "-") {
     file_.openStandardOutput();
   } else if (!file_.open(path, error)) {
@@ -12,12 +41,14 @@ bool TrajectoryCsv::open(const std::string& path, std::string& error, int links)
   }
   if (links > 0) {
     labLinks_ = links < maxLinks ? links : maxLinks;
-    char header[160];
+    second_ = second;
+    char header[400];
     int n = std::snprintf(header, sizeof header, "step,t");
-    for (int i = 1; i <= labLinks_; ++i)
-      n += std::snprintf(header + n, sizeof header - n, ",theta%d", i);
-    for (int i = 1; i <= labLinks_; ++i)
-      n += std::snprintf(header + n, sizeof header - n, ",omega%d", i);
+    n += addLabNames(header + n, sizeof header - n, labLinks_, "");
+    if (second_) {
+      n += std::snprintf(header + n, sizeof header - n, ",second_t");
+      n += addLabNames(header + n, sizeof header - n, labLinks_, "second_");
+    }
     n += std::snprintf(header + n, sizeof header - n, "\n");
     file_.write(header, static_cast<std::size_t>(n));
     return true;
@@ -27,17 +58,17 @@ bool TrajectoryCsv::open(const std::string& path, std::string& error, int links)
   return true;
 }
 
-void TrajectoryCsv::writeLabRow(const LabState& lab, long long step) {
+void TrajectoryCsv::writeLabRow(const LabState& lab, long long step, const LabState* second) {
   if (!file_.isOpen()) return;
-  const ChainState& s = lab.state;
-  const int links = chainLinks(lab.params);
   char line[1024];
-  int n = std::snprintf(line, sizeof line, "%lld,%.17g", step, s.t());
-  for (int i = 0; i < labLinks_; ++i) {
-    n += std::snprintf(line + n, sizeof line - n, ",%.17g", i < links ? s.theta(i) : 0.0);
-  }
-  for (int i = 0; i < labLinks_; ++i) {
-    n += std::snprintf(line + n, sizeof line - n, ",%.17g", i < links ? s.omega(i) : 0.0);
+  int n = std::snprintf(line, sizeof line, "%lld,%.17g", step, lab.state.t());
+  n += addLabValues(line + n, sizeof line - n, lab, labLinks_);
+  if (second_) {
+    // Without its tower (never, as the renderer runs) the columns read 0.
+    const LabState none;
+    const LabState& other = second != nullptr ? *second : none;
+    n += std::snprintf(line + n, sizeof line - n, ",%.17g", other.state.t());
+    n += addLabValues(line + n, sizeof line - n, other, labLinks_);
   }
   n += std::snprintf(line + n, sizeof line - n, "\n");
   file_.write(line, static_cast<std::size_t>(n));

@@ -72,15 +72,19 @@ TEST(LabAddress, RodLengthWrittenWhenNotTheDefault) {
   p.c = 0.2;
   const ChainState start = restingAt(defaultTilts(3));
   char text[256];
-  writeLabAddress(p, start, text, sizeof text, 20);
+  LabAddressExtras extras;
+  extras.rodCentimetres = 20;
+  writeLabAddress(p, start, text, sizeof text, extras);
   EXPECT_STREQ(text, "links=3&a=0.04&w=70&c=0.2");
   for (const double cm : {1.0, 33.3, 500.0, 1.0 / 3 * 100}) {
-    writeLabAddress(p, start, text, sizeof text, cm);
+    extras.rodCentimetres = cm;
+    writeLabAddress(p, start, text, sizeof text, extras);
     SCOPED_TRACE(text);
     EXPECT_NE(std::strstr(text, "&length="), nullptr);
     EXPECT_EQ(readBack(text).units.rodCentimetres, cm);
   }
-  writeLabAddress(p, start, text, sizeof text, 50);
+  extras.rodCentimetres = 50;
+  writeLabAddress(p, start, text, sizeof text, extras);
   EXPECT_STREQ(text, "links=3&a=0.04&w=70&c=0.2&length=50");
 }
 
@@ -168,9 +172,55 @@ TEST(LabAddress, TheLongestFitsThePagesBuffer) {
   ChainState s;
   for (int i = 0; i < maxLinks; ++i) s.theta(i) = s.omega(i) = p.a;
   char text[512];
-  const std::size_t n = writeLabAddress(p, s, text, sizeof text, 123.45678901234567);
-  EXPECT_GT(n, 300u);
+  LabAddressExtras longest;
+  longest.scene = 9;
+  longest.compare = true;
+  longest.a2 = p.a;
+  longest.w2 = 1.2345678901234567e-300;
+  longest.rodCentimetres = 123.45678901234567;
+  longest.portrait = LabPortraitScale{true, 1.0 / 64, 1.0 / 64};
+  const std::size_t n = writeLabAddress(p, s, text, sizeof text, longest);
+  EXPECT_GT(n, 400u);
   EXPECT_EQ(n, std::strlen(text));
+}
+
+// The scene line shown and the compare view ride along: the scene after the start's own values,
+// so that the copy's start is the same and shows the line; the compare view only when on, its
+// a2 and w2 only away from their defaults (0 and the first's w).
+TEST(LabAddress, TheSceneShownAndTheCompareViewReadBack) {
+  struct Case {
+    LabAddressExtras extras;
+    const char* tail;
+  };
+  const auto extras = [](int scene, bool compare, double a2, double w2) {
+    LabAddressExtras e;
+    e.scene = scene;
+    e.compare = compare;
+    e.a2 = a2;
+    e.w2 = w2;
+    return e;
+  };
+  const Case cases[] = {
+      {extras(8, false, 0.5, 1), "&tilt=0.06,-0.1,0.04&scene=8"},
+      {extras(-1, true, 0, 40), "&tilt=0.06,-0.1,0.04&compare=1"},
+      {extras(8, true, 0.011, 70), "&tilt=0.06,-0.1,0.04&scene=8&compare=1&a2=0.011&w2=70"},
+  };
+  LabSettings scene8Settings;
+  scene8Settings.scene = 8;
+  const LabStart scene8 = resolveLabStart(scene8Settings);
+  for (const Case& c : cases) {
+    char text[256];
+    ASSERT_GT(writeLabAddress(scene8.params, scene8.state, text, sizeof text, c.extras), 0u);
+    EXPECT_EQ(std::string(text), std::string("links=3&a=0.06&w=40&c=0.2") + c.tail);
+    const LabStart again = readBack(text);
+    EXPECT_EQ(again.state.v, scene8.state.v) << text;
+    EXPECT_EQ(again.scene, c.extras.scene) << text;
+    EXPECT_EQ(again.compare, c.extras.compare) << text;
+    if (c.extras.compare) {
+      EXPECT_EQ(again.a2, c.extras.a2) << text;
+      EXPECT_EQ(again.w2, c.extras.w2) << text;
+    }
+  }
 }
 
 TEST(LabAddress, TooSmallABufferWritesNothing) {

@@ -25,7 +25,7 @@ namespace pendulums::test {
 namespace {
 
 // What a set-up is there to show, checked on the run so that the table keeps its meaning.
-enum class Shows { running, paused, help, mapHalf, mapFull };
+enum class Shows { running, paused, help, mapHalf, mapFull, compare };
 
 struct LabSetup {
   const char* name;
@@ -38,24 +38,27 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xdf6f83b94925958cu},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x3348fa4772871fe5u},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0xa06be3e50c53ed69u},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xe77aca71357d22ecu},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xdc76cd21fcb25e17u},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x008cb9605c3c5071u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0xde8e391789bc7130u},
+     0xd380b441318c4b2au},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0x37a694217ab3def3u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xcac49ec2b15a784bu},
+     0x34568f4250c2d1dbu},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xcda77b4b5082f2a2u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0x6db0322c095d421du},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x6750cae93359b26au},
+     0xa9dabafee5edb0dfu},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x4c6ab6adbc4d1537u},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0xe046e5b51afaaba0u},
+     0x507558f1ca861024u},
     // The portrait's scale fixed before a knock takes the rod past it; the help's last page.
     {"three_links_scale_fixed", 3, 0.04, 70, 0.2, "f@30,]@40", 90, Shows::running,
-     0xaf2119ef3ebf5803u},
+     0x875ffa3fa8c4aa71u},
     {"three_links_help_last", 3, 0.04, 70, 0.2, "?@5, @6,?@7,?@8,?@9", 12, Shows::help,
-     0x7464ee8b8cda5236u},
+     0xc6f7050413ca77c5u},
+    // The still pivot beside the vibrated one, the second tower chosen and its a raised.
+    {"compare_still_beside_vibrated", 3, 0.04, 70, 0.2, "t@1,o@60,A@61", 150, Shows::compare,
+     0xebc473f1ee2e6b75u},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.
@@ -131,6 +134,9 @@ void expectShows(const LabSetup& s, const Laboratory& lab) {
       break;
     case Shows::mapFull:
       EXPECT_TRUE(lab.map().complete());
+      break;
+    case Shows::compare:
+      EXPECT_TRUE(lab.compare().on);
       break;
   }
 }

@@ -105,7 +105,9 @@ TEST(LabPortraitScale, TheAddressCarriesAFixedScale) {
   fixed.fixed = true;
   fixed.angle = 0.0625;
   fixed.angularVelocity = 32;
-  writeLabAddress(p, start, text, sizeof text, LabUnits{}.rodCentimetres, fixed);
+  LabAddressExtras withScale;
+  withScale.portrait = fixed;
+  writeLabAddress(p, start, text, sizeof text, withScale);
   EXPECT_STREQ(text, "links=3&a=0.04&w=70&c=0.2&scale=0.0625,32");
   LabSettings s;
   std::string error;
@@ -114,7 +116,7 @@ TEST(LabPortraitScale, TheAddressCarriesAFixedScale) {
   EXPECT_TRUE(back.portraitScale.fixed);
   EXPECT_EQ(back.portraitScale.angle, 0.0625);
   EXPECT_EQ(back.portraitScale.angularVelocity, 32);
-  EXPECT_EQ(writeLabAddress(p, start, text, 40, LabUnits{}.rodCentimetres, fixed),
+  EXPECT_EQ(writeLabAddress(p, start, text, 40, withScale),
             0u);  // too small: nothing at all
 }
 

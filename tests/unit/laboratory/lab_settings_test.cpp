@@ -62,7 +62,14 @@ TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
              {"length", "-20"},
              {"length", "inf"},
              {"length", "20cm"},
-             {"length", ""}};
+             {"length", ""},
+             {"compare", "2"},
+             {"compare", "on"},
+             {"compare", ""},
+             {"a2", "1.5"},
+             {"a2", "-0.01"},
+             {"w2", "1001"},
+             {"w2", "x"}};
   for (const auto& b : bad) {
     LabSettings s;
     std::string error;
@@ -187,6 +194,56 @@ TEST(LabSettings, SceneFirstThenTheOtherValues) {
   EXPECT_EQ(start.state.theta(1), 0.2);
   EXPECT_EQ(start.state.omega(2), (*sceneTable[6].velocities)[2]);
   EXPECT_EQ(start.tilt[2], 0.3);
+}
+
+// The compare view's second tower: a still pivot at the first's w unless a2 and w2 say
+// otherwise, the first's w taken after a scene and a w given; its ends as a's and w's.
+TEST(LabSettings, CompareTakesItsSecondTowersAAndW) {
+  struct Case {
+    const char* address;
+    bool on;
+    double a2, w2;
+    bool w2Own;
+  };
+  const Case cases[] = {
+      {"", false, 0, 70, false},
+      {"compare=1", true, 0, 70, false},
+      {"compare=0&a2=0.02", false, 0.02, 70, false},
+      {"scene=8&compare=1", true, 0, 40, false},
+      {"scene=8&w=90&compare=1", true, 0, 90, false},
+      {"compare=1&a2=1&w2=1000", true, 1, 1000, true},
+      {"compare=1&w2=0", true, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    LabSettings s;
+    std::string error;
+    ASSERT_TRUE(parseLabAddress(c.address, s, error)) << error;
+    const LabStart start = resolveLabStart(s);
+    EXPECT_EQ(start.compare, c.on) << c.address;
+    EXPECT_EQ(start.a2, c.a2) << c.address;
+    EXPECT_EQ(start.w2, c.w2) << c.address;
+    EXPECT_EQ(start.w2Own, c.w2Own) << c.address;
+  }
+}
+
+// The tower panel's scene line is the start's only while the start is the scene's own.
+TEST(LabSettings, TheSceneLineOnlyForTheScenesOwnStart) {
+  const std::pair<const char*, int> cases[] = {
+      {"", -1},
+      {"scene=8", 8},
+      {"links=5&scene=2", 2},
+      {"scene=8&a=0.06&w=40&c=0.2&tilt=0.06,-0.1,0.04", 8},
+      {"scene=8&a=0.07", -1},
+      {"scene=3&tilt=0.1,0,0", -1},
+      {"scene=3&spin=1,-2,1", 3},
+      {"scene=3&spin=1,-2,2", -1},
+  };
+  for (const auto& [address, scene] : cases) {
+    LabSettings s;
+    std::string error;
+    ASSERT_TRUE(parseLabAddress(address, s, error)) << error;
+    EXPECT_EQ(resolveLabStart(s).scene, scene) << address;
+  }
 }
 
 // A spin sets the start's angular velocities, over a scene's or from rest, and leaves the angles
