@@ -10,10 +10,10 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { PHONE, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  assertSameRaster, findTwins, outDir, referenceScreens, removeWork, root, webDir,
+  assertSameRaster, findTwins, outDir, referenceScreens, removeWork, root, siteDir,
 } from "./support.mjs";
 
-const onePage = path.join(webDir, "pendulums.html");
+const onePage = path.join(siteDir, "pendulums.html");
 const onePageUrl = `file://${onePage}`;
 let reference;
 
