@@ -23,6 +23,11 @@ before(() => {
   fs.mkdirSync(outDir, { recursive: true });
 });
 
+test("the one-file page carries its licence, for whoever it is passed on to", () => {
+  const head = fs.readFileSync(onePage, "utf8").slice(0, 600);
+  assert.match(head, /<!--[^>]*Copyright \(c\) 2026 The pendulums\s+developers\. MIT licence/);
+});
+
 // A server of another origin, with a script that marks the page it runs in and a page of no
 // policy at all, where every probe below succeeds.
 function otherOrigin() {
