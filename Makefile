@@ -45,9 +45,9 @@ deps-test:
 deps-bench:
 	scripts/install-deps bench
 
-# The demonstration in a web page: build-web/ holds index.html, the page's style and scripts and
-# pendulums.wasm, to be served, and pendulums.html, all of them in one file that opens from disk.
-# The same tree is configured for wasm32-wasi there (cmake/wasm32-wasi.cmake),
+# The demonstration in a web page: build-web/site/ holds index.html, the page's style and scripts
+# and pendulums.wasm, to be served, and pendulums.html, all of them in one file that opens from
+# disk, and nothing else. The same tree is configured for wasm32-wasi in build-web/ (cmake/wasm32-wasi.cmake),
 # with the font table that the desktop build generates.
 WEB_BUILD := build-web
 web: deps-web

@@ -12,7 +12,12 @@ triple pendulum stands upside-down. With a still pivot it collapses; with a
 pivot vibrated rapidly by a small amount it stays up, recovers from pushes,
 falls when pushed too hard, and sometimes dances around the upright state.
 Each scene is a text panel and an animation of the equations of motion on a
-640 x 350, 16-colour picture shown full screen.")
+640 x 350, 16-colour picture shown full screen.
+.
+Beside it, a laboratory: a chain of one to five links on the same vibrated
+pivot, its drive's amplitude, frequency and damping changed live by keys,
+mouse or touch, with a live stability map, a phase portrait and a trace of
+the angles.")
 if(PENDULUMS_TOOLS)
   string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
 .

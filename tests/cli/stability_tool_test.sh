@@ -138,6 +138,13 @@ for out in "--png $dir/missing/x.png" "--csv $dir/missing/x.csv" \
   check "[ ! -e \"$dir/ok.png\" ] && [ ! -e \"$dir/ok.csv\" ]" "'$out' wrote the other output"
 done
 
+# The threads follow the processors the process may use, not the machine's count, so that the
+# figure per thread stays true under taskset or a cpuset.
+if command -v taskset >/dev/null; then
+  taskset -c 0 "$tool" --grid 8x8 >"$dir/one" 2>/dev/null
+  check "grep -q ' on 1 thread, ' \"$dir/one\"" "under taskset -c 0: $(grep grid "$dir/one")"
+fi
+
 "$tool" $big --png "$dir/stopped.png" --csv "$dir/stopped.csv" >/dev/null 2>"$dir/err" &
 sleep 1
 kill -TERM $!

@@ -19,17 +19,18 @@ namespace {
   std::abort();
 }
 
-// Empty (not asked for), or a name ending in the extension in any case.
+// Empty (not asked for), standard output, or a name that does not say it holds another of the
+// renderer's formats, nor is an extension alone.
 bool namedFor(const std::string& path, const char* extension) {
-  if (path.empty()) return true;
-  const std::size_t n = std::strlen(extension);
-  if (path.size() <= n) return false;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (std::tolower(static_cast<unsigned char>(path[path.size() - n + k])) != extension[k]) {
-      return false;
-    }
-  }
-  return true;
+  if (path.empty() || path == "-") return true;
+  const std::size_t slash = path.rfind('/');
+  const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = last.rfind('.');
+  if (dot == std::string::npos) return true;
+  std::string own = last.substr(dot);
+  for (char& c : own) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool aFormat = own == ".png" || own == ".gif" || own == ".csv";
+  return !aFormat || (dot > 0 && own == extension);
 }
 
 }  // namespace
@@ -60,8 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!namedFor(args.png, ".png") || !namedFor(args.gif, ".gif") ||
-      (args.trajectory != "-" && !namedFor(args.trajectory, ".csv"))) {
+      !namedFor(args.trajectory, ".csv")) {
     fail("an output named for another format", args);
+  }
+  if ((args.png == "-") + (args.gif == "-") + (args.trajectory == "-") > 1) {
+    fail("two outputs on standard output", args);
   }
   if (args.scale < 0 || args.scale > 8) fail("scale out of range", args);
   const bool printsOnly =

@@ -88,7 +88,12 @@ grep -qx 'Exec=pendulums' "$desktop" || fail "the desktop entry does not start t
 grep -qx 'Exec=pendulums --lab' "$desktop" || fail "the desktop entry has no laboratory action"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 
+copyright=$root/usr/share/doc/pendulums/copyright
+grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not license the files as MIT"
+grep -q 'Permission is hereby granted' "$copyright" || fail "the copyright file lacks the licence's text"
+
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo's licence is not MIT"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 ||
   fail "appstreamcli: $(cat "$work/appstream")"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { PHONE, WAITS, launch, openPage } from "./page_driver.mjs";
-import { assertSameRaster, outDir, removeWork, webDir } from "./support.mjs";
+import { assertSameRaster, outDir, removeWork, siteDir } from "./support.mjs";
 
 // pendulums_lab_reading's numbers (hosts/browser/browser_host.cpp).
 const R = {
@@ -30,7 +30,7 @@ async function mapCell(p, column, row) {
 }
 
 before(() => {
-  assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
+  assert.ok(fs.existsSync(path.join(siteDir, "pendulums.wasm")), "run `make web` first");
   fs.mkdirSync(outDir, { recursive: true });
 });
 
@@ -527,7 +527,7 @@ describe("the laboratory in the page", () => {
     });
 
   test("the one-file page copies only its settings, and says where they go", async (t) => {
-    const url = `file://${path.join(webDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
+    const url = `file://${path.join(siteDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
     const p = await openPage(chromium.browser, url, t);
     await waitLab(p);
     await p.waitRefreshes(2);
@@ -546,7 +546,7 @@ describe("the laboratory in the page", () => {
   });
 
   test("the one-file page opens the laboratory from its address too", async (t) => {
-    const url = `file://${path.join(webDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
+    const url = `file://${path.join(siteDir, "pendulums.html")}#lab&links=2&a=0.05&w=60&c=0.2`;
     const p = await openPage(chromium.browser, url, t, { device: { ...PHONE, offline: true } });
     await waitLab(p);
     await p.waitRefreshes(2);

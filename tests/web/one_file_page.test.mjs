@@ -10,10 +10,10 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { PHONE, launch, openPage, walk } from "./page_driver.mjs";
 import {
-  assertSameRaster, findTwins, outDir, referenceScreens, removeWork, root, webDir,
+  assertSameRaster, findTwins, outDir, referenceScreens, removeWork, root, siteDir,
 } from "./support.mjs";
 
-const onePage = path.join(webDir, "pendulums.html");
+const onePage = path.join(siteDir, "pendulums.html");
 const onePageUrl = `file://${onePage}`;
 let reference;
 
@@ -21,6 +21,11 @@ before(() => {
   assert.ok(fs.existsSync(onePage), "run `make web` first");
   reference = referenceScreens(findTwins().native);
   fs.mkdirSync(outDir, { recursive: true });
+});
+
+test("the one-file page carries its licence, for whoever it is passed on to", () => {
+  const head = fs.readFileSync(onePage, "utf8").slice(0, 600);
+  assert.match(head, /<!--[^>]*Copyright \(c\) 2026 The pendulums\s+developers\. MIT licence/);
 });
 
 // A server of another origin, with a script that marks the page it runs in and a page of no

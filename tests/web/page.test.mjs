@@ -11,15 +11,23 @@ import zlib from "node:zlib";
 import { PHONE, WAITS, keyMeaning, launch, openPage, walk } from "./page_driver.mjs";
 import {
   HEIGHT, WIDTH, assertSameRaster, colourNumbers, decodeIndexedPng, decodeRgbPng, desktop, enlargedThenLinear,
-  findTwins, here, outDir, recordFigures, referenceScreens, removeWork, root, summary, webDir, work,
+  findTwins, here, outDir, recordFigures, referenceScreens, removeWork, root, summary, siteDir, work,
 } from "./support.mjs";
 
 const figures = {};
 let reference;  // screen name -> colour numbers from the native build
 
 before(() => {
-  assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
+  assert.ok(fs.existsSync(path.join(siteDir, "pendulums.wasm")), "run `make web` first");
   reference = referenceScreens(findTwins().native);
+});
+
+test("the served folder holds only what a browser loads", () => {
+  // A static server shares everything in it: no cache, Makefile, object or test program.
+  const loaded = /^(index\.html|pendulums\.html|page\.css|[a-z_]+\.js|pendulums\.wasm)$/;
+  const files = fs.readdirSync(siteDir, { withFileTypes: true });
+  assert.deepEqual(files.filter((f) => !f.isFile() || !loaded.test(f.name)).map((f) => f.name), []);
+  assert.ok(files.some((f) => f.name === "index.html") && files.some((f) => f.name === "pendulums.html"));
 });
 
 describe("the page in headless Chromium", () => {
@@ -36,7 +44,7 @@ describe("the page in headless Chromium", () => {
 
   after(async () => {
     await chromium?.close();
-    const wasm = fs.readFileSync(path.join(webDir, "pendulums.wasm"));
+    const wasm = fs.readFileSync(path.join(siteDir, "pendulums.wasm"));
     figures.wasmBytes = wasm.length;
     figures.wasmGzipBytes = zlib.gzipSync(wasm, { level: 9 }).length;
     const file = recordFigures(figures);

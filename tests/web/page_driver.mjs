@@ -2,7 +2,7 @@
 // waits, the walk through the presentation, and the meaning of pendulums_key's answer.
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
-import { chromiumPath, colourNumbers, serve, webDir } from "./support.mjs";
+import { chromiumPath, colourNumbers, serve, siteDir } from "./support.mjs";
 
 // What a keydown meant, from pendulums_key's answer and the bits the program gives it (the page's
 // facts' keyAnswer): a press, the break, full screen or nothing.
@@ -21,7 +21,7 @@ export const WAITS = 24;
 
 // Headless Chromium and a server of the web build; close() ends both.
 export async function launch() {
-  const server = await serve(webDir);
+  const server = await serve(siteDir);
   const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),

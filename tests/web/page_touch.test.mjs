@@ -8,7 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { PHONE, WAITS, launch, openPage, watchPolicy } from "./page_driver.mjs";
 import {
-  WIDTH, assertSameRaster, findTwins, outDir, referenceScreens, removeWork, webDir,
+  WIDTH, assertSameRaster, findTwins, outDir, referenceScreens, removeWork, siteDir,
 } from "./support.mjs";
 
 // The screens in the order the presentation shows them, each waiting for one key.
@@ -20,7 +20,7 @@ const BUTTONS = [["next", "Next"], ["faster", "Faster (h)"], ["slower", "Slower 
 let reference;
 
 before(() => {
-  assert.ok(fs.existsSync(path.join(webDir, "pendulums.wasm")), "run `make web` first");
+  assert.ok(fs.existsSync(path.join(siteDir, "pendulums.wasm")), "run `make web` first");
   reference = referenceScreens(findTwins().native);
 });
 
@@ -255,7 +255,7 @@ describe("the page by touch, pointer and its controls", () => {
       const page = await chromium.browser.newPage();
       t.after(() => page.close());
       const violations = await watchPolicy(page);
-      await page.goto(`file://${path.join(webDir, "index.html")}`);
+      await page.goto(`file://${path.join(siteDir, "index.html")}`);
       await page.waitForSelector("#serve", { state: "visible" });
       // Its style and its fallback script are its own files, allowed from disk too.
       assert.deepEqual(await violations(), []);
@@ -263,7 +263,7 @@ describe("the page by touch, pointer and its controls", () => {
       assert.match(text, /must be served by a web server/);
       assert.equal(await page.isVisible("#again"), false);
       assert.equal(await page.isVisible("#message"), false);
-      assert.ok(text.includes(`python3 -m http.server -d ${webDir}/`), text);
+      assert.ok(text.includes(`python3 -m http.server -d ${siteDir}/`), text);
       // The link beside it leads to the page that runs from disk.
       await page.click("#serve a[href='pendulums.html']");
       await page.waitForFunction(() => window.pendulums?.phase().phase === "title");

@@ -12,6 +12,8 @@ import { fileURLToPath } from "node:url";
 export const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, "../..");
 export const webDir = path.resolve(root, process.env.PENDULUMS_WEB_BUILD || "build-web");
+// What the page serves: only what a browser loads, apart from the build's own files.
+export const siteDir = path.join(webDir, "site");
 export const desktop = path.resolve(root, process.env.PENDULUMS_DESKTOP_BUILD || "build");
 // Figures and screenshots, beside the web build's own twin.
 export const outDir = path.join(webDir, "tests", "web");

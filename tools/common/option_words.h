@@ -98,21 +98,56 @@ inline bool asksForVersion(const std::vector<OptionWord>& words) {
   return asksFor(words, "--version");
 }
 
-// An output's name must end in the extension of what is written there (".png"), in any case, with
-// something before it in the last part of the path; otherwise a one-line reason naming the option.
+namespace option_words_detail {
+
+inline char lowered(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (lowered(a[k]) != lowered(b[k])) return false;
+  }
+  return true;
+}
+
+// Extensions that say a file holds something the tools do not write there.
+inline bool namesAFormat(std::string_view extension) {
+  for (std::string_view known :
+       {".png", ".gif", ".csv", ".jpg", ".jpeg", ".bmp", ".tif", ".tiff", ".webp", ".ppm", ".svg",
+        ".pdf", ".mp4", ".webm", ".txt", ".tsv", ".json", ".html"}) {
+    if (sameLetters(extension, known)) return true;
+  }
+  return false;
+}
+
+}  // namespace option_words_detail
+
+// An output's name may not say it holds another format: "x.jpg" for --png, "x.png" for --gif,
+// nor be an extension alone (".png"). A name without an extension, or with one that names no
+// format, is taken as it is: so are /dev/stdout, /dev/fd/N (a shell's >(...)) and a FIFO or device
+// named without one.
+// Otherwise a one-line reason naming the option.
 inline bool checkOutputName(std::string_view option, std::string_view path,
                             std::string_view extension, std::string& error) {
   using option_words_detail::refuse;
   if (path.empty()) return refuse(error, option, "needs a file name");
+  // Where "-" means standard output, the caller takes it before asking.
+  if (path == "-") return refuse(error, option, "cannot write to standard output; name a file");
+  // As before names without an extension were taken: a line break in one is a slip, not a name.
+  for (const char c : path) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      return refuse(error, option, quoted(path).append(" holds a control character"));
+    }
+  }
   const std::size_t slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  bool fits = last.size() > extension.size();
-  for (std::size_t k = 0; fits && k < extension.size(); ++k) {
-    const char c = last[last.size() - extension.size() + k];
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    fits = lower == extension[k];
-  }
-  if (fits) return true;
+  const std::size_t dot = last.rfind('.');
+  if (dot == std::string_view::npos) return true;
+  const std::string_view own = last.substr(dot);
+  if (!option_words_detail::namesAFormat(own)) return true;
+  if (dot > 0 && option_words_detail::sameLetters(own, extension)) return true;
   return refuse(error, option,
                 quoted(path).append(" is not a file name ending in ").append(extension));
 }

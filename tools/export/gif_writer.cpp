@@ -45,7 +45,11 @@ bool GifWriter::open(const std::string& path, std::string& error, int scale) {
   layout_ = PictureLayout{true, scale};
   width_ = layout_.width();
   height_ = layout_.height();
-  if (!file_.open(path, error)) return false;
+  if (path == "-") {
+    file_.openStandardOutput();
+  } else if (!file_.open(path, error)) {
+    return false;
+  }
   int code = 0;
   gif_ = EGifOpen(&file_, writeToFile, &code);
   if (gif_ == nullptr) {

@@ -82,10 +82,10 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
   return true;
 }
 
-// Each output's name says what is written there; standard output takes only the CSV.
+// No output's name says it holds another format; "-" is standard output, for one of them.
 bool readOutput(const std::string& name, const std::string& value, RenderArgs& args) {
-  if (value == "-" && name != "--trajectory") {
-    return fail(args, name, "standard output is only for --trajectory");
+  if (value == "-" && (args.png == "-" || args.gif == "-" || args.trajectory == "-")) {
+    return fail(args, name, "standard output is already another output's");
   }
   const char* extension = name == "--png" ? ".png" : (name == "--gif" ? ".gif" : ".csv");
   if (value != "-" && !checkOutputName(name, value, extension, args.error)) return false;
@@ -311,8 +311,10 @@ const char* renderUsage() {
          "  --version   the version\n"
          "  -h, --help  this text\n"
          "\n"
-         "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-         "name ends in what is written there, .png, .gif or .csv, in either case.\n"
+         "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
+         "name may end in another format's extension (--png x.jpg); a name without one,\n"
+         "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
+         "(for one output; a PNG or GIF only when it is not a terminal).\n"
          "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
          "not be written, 2 a bad argument.\n";
 }

@@ -1,5 +1,7 @@
 // The headless renderer: the program's own sequencer, runner and screen, or its laboratory, driven
 // by a scripted host that records what the window would show. Usage: pendulums-render --help
+#include <unistd.h>
+
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -63,6 +65,16 @@ int main(int argc, char** argv) {
                      outputs[j].first);
         return 2;
       }
+    }
+  }
+  // A picture's bytes would only garble a terminal; a CSV is text and may go there.
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (*outputs[i].second == "-" && isatty(STDOUT_FILENO) != 0) {
+      std::fprintf(stderr,
+                   "pendulums-render: %s: standard output is a terminal; name a file, or send "
+                   "it to a pipe\n",
+                   outputs[i].first);
+      return 2;
     }
   }
   return pendulums::runRender(args);

@@ -21,7 +21,11 @@ PictureLayout pngLayout(const RenderArgs& args) {
 }  // namespace
 
 bool RenderRecorder::open(std::string& error) {
-  if (!args_.png.empty() && !png_.open(args_.png, error)) return false;
+  if (args_.png == "-") {
+    png_.openStandardOutput();
+  } else if (!args_.png.empty() && !png_.open(args_.png, error)) {
+    return false;
+  }
   if (!args_.gif.empty() && !gif_.open(args_.gif, error, std::max(args_.scale, 1))) return false;
   return true;
 }

@@ -14,6 +14,7 @@
 #include "services/output_file.h"
 #include "services/same_file.h"
 #include "services/stop_signals.h"
+#include "services/usable_cores.h"
 #include "tools/common/progress_bar.h"
 #include "tools/common/report.h"
 #include "tools/export/picture.h"
@@ -101,7 +102,9 @@ int run(int argc, char** argv) {
   ChainParams params;
   params.links = args.links;
   params.c = args.c;
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // As many threads as the process may run at once, and never more than there are points.
+  const int threads = static_cast<int>(std::min<std::size_t>(
+      static_cast<std::size_t>(usableCores()), std::max<std::size_t>(1, args.grid.points())));
   std::atomic<std::size_t> done{0};
   const auto start = std::chrono::steady_clock::now();
   StabilityMap map;

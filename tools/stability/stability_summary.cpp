@@ -53,9 +53,9 @@ void printStabilitySummary(const StabilityMap& map, double seconds, int threads)
   std::printf("\n");
   std::printf("classical band: %.4f / w < a < %.5f\n", band.lowerA(1), band.upperA());
   std::printf(
-      "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, %.0f points/s per thread\n",
+      "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread%s, %.0f points/s per thread\n",
       map.grid.na, map.grid.nw, map.grid.aMin, map.grid.aMax, map.grid.wMin, map.grid.wMax,
-      map.params.c, seconds, threads, points / seconds / threads);
+      map.params.c, seconds, threads, threads == 1 ? "" : "s", points / seconds / threads);
   std::printf("stable: %zu of %.0f points\n", stable, points);
   if (links != sceneLinks) return;
   for (int k = 0; k < sceneCount; ++k) {

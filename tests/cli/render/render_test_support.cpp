@@ -86,14 +86,18 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-RunResult runRenderer(const std::vector<std::string>& args) {
+RunResult runRenderer(const std::vector<std::string>& args, const std::string& outputDevice) {
   RunResult result;
   TempFolder capture;
   const std::string outPath = capture.file("out"), errPath = capture.file("err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  if (outputDevice.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outputDevice.c_str(), O_WRONLY | O_NOCTTY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   const std::string program = rendererPath();
@@ -112,7 +116,7 @@ RunResult runRenderer(const std::vector<std::string>& args) {
   while (waitpid(pid, &status, 0) < 0) {
   }
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  result.out = readFile(outPath);
+  if (outputDevice.empty()) result.out = readFile(outPath);
   result.err = readFile(errPath);
   return result;
 }

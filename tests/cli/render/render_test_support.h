@@ -29,8 +29,9 @@ struct RunResult {
   std::string err;
 };
 
-// Runs build/pendulums-render with these arguments, no shell in between.
-RunResult runRenderer(const std::vector<std::string>& args);
+// Runs build/pendulums-render with these arguments, no shell in between; standard output is
+// caught in `out`, or goes to the device named (a terminal's), and is then not caught.
+RunResult runRenderer(const std::vector<std::string>& args, const std::string& outputDevice = "");
 
 std::string readFile(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "hosts/headless/headless_host.h"
 #include "pendulums/version.h"
@@ -88,7 +90,8 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
       {{"--scene", "3", "--frames", "5", "--keys", "h@2,k@2", "--png", "x.png"}, "--keys"},
       {{"--scene", "3", "--frames", "5", "--keys", "x@6", "--png", "x.png"}, "--keys"},
       {{"--scene", "3", "--frames", "5", "--gif", "g.gif", "--stretch"}, "--stretch"},
-      {{"--scene", "3", "--frames", "5", "--png", "-"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--png", "-", "--trajectory", "-"}, "--trajectory"},
+      {{"--scene", "3", "--frames", "5", "--gif", "-", "--png=-"}, "--png"},
       {{"--scene", "3", "--frames", "5", "--png", "x.png", "--png", "y.png"}, "--png"},
       {{"--scene", "3", "--scene=4", "--frames", "5", "--png", "x.png"}, "--scene"},
       {{"--presentation"}, "--presentation"},
@@ -102,7 +105,7 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
       {{"--scene=3", "--frames=5", "--gif=x.GIF.png"}, "--gif"},
       {{"--scene", "3", "--frames", "5", "--trajectory", "x.png"}, "--trajectory"},
       {{"--scene=3", "--frames=5", "--trajectory=x.csv.txt"}, "--trajectory"},
-      {{"--scene", "3", "--frames", "5", "--png", "a"}, "--png"},
+      {{"--scene", "3", "--frames", "5", "--png", "a.csv"}, "--png"},
       {{"--scene", "3", "--frames", "5", "--png", ".png"}, "--png"},
       {{"--scene", "3", "--frames", "5", "--png="}, "--png"},
       {{"--screen", "title", "--png", "x.png\n"}, "--png"},
@@ -227,6 +230,64 @@ TEST(RendererOutputs, TwoOutputsNamingOneFileAreRefused) {
     EXPECT_NE(r.err.find("name the same file"), std::string::npos);
   }
   EXPECT_EQ(test::readFile(png), "kept");
+}
+
+// Pipes and names without an extension: a shell's >(...), /dev/stdout, a FIFO, "-".
+TEST(RendererOutputs, NamesWithoutAnExtensionDevicesAndStandardOutputAreWritten) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.file("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;  // where the bytes land; "" for standard output
+    std::string starts;
+  };
+  const std::string png = "\x89PNG", gif = "GIF89a";
+  const std::vector<Case> cases = {
+      {{"--screen", "title", "--png", folder.file("picture")}, folder.file("picture"), png},
+      {{"--screen", "title", "--png", folder.file("title.v2")}, folder.file("title.v2"), png},
+      {{"--screen", "title", "--png", "-"}, "", png},
+      {{"--screen", "title", "--png", "/dev/stdout"}, "", png},
+      {{"--scene", "3", "--frames", "7", "--gif", "-"}, "", gif},
+      {{"--scene", "3", "--frames", "7", "--gif", folder.file("clip")}, folder.file("clip"), gif},
+      {{"--scene", "3", "--frames", "7", "--trajectory", "-", "--png", folder.file("end")},
+       "",
+       "step,t,"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = test::runRenderer(c.args);
+    SCOPED_TRACE(testing::Message() << c.args.back() << " stderr: " << r.err);
+    EXPECT_EQ(r.status, 0);
+    const std::string bytes = c.file.empty() ? r.out : test::readFile(c.file);
+    EXPECT_EQ(bytes.substr(0, c.starts.size()), c.starts);
+  }
+  // A FIFO is written in place, for whatever reads it.
+  std::string fromFifo;
+  std::thread reader([&] { fromFifo = test::readFile(folder.file("fifo")); });
+  const RunResult r = test::runRenderer({"--screen", "title", "--png", folder.file("fifo")});
+  reader.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fromFifo.substr(0, 4), png);
+  EXPECT_EQ(fromFifo, test::readFile(folder.file("picture")));
+}
+
+// A picture's bytes would garble a terminal: refused there in one line; the CSV is text.
+TEST(RendererOutputs, PictureToATerminalIsRefused) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string device = ptsname(terminal);
+  for (const char* option : {"--png", "--gif"}) {
+    const RunResult r = test::runRenderer({"--scene", "3", "--frames", "3", option, "-"}, device);
+    EXPECT_EQ(r.status, 2) << option;
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("terminal"), std::string::npos) << r.err;
+  }
+  const RunResult csv =
+      test::runRenderer({"--scene", "3", "--frames", "3", "--trajectory", "-"}, device);
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  close(terminal);
 }
 
 TEST(RendererArguments, FramesAboveTenMillionAreRefusedNamingTheLimit) {

@@ -1,0 +1,20 @@
+#include "services/usable_cores.h"
+
+#include <sched.h>
+
+#include <thread>
+
+namespace pendulums {
+
+int usableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return count;
+  }
+  const unsigned all = std::thread::hardware_concurrency();
+  return all > 0 ? static_cast<int>(all) : 1;
+}
+
+}  // namespace pendulums
