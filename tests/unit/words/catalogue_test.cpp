@@ -111,6 +111,10 @@ constexpr Entry entries[] = {
     FORMAT(lab.lostFormat, "s"),
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),
+    // The hosts' own lines.
+    TEXT(hostLines.hint),
+    TEXT(hostLines.pageHint),
+    TEXT(hostLines.paused),
 };
 
 #undef TEXT
