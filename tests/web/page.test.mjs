@@ -195,7 +195,9 @@ describe("the page in headless Chromium", () => {
     // canvas stays as it was; then any key goes on from there and passes no screen.
     const holdAndLetGo = async (hold, letGo, what) => {
       await hold();
-      await page.waitForFunction(() => window.pendulums.held());
+      // Held at once; the line and the button follow at the page's next display frame.
+      await page.waitForFunction((paused) => window.pendulums.held() &&
+        window.pendulums.status() === paused, lines.paused);
       const before = await model();
       const shown = await p.raster();
       await page.waitForTimeout(500);
