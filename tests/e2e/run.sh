@@ -138,12 +138,29 @@ wait_geometry() {
   done
 }
 
-# Whether any pixel of the screenshot's rectangle W x H at X,Y shows the colour.
+# Whether any pixel of the screenshot's rectangle W x H at X,Y shows the colour; an empty
+# rectangle shows none.
 shot_has() {
   local mean
+  [ "$3" -gt 0 ] && [ "$4" -gt 0 ] || return 1
   mean=$(convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -fuzz 12% -fill black \
     +opaque "#$5" -format '%[mean]' info: 2>/dev/null) || return 1
   awk -v m="$mean" 'BEGIN { exit !(m > 0) }'
+}
+
+# Waits until the hint of the keys has gone from beside, below and over the foot of the picture,
+# where a screen without the break prompt shows no white.
+wait_no_hint() {
+  local deadline=$(($(now_ms) + WAIT * 1000))
+  while :; do
+    if snapshot && ! region_has 0 322 639 349 $WHITE &&
+      ! shot_has $((area_x + area_w)) "$win_y" $((win_x + win_w - area_x - area_w)) "$win_h" $WHITE &&
+      ! shot_has "$win_x" $((area_y + area_h)) "$win_w" $((win_y + win_h - area_y - area_h)) $WHITE; then
+      return 0
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the hint of the keys does not go"
+    sleep 0.1
+  done
 }
 
 # Ctrl+Q (or, with "close", the window manager's close) ends the program within two seconds.
@@ -427,6 +444,8 @@ case "$case_name" in
         start_app
         [ "$where" = full ] || wait_geometry "$where"
         wait_picture title
+        # The pictures of the two paths are compared without the hint, which stands for seconds.
+        wait_no_hint
         window_shot "$work/$where-$path-title.png"
         key space
         wait_picture panel
