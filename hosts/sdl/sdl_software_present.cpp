@@ -73,15 +73,9 @@ void SdlHost::presentSoftware(const Raster& raster) {
   surfaceHeight_ = surface->h;
 }
 
-}  // namespace pendulums
-
-namespace pendulums {
-
 // Into the locked surface: the box in black, the text in white at the notice's scale.
 void SdlHost::presentNoticeSoftware(SDL_Surface* surface, std::uint32_t paper) {
-  const PixelRect b = notice_.box();
-  const SDL_Rect box{b.x, b.y, b.w, b.h};
-  // SDL_FillRect would take the lock itself.
+  const PixelRect box = notice_.box();
   const int pitch = surface->pitch / 4;
   auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
   for (int y = box.y; y < box.y + box.h; ++y) {
