@@ -17,6 +17,9 @@ constexpr PresentationKeyRow rows[] = {
      false,
      {"fullscreen", 4, "Alt+Enter", &K::presentationFullScreen}},
     {A::stop, 0, "Ctrl+C or Ctrl+Break", false, {"stop", 3, "Control+C", &K::presentationStop}},
+    // A tab cannot close itself: the page has no button for it, and leaves Ctrl+Q to the browser.
+    {A::quit, 0, "Ctrl+Q", false, {"", -1, "", &K::presentationQuit}},
+    {A::pause, 0, "Pause", false, {"pause", 5, "Pause", &K::presentationPause}},
 };
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 namespace pendulums {
 
-// What the presentation's keys do. Full screen and stop are the hosts' own shortcuts, taken
-// before the presentation reads a key; they are rows here so that the help and the page tell
-// them with the rest.
-enum class PresentationAction { none, goOn, faster, slower, fullScreen, stop };
+// What the presentation's keys do. Full screen, stop, quit and pause are the hosts' own
+// shortcuts, taken before the presentation reads a key; they are rows here so that the help and
+// the page tell them with the rest.
+enum class PresentationAction { none, goOn, faster, slower, fullScreen, stop, quit, pause };
 
 // One thing the presentation's keys do, with what --help and the page's buttons need.
 struct PresentationKeyRow {

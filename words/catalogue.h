@@ -186,8 +186,18 @@ struct Catalogue {
     const char* labHelpLastPageFormat = "";
     KeyWords presentationGoOn, presentationFaster, presentationSlower, presentationFullScreen,
         presentationStop;
+    KeyWords presentationQuit, presentationPause;
   };
   Keys keys;
+
+  // The hosts' own lines, shown beside the picture, never in it: the hint of the hosts' keys for
+  // the presentation's first seconds, and the line while Pause holds the picture. The page's hint
+  // leaves Ctrl+Q out: a tab cannot close itself, and the key is the browser's.
+  struct HostLines {
+    const char* hint = "";
+    const char* pageHint = "";
+    const char* paused = "";
+  } hostLines{};
 };
 
 extern const Catalogue english;

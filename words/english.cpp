@@ -317,6 +317,18 @@ constinit const Catalogue english = {
                                        .help = "Alt+Enter switches between full screen and a "
                                                "window"},
             .presentationStop = {.label = "Stop", .help = "Ctrl+C or Ctrl+Break stops the program"},
+            .presentationQuit = {.help = "Ctrl+Q or closing the window ends it at once"},
+            .presentationPause = {.label = "Pause",
+                                  .title = "Hold the picture; any key, a tap or a second click "
+                                           "goes on",
+                                  .help = "Pause holds the picture until the next key, which "
+                                          "goes no further"},
+        },
+    .hostLines =
+        {
+            .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",
+            .pageHint = "Alt+Enter switches window and full screen, Pause pauses",
+            .paused = "Paused: any key goes on",
         },
 };
 

@@ -107,12 +107,16 @@ const char* actionName(PresentationAction action) {
       return "fullScreen";
     case PresentationAction::stop:
       return "stop";
+    case PresentationAction::quit:
+      return "quit";
+    case PresentationAction::pause:
+      return "pause";
   }
   return "none";
 }
 
-// Next hands over Space, the key a user presses all along; Stop the host's Ctrl+C; Full screen
-// is the page's own to switch, and hands over nothing.
+// Next hands over Space, the key a user presses all along; Stop the host's Ctrl+C, Pause the
+// Pause key; Full screen is the page's own to switch, and hands over nothing.
 int writePresentationRows() {
   JsonText out(rowsText);
   out.raw("[");
@@ -128,6 +132,8 @@ int writePresentationRows() {
       out.raw(",\"press\":{\"code\":\"Space\",\"key\":\" \"}");
     } else if (row.action == PresentationAction::stop) {
       out.raw(",\"press\":{\"code\":\"KeyC\",\"key\":\"c\",\"ctrl\":true}");
+    } else if (row.action == PresentationAction::pause) {
+      out.raw(",\"press\":{\"code\":\"Pause\",\"key\":\"Pause\"}");
     } else if (row.character != 0) {
       const KeyDown k = keyDownOf(row.character);
       out.raw(",\"press\":{\"code\":");

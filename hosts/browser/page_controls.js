@@ -50,6 +50,7 @@ export function pageControls(press, toggleFullScreen, toLab) {
   let lab = false;
   let goOn = null;  // the keydown of the row that goes on, which a tap on the picture hands over
   let fullScreenButton = null;
+  let pauseButton = null;
   // These mean something only while a scene's animation runs; elsewhere h and k would just pass
   // the screen, which a button labelled "Faster" should not do.
   let speedButtons = [];
@@ -78,6 +79,10 @@ export function pageControls(press, toggleFullScreen, toLab) {
       for (const { button, row } of keyButtons(group, rows)) {
         if (row.action === "goOn") goOn = row.press;
         if (row.action === "fullScreen") fullScreenButton = button;
+        if (row.action === "pause") {
+          pauseButton = button;
+          button.setAttribute("aria-pressed", "false");
+        }
         if (row.duringAnimation) speedButtons.push(button);
         button.addEventListener("click", (event) => {
           // A click or a tap leaves no focus behind, so that Space and Enter go on reaching the
@@ -97,6 +102,14 @@ export function pageControls(press, toggleFullScreen, toLab) {
       running = value;
       if (!running) animating = false;
       update();
+    },
+
+    // Whether Pause holds the picture: its button is pressed meanwhile, and a second click, like
+    // any key or a tap, lets go.
+    setHeld(value) {
+      if (pauseButton !== null && pauseButton.getAttribute("aria-pressed") !== String(value)) {
+        pauseButton.setAttribute("aria-pressed", String(value));
+      }
     },
 
     setAnimating(value) {

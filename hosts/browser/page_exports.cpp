@@ -28,6 +28,7 @@ PENDULUMS_EXPORT("pendulums_asyncify_stack_size") std::uint32_t pendulumsAsyncif
 // The presentation, or the laboratory once pendulums_lab_prepare has chosen it; returns when it
 // has ended. Called once per instance.
 PENDULUMS_EXPORT("pendulums_run") void pendulumsRun() {
+  page.host.keys().allowPause(!page.mode.lab);
   pendulums::runMode(page.screen, page.mode, &page.reporter, &page.labFollower);
   page.reporter.live = nullptr;
   page.labFollower.live = nullptr;
@@ -41,6 +42,11 @@ PENDULUMS_EXPORT("pendulums_pace") int pendulumsPace(double now) {
   const double ticks = now * 1000;
   if (!(ticks >= 0) || ticks >= 0x1p63) return 0;
   return page.pacer.due(static_cast<std::uint64_t>(std::floor(ticks))) ? 1 : 0;
+}
+
+// Whether Pause holds the picture: the page then runs no refresh until a key lets go.
+PENDULUMS_EXPORT("pendulums_held") int pendulumsHeld() {
+  return page.host.keys().held() && !page.runEnded ? 1 : 0;
 }
 
 PENDULUMS_EXPORT("pendulums_key_text") char* pendulumsKeyText() {

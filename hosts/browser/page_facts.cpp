@@ -10,9 +10,11 @@
 #include "hosts/browser/json_text.h"
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_keys.h"
+#include "hosts/shared/host_notice.h"
 #include "laboratory/lab_layout.h"
 #include "presentation/run_state.h"
 #include "screen/pointer.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 namespace {
@@ -64,8 +66,8 @@ PENDULUMS_EXPORT("pendulums_key_answer_bits") const char* pendulumsKeyAnswerBits
   pendulums::JsonText(pendulums::text)
       .add(
           "{\"handled\":%d,\"fullScreen\":%d,\"interrupt\":%d,\"press\":%d,\"dropped\":%d,"
-          "\"pressShift\":%d}",
-          k::handled, k::fullScreen, k::interrupt, k::press, k::dropped, k::pressShift);
+          "\"held\":%d,\"pressShift\":%d}",
+          k::handled, k::fullScreen, k::interrupt, k::press, k::dropped, k::held, k::pressShift);
   return pendulums::text;
 }
 
@@ -91,5 +93,17 @@ PENDULUMS_EXPORT("pendulums_lab_layout") const char* pendulumsLabLayout() {
   pendulums::addBox(out, "keyBand", l::keyBand);
   pendulums::addBox(out, "help", l::help);
   out.add("\"mapCell\":{\"width\":%d,\"height\":%d}}", l::mapCellWidth, l::mapCellHeight);
+  return pendulums::text;
+}
+
+// The lines the page shows under the picture (words/catalogue.h): its hint of the keys, for the
+// presentation's first seconds, and the pause's.
+PENDULUMS_EXPORT("pendulums_host_lines") const char* pendulumsHostLines() {
+  pendulums::JsonText out(pendulums::text);
+  out.raw("{\"hintSeconds\":");
+  out.add("%d", pendulums::hintSeconds);
+  out.field("hint", pendulums::words().hostLines.pageHint);
+  out.field("paused", pendulums::words().hostLines.paused);
+  out.raw("}");
   return pendulums::text;
 }

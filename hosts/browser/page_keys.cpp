@@ -51,13 +51,18 @@ int PageKeys::keyDown(const PageKeyDown& e, bool running) {
 
   // A keydown is the key-down and the text of the desktop's events at once.
   KeyQueue presses;
-  const HostShortcut shortcut = translator_.feed(
-      KeyEvent::down(usageOf(e, typesCharacter), typesCharacter ? first : 0, m), presses);
+  const bool heldBefore = running && pause_.held();
+  const HostShortcut shortcut = pause_.feed(
+      translator_, KeyEvent::down(usageOf(e, typesCharacter), typesCharacter ? first : 0, m),
+      presses);
   if (typesCharacter && translator_.waitsForText()) {
-    translator_.feed(KeyEvent::typed(e.key), presses);
+    pause_.feed(translator_, KeyEvent::typed(e.key), presses);
   }
 
   int answer = 0;
+  if (running && pause_.held()) answer |= page_key::held;
+  // The key that held or let go was the page's alone.
+  if (running && (heldBefore || pause_.held())) answer |= page_key::handled;
   if (shortcut == HostShortcut::toggleFullScreen)
     answer |= page_key::fullScreen | page_key::handled;
   if (shortcut == HostShortcut::interrupt) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "hosts/shared/key_translator.h"
+#include "hosts/shared/pause_hold.h"
 #include "screen/key_press.h"
 #include "screen/key_queue.h"
 
@@ -29,6 +30,7 @@ inline constexpr int fullScreen = 1 << 1;
 inline constexpr int interrupt = 1 << 2;
 inline constexpr int press = 1 << 3;
 inline constexpr int dropped = 1 << 4;  // the press was lost: the inbox was full
+inline constexpr int held = 1 << 5;     // Pause holds the picture after this key
 inline constexpr int pressShift = 16;   // where the press's first byte starts; its second follows
 }  // namespace page_key
 
@@ -46,8 +48,14 @@ class PageKeys {
   // Moves the waiting presses into the program's queue; true when an interrupt was asked for.
   bool drain(KeyQueue& keys);
 
+  // Pause holds the presentation's picture (hosts/shared/pause_hold.h): while it holds, the page
+  // runs no refresh, and the key that lets go goes no further. Ctrl+Q is the browser's.
+  void allowPause(bool allowed) { pause_.allow(allowed); }
+  bool held() const { return pause_.held(); }
+
  private:
   KeyTranslator translator_;
+  PauseHold pause_;
   KeyPress waiting_[capacity] = {};
   std::uint32_t first_ = 0;
   std::uint32_t count_ = 0;

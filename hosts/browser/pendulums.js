@@ -14,6 +14,7 @@ import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
 const canvas = document.getElementById("screen");
+const status = document.getElementById("status");
 // The program's answers, from the first instance on; the geometry asks the newest.
 let facts = null;
 const geometry = pageGeometry(() => latest.instance);
@@ -78,6 +79,7 @@ function start(lab = null) {
     imageData: null,
     imageBuffer: null,
     imagePointer: 0,
+    hintFrom: null,  // performance.now() of the first refresh, from which the hint stands
   };
   const imports = {
     pendulums: {
@@ -186,6 +188,14 @@ function resume(state) {
 function tick(state) {
   if (run !== state) return;
   const now = performance.now();
+  // Held by Pause: no refresh runs, and the pacer, not asked meanwhile, starts again afterwards
+  // rather than catch up.
+  const held = state.instance.exports.pendulums_held() !== 0;
+  showStatus(state, held, now);
+  if (held) {
+    requestAnimationFrame(() => tick(state));
+    return;
+  }
   if (!state.instance.exports.pendulums_pace(now)) {
     requestAnimationFrame(() => tick(state));
     return;
@@ -204,9 +214,22 @@ function tick(state) {
   remember(stats.callbackMs, performance.now() - now);
 }
 
+// The line under the picture: the hint of the keys for the presentation's first seconds, from
+// its first refresh on, and the pause's while Pause holds.
+function showStatus(state, held, now) {
+  if (state.hintFrom === null && state.started) state.hintFrom = now;
+  const hint = !state.lab && state.hintFrom !== null &&
+    now - state.hintFrom < facts.hostLines.hintSeconds * 1000;
+  const line = held ? facts.hostLines.paused : hint ? facts.hostLines.hint : "";
+  if (status.textContent !== line) status.textContent = line;
+  controls.setHeld(held);
+}
+
 function finish(state) {
   if (run !== state) return;
   run = null;
+  status.textContent = "";
+  controls.setHeld(false);
   screen.blank();
   controls.setRunning(false);
   labButtons.setRunning(false);
@@ -299,6 +322,9 @@ window.addEventListener("hashchange", () => {
 window.pendulums = {
   phase: () => (run ? { phase: run.phase, index: run.phaseIndex } : { phase: "ended", index: 0 }),
   ended: () => run === null,
+  // Whether Pause holds the picture, and the line under it.
+  held: () => (run ? run.instance.exports.pendulums_held() !== 0 : false),
+  status: () => status.textContent,
   stats: () => ({
     ...stats, presents: stats.presents.slice(), wasmMs: stats.wasmMs.slice(),
     callbackMs: stats.callbackMs.slice(),

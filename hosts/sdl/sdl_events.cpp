@@ -45,6 +45,19 @@ void readPointerToo() {
 }  // namespace
 
 HostRequest SdlHost::pumpEvents(KeyQueue& keys) {
+  HostRequest request = pumpOnce(keys);
+  // Held: the last picture stays, with the pause's line, and none of the program's refreshes runs
+  // until a key lets go, so that its time goes on from the same refresh; the pacer keeps its pace
+  // meanwhile, so that nothing is caught up after.
+  while (request == HostRequest::none && pause_.held() && window_ != nullptr) {
+    show(*shownRaster_);
+    waitUntil(pacer_.shown(SDL_GetPerformanceCounter()));
+    request = pumpOnce(keys);
+  }
+  return request;
+}
+
+HostRequest SdlHost::pumpOnce(KeyQueue& keys) {
   if (window_ == nullptr) return HostRequest::none;
   if (pointer().wanted()) readPointerToo();
   HostRequest request = HostRequest::none;
@@ -69,13 +82,17 @@ HostRequest SdlHost::pumpEvents(KeyQueue& keys) {
       case SDL_TEXTINPUT: {
         const KeyEvent event =
             e.type == SDL_TEXTINPUT ? KeyEvent::typed(e.text.text) : keyEventFromSdl(e.key);
-        switch (translator_.feed(event, keys)) {
+        switch (pause_.feed(translator_, event, keys)) {
           case HostShortcut::toggleFullScreen:
             toggleFullScreen();
             break;
           case HostShortcut::interrupt:
             if (request == HostRequest::none) request = HostRequest::interrupt;
             break;
+          case HostShortcut::quit:
+            request = HostRequest::quit;
+            break;
+          case HostShortcut::pause:
           case HostShortcut::none:
             break;
         }

@@ -121,13 +121,55 @@ void SdlHost::readKeyboardOnly() {
 
 void SdlHost::refresh(const Raster& raster) {
   if (window_ == nullptr) return;
-  if (redraw_ ||
-      std::memcmp(raster.pixels.data(), shownRaster_->pixels.data(), raster.pixels.size()) != 0) {
+  if (hint_) ++hintRefreshes_;
+  show(raster);
+  waitUntil(pacer_.shown(SDL_GetPerformanceCounter()));
+}
+
+void SdlHost::show(const Raster& raster) {
+  if (updateNotice()) redraw_ = true;
+  const bool same =
+      &raster == shownRaster_.get() ||
+      std::memcmp(raster.pixels.data(), shownRaster_->pixels.data(), raster.pixels.size()) == 0;
+  if (redraw_ || !same) {
     present(raster);
-    *shownRaster_ = raster;
+    if (&raster != shownRaster_.get()) *shownRaster_ = raster;
     redraw_ = false;
   }
-  waitUntil(pacer_.shown(SDL_GetPerformanceCounter()));
+}
+
+void SdlHost::outputSize(int& w, int& h) {
+  w = h = 0;
+  if (!software_) {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    w = surface->w;
+    h = surface->h;
+  }
+}
+
+bool SdlHost::updateNotice() {
+  int w = 0, h = 0;
+  outputSize(w, h);
+  const Catalogue::HostLines& lines = words().hostLines;
+  const char* wanted = pause_.held() ? lines.paused : hint_ ? lines.hint : nullptr;
+  const bool resized = w != noticeWidth_ || h != noticeHeight_;
+  if (wanted != nullptr && (wanted != noticeWords_ || resized)) {
+    notice_.layOut(wanted, w, h);
+    noticeTextureStale_ = true;
+  }
+  if (wanted == lines.hint) {
+    const int seconds = notice_.overPicture() ? hintSecondsOverPicture : hintSeconds;
+    if (hintRefreshes_ > seconds * refreshRate) {
+      hint_ = false;
+      wanted = nullptr;
+    }
+  }
+  const bool changed = wanted != noticeWords_ || (wanted != nullptr && resized);
+  noticeWords_ = wanted;
+  noticeWidth_ = w;
+  noticeHeight_ = h;
+  return changed;
 }
 
 void SdlHost::waitUntil(std::uint64_t tick) {

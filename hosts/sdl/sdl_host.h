@@ -5,8 +5,10 @@
 #include <string>
 
 #include "hosts/shared/frame_pacer.h"
+#include "hosts/shared/host_notice.h"
 #include "hosts/shared/key_translator.h"
 #include "hosts/shared/letterbox.h"
+#include "hosts/shared/pause_hold.h"
 #include "hosts/shared/software_scaler.h"
 #include "screen/host.h"
 
@@ -27,6 +29,12 @@ class SdlHost : public Host {
 
   // Before open: a window of its own rather than the whole screen (Alt+Enter still switches).
   void startInWindow() { startInWindow_ = true; }
+  // For the presentation: Pause holds the picture, and its first seconds tell of the host's keys
+  // beside the picture. In the laboratory Pause does nothing (Space pauses there).
+  void presentationShortcuts() {
+    pause_.allow(true);
+    hint_ = true;
+  }
   // Opens the window; on failure returns false and says why in `error`.
   bool open(std::string& error);
 
@@ -44,6 +52,14 @@ class SdlHost : public Host {
   void useLinearScaling(bool linear);
   void destroyTextures();
   void present(const Raster& raster);
+  // Draws the picture when it changed or the window asks for it, and the notice with it.
+  void show(const Raster& raster);
+  HostRequest pumpOnce(KeyQueue& keys);
+  // The host's own line now (the hint, the pause's), laid out for the output; whether it changed.
+  bool updateNotice();
+  void outputSize(int& w, int& h);
+  void presentNotice();
+  void presentNoticeSoftware(SDL_Surface* surface, std::uint32_t paper);
   void toggleFullScreen();
   void waitUntil(std::uint64_t tick);
 
@@ -68,7 +84,17 @@ class SdlHost : public Host {
   bool startInWindow_ = false;
 
   KeyTranslator translator_;
+  PauseHold pause_;
   FramePacer pacer_;
+  // The line beside the picture: which words, laid out for which output, and the hint's refreshes
+  // so far. The accelerated path keeps the text at scale 1 in a texture of its own.
+  bool hint_ = false;
+  int hintRefreshes_ = 0;
+  const char* noticeWords_ = nullptr;
+  int noticeWidth_ = 0, noticeHeight_ = 0;
+  HostNotice notice_;
+  SDL_Texture* noticeTexture_ = nullptr;
+  bool noticeTextureStale_ = true;
   // The last raster shown: an unchanged picture is not drawn again unless the window asks,
   // which is what keeps a key wait nearly free.
   std::unique_ptr<Raster> shownRaster_;

@@ -12,6 +12,10 @@ namespace pendulums {
 
 namespace {
 
+// The host's line: white on black, as ARGB.
+constexpr std::uint32_t noticeInk = 0xFFFFFFFF;
+constexpr std::uint32_t noticePaper = 0xFF000000;
+
 // The largest letterbox any display gives: the render target is made for that once, so that its
 // memory follows the screens rather than the window, which may be made far larger than any.
 PixelRect largestDisplayArea(int fallbackWidth, int fallbackHeight) {
@@ -45,6 +49,12 @@ bool SdlHost::createTextures() {
     upscaledUsed_ = {};
   }
   useLinearScaling(!targetsSupported_ || upscaled_ == nullptr);
+  // Without it the picture still shows; only the host's line does not.
+  noticeTexture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                        HostNotice::maxTextWidth, HostNotice::maxTextHeight);
+  if (noticeTexture_ != nullptr) SDL_SetTextureScaleMode(noticeTexture_, SDL_ScaleModeNearest);
+  noticeTextureStale_ = true;
   return true;
 }
 
@@ -62,7 +72,8 @@ void SdlHost::useLinearScaling(bool linear) {
 void SdlHost::destroyTextures() {
   if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  upscaled_ = texture_ = nullptr;
+  if (noticeTexture_ != nullptr) SDL_DestroyTexture(noticeTexture_);
+  upscaled_ = texture_ = noticeTexture_ = nullptr;
   upscaledSize_ = upscaledUsed_ = {};
 }
 
@@ -111,7 +122,29 @@ void SdlHost::present(const Raster& raster) {
     const SDL_Rect dst{area.x, area.y, area.w, area.h};
     SDL_RenderCopy(renderer_, source, &part, &dst);
   }
+  presentNotice();
   SDL_RenderPresent(renderer_);
+}
+
+// The host's line on its black, its text enlarged from scale 1 by whole pixels.
+void SdlHost::presentNotice() {
+  if (noticeWords_ == nullptr || notice_.empty() || noticeTexture_ == nullptr) return;
+  if (noticeTextureStale_) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(noticeTexture_, nullptr, &pixels, &pitch) != 0) return;
+    notice_.draw(1, static_cast<std::uint32_t*>(pixels), pitch / 4, noticeInk, noticePaper);
+    SDL_UnlockTexture(noticeTexture_);
+    noticeTextureStale_ = false;
+  }
+  const PixelRect b = notice_.box();
+  const SDL_Rect box{b.x, b.y, b.w, b.h};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &box);
+  const int s = notice_.scale();
+  const SDL_Rect text{0, 0, notice_.textWidth(), notice_.textHeight()};
+  const SDL_Rect at{notice_.textX(), notice_.textY(), text.w * s, text.h * s};
+  SDL_RenderCopy(renderer_, noticeTexture_, &text, &at);
 }
 
 }  // namespace pendulums

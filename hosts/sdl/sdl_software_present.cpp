@@ -3,6 +3,7 @@
 // window's own pixels, only where the raster changed, and only those rectangles are sent.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -43,7 +44,7 @@ void SdlHost::presentSoftware(const Raster& raster) {
   const int pitch = surface->pitch / 4;
   std::uint32_t* origin = static_cast<std::uint32_t*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(area.y) * pitch + area.x;
-  std::array<SDL_Rect, changeBands> sent{};
+  std::array<SDL_Rect, changeBands + 1> sent{};  // and the host's line
   int count = 0;
   if (whole) {
     if (area.w > 0 && area.h > 0) scaler_.scaleAll(raster, origin, pitch);
@@ -55,6 +56,12 @@ void SdlHost::presentSoftware(const Raster& raster) {
         sent[static_cast<std::size_t>(count++)] = {area.x + r.x, area.y + r.y, r.w, r.h};
     }
   }
+  // Drawn again over whatever changed beneath it.
+  if (noticeWords_ != nullptr && !notice_.empty() && (whole || count > 0)) {
+    presentNoticeSoftware(surface, SDL_MapRGB(surface->format, 0, 0, 0));
+    const PixelRect b = notice_.box();
+    if (!whole) sent[static_cast<std::size_t>(count++)] = {b.x, b.y, b.w, b.h};
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole) {
     SDL_UpdateWindowSurface(window_);
@@ -64,6 +71,21 @@ void SdlHost::presentSoftware(const Raster& raster) {
   surface_ = surface;
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
+}
+
+// Into the locked surface: the box in black, the text in white at the notice's scale.
+void SdlHost::presentNoticeSoftware(SDL_Surface* surface, std::uint32_t paper) {
+  const PixelRect box = notice_.box();
+  const int pitch = surface->pitch / 4;
+  auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::fill(row + box.x, row + box.x + box.w, paper);
+  }
+  const std::uint32_t ink = SDL_MapRGB(surface->format, 255, 255, 255);
+  notice_.draw(notice_.scale(),
+               pixels + static_cast<std::ptrdiff_t>(notice_.textY()) * pitch + notice_.textX(),
+               pitch, ink, paper);
 }
 
 }  // namespace pendulums

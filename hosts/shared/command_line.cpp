@@ -186,6 +186,9 @@ const std::string& usageText() {
     const int lines = labHelpLineCount();
     for (int i = 0; i < lines; ++i) t.append(labHelpLine(i).text).append("\n");
     t += "\n"
+         "Ctrl+Q and closing the window end the laboratory at once too; Pause does nothing\n"
+         "there (Space pauses it).\n"
+         "\n"
          "Exit status: 0 when the presentation or the laboratory ends or is stopped, 1 when\n"
          "no display can be opened, 2 for a bad argument.\n";
     return t;

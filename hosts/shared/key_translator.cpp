@@ -76,6 +76,15 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
     return m.repeat ? HostShortcut::none : HostShortcut::interrupt;
   }
   if (alt && isEnter(row)) return m.repeat ? HostShortcut::none : HostShortcut::toggleFullScreen;
+  if (ctrl && letterOf(e) == 'q') {
+    dropText_ = true;
+    return HostShortcut::quit;
+  }
+  // Held down, Pause would hold and let go by turns.
+  if (!ctrl && !m.meta && row != nullptr && row->kind == KeyKind::breakKey) {
+    dropText_ = true;
+    return m.repeat ? HostShortcut::none : HostShortcut::pause;
+  }
 
   KeyKind kind = row == nullptr ? KeyKind::character : row->kind;
   if (kind == KeyKind::keypad) kind = m.numLock ? KeyKind::character : KeyKind::extended;

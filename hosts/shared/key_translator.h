@@ -37,8 +37,10 @@ struct KeyEvent {
   static KeyEvent typed(std::string_view text) { return KeyEvent{Kind::text, 0, 0, {}, text}; }
 };
 
-// Presses the host takes for itself; they never enter the key queue.
-enum class HostShortcut { none, toggleFullScreen, interrupt };
+// Presses the host takes for itself; they never enter the key queue. Ctrl+Q quits at once, as the
+// window's close button does; Pause alone is the host's hold on the picture
+// (hosts/shared/pause_hold.h).
+enum class HostShortcut { none, toggleFullScreen, interrupt, quit, pause };
 
 // Turns key-down and text events into exactly one queue entry per key-down that is not a
 // modifier alone or a host shortcut: the key's character where code page 437 has it, else 0 and
@@ -57,6 +59,12 @@ class KeyTranslator {
 
   // Whether the last key-down waits for its text.
   bool waitsForText() const { return !waiting_.empty(); }
+  // Forgets the key-down waiting for its text, and that text when it comes: the key that ends a
+  // pause goes no further.
+  void dropWaiting() {
+    waiting_ = KeyPress::none();
+    dropText_ = true;
+  }
 
  private:
   HostShortcut keyDown(const KeyEvent& event, KeyQueue& keys);

@@ -15,6 +15,15 @@
 #                           screen and in a window: the title and a panel within 2 levels per
 #                           channel, and an animation frame built from changed rectangles equal
 #                           to the same frame drawn whole
+#   quit                    Ctrl+Q ends at once with status 0 from the title, a panel, an
+#                           animation, a closing screen, the break prompt and a held picture,
+#                           full screen and in a window, and from the laboratory; so does
+#                           closing the window in an animation and in the laboratory
+#   pause                   Pause holds an animation (two screenshots a second apart equal);
+#                           the next key lets go and passes no screen
+#   hint                    the hint of the keys stands in the band beside a wide screen's
+#                           picture and is gone after its seconds; on a 4:3 screen it stands
+#                           over the picture's foot, and is gone sooner
 #   no-display              without a display: one line on stderr, exit status 1
 #   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
 #                           (Cyrillic er) ends a scene rather than speeding it up
@@ -129,7 +138,152 @@ wait_geometry() {
   done
 }
 
+# Whether any pixel of the screenshot's rectangle W x H at X,Y shows the colour; an empty
+# rectangle shows none.
+shot_has() {
+  local mean
+  [ "$3" -gt 0 ] && [ "$4" -gt 0 ] || return 1
+  mean=$(convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -fuzz 12% -fill black \
+    +opaque "#$5" -format '%[mean]' info: 2>/dev/null) || return 1
+  awk -v m="$mean" 'BEGIN { exit !(m > 0) }'
+}
+
+# Waits until the hint of the keys has gone from beside, below and over the foot of the picture,
+# where a screen without the break prompt shows no white.
+wait_no_hint() {
+  local deadline=$(($(now_ms) + WAIT * 1000))
+  while :; do
+    if snapshot && ! region_has 0 322 639 349 $WHITE &&
+      ! shot_has $((area_x + area_w)) "$win_y" $((win_x + win_w - area_x - area_w)) "$win_h" $WHITE &&
+      ! shot_has "$win_x" $((area_y + area_h)) "$win_w" $((win_y + win_h - area_y - area_h)) $WHITE; then
+      return 0
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the hint of the keys does not go"
+    sleep 0.1
+  done
+}
+
+# Ctrl+Q (or, with "close", the window manager's close) ends the program within two seconds.
+quits_at_once() {
+  local t0
+  t0=$(now_ms)
+  if [ "${1:-}" = close ]; then
+    wmctrl -c "$TITLE" || fail "wmctrl found no window to close"
+  else
+    key ctrl+q
+  fi
+  expect_exit 0
+  [ $(($(now_ms) - t0)) -lt 2000 ] || fail "it took $(($(now_ms) - t0)) ms to end"
+}
+
 case "$case_name" in
+  quit)
+    start_x 1280x1024
+    start_wm
+    for where in full window; do
+      for phase in title panel animation closing1 prompt held; do
+        APP_ARGS=()
+        [ "$where" = full ] || APP_ARGS=(--window)
+        start_app
+        case "$phase" in
+          prompt | held)
+            walk_to "$(index_of animation)"
+            if [ "$phase" = prompt ]; then
+              key ctrl+c
+              wait_picture prompt
+            else
+              key Pause
+              sleep 0.3
+            fi
+            ;;
+          *) walk_to "$(index_of "$phase")" ;;
+        esac
+        quits_at_once
+        echo "$where, $phase: Ctrl+Q ended it at once with status 0"
+      done
+    done
+    APP_ARGS=(--window)
+    start_app
+    walk_to "$(index_of animation)"
+    quits_at_once close
+    echo "window, animation: closing the window ended it at once with status 0"
+    for how in ctrl+q close; do
+      for where in full window; do
+        APP_ARGS=(--lab)
+        [ "$where" = full ] || APP_ARGS+=(--window)
+        start_app
+        wait_raster "the laboratory's map cursor" 426 97 446 117 $WHITE
+        quits_at_once "${how/ctrl+q/}"
+        echo "laboratory, $where: $how ended it at once with status 0"
+      done
+    done
+    ;;
+  pause)
+    start_x 1280x1024
+    start_app
+    walk_to "$(index_of animation)"
+    # The hint of the keys first goes from the band below, where the pause's line will stand.
+    below() { shot_has 0 $((area_y + area_h)) "$screen_w" $((screen_h - area_y - area_h)) $WHITE; }
+    deadline=$(($(now_ms) + 15000))
+    while snapshot && below; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "the hint stays below the picture"
+      sleep 0.2
+    done
+    key Pause
+    sleep 0.5
+    snapshot || fail "no screenshot"
+    cp "$work/raster.png" "$work/held1.png"
+    sleep 1
+    snapshot || fail "no screenshot"
+    diff=$(compare -metric AE "$work/held1.png" "$work/raster.png" null: 2>&1)
+    [ "$diff" = 0 ] || fail "the held animation still moves ($diff pixels)"
+    below || fail "no line below the held picture"
+    key x
+    wait_changed "the animation after the key" 640x350+0+0 "$work/held1.png"
+    wait_picture animation
+    below && fail "the pause's line is still there"
+    # The key that let go passed nothing: the next key ends the scene, and a panel follows.
+    key space
+    wait_picture panel
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
+  hint)
+    # Side bands: the hint beside the picture for six seconds, the picture itself as ever.
+    start_x 1600x900
+    start_app
+    wait_picture title
+    band_x=$((area_x + area_w)) band_w=$((screen_w - area_x - area_w))
+    shot_has "$band_x" 0 "$band_w" "$screen_h" $WHITE || fail "no hint beside the picture"
+    shown_at=$(now_ms)
+    deadline=$((shown_at + 12000))
+    while import -window root "$work/shot.png" 2>/dev/null &&
+      shot_has "$band_x" 0 "$band_w" "$screen_h" $WHITE; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "the hint stays beside the picture"
+      sleep 0.2
+    done
+    echo "beside the picture: gone $(($(now_ms) - shown_at)) ms after it was first seen"
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    # No room around the picture: over its foot, below the frame, for three seconds.
+    kill -KILL "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    start_x 1024x768
+    start_app
+    deadline=$(($(now_ms) + WAIT * 1000))
+    until snapshot && region_has 100 330 540 349 $WHITE; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "no hint over the picture's foot"
+      sleep 0.05
+    done
+    region_has 60 12 570 312 $WHITE && fail "the hint reaches into the frame"
+    shown_at=$(now_ms)
+    wait_picture title
+    gone=$(($(now_ms) - shown_at))
+    [ "$gone" -lt 5000 ] || fail "the hint stood $gone ms over the picture"
+    echo "over the picture: gone $gone ms after it was first seen"
+    kill -s TERM "$app_pid"
+    expect_exit 0
+    ;;
   walk)
     start_x 1280x1024
     start_app
@@ -290,6 +444,8 @@ case "$case_name" in
         start_app
         [ "$where" = full ] || wait_geometry "$where"
         wait_picture title
+        # The pictures of the two paths are compared without the hint, which stands for seconds.
+        wait_no_hint
         window_shot "$work/$where-$path-title.png"
         key space
         wait_picture panel

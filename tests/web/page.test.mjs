@@ -174,6 +174,86 @@ describe("the page in headless Chromium", () => {
       await p.waitPhase("animation", 0);
     });
 
+  test("Pause and its button hold the picture until the next key, which passes nothing; " +
+    "Ctrl+Q is the browser's", async (t) => {
+    const p = await openPage(browser, origin, t);
+    const { page } = p;
+    const lines = (await p.facts()).hostLines;
+    await p.waitPhase("title");
+    // The hint stands under the picture, never over it, from the start.
+    assert.equal(await page.evaluate(() => window.pendulums.status()), lines.hint);
+    assert.ok(!lines.hint.includes("Ctrl+Q"), "the page's hint leaves Ctrl+Q out");
+    const [canvasBox, statusBox] = await page.evaluate(() => ["screen", "status"].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom };
+    }));
+    assert.ok(statusBox.top >= canvasBox.bottom, "the hint is below the picture");
+    await p.press("x");
+    await p.waitPhase("panel", 0);
+    await p.press("Enter");
+    await p.waitPhase("animation", 0);
+    await p.waitRefreshes(3);
+
+    const model = () => page.evaluate(() => ({
+      t: window.pendulums.state(6), n: window.pendulums.stats().refreshes,
+      held: window.pendulums.held(), status: window.pendulums.status(),
+      pressed: document.getElementById("pause").getAttribute("aria-pressed"),
+    }));
+    // Held for half a second of the display's frames: no refresh runs and no time passes, so the
+    // canvas stays as it was; then any key goes on from there and passes no screen.
+    const holdAndLetGo = async (hold, letGo, what) => {
+      await hold();
+      // Held at once; the line and the button follow at the page's next display frame.
+      await page.waitForFunction((paused) => window.pendulums.held() &&
+        window.pendulums.status() === paused, lines.paused);
+      const before = await model();
+      const shown = await p.raster();
+      await page.waitForTimeout(500);
+      const during = await model();
+      assert.deepEqual(during, before, `${what}: nothing moves while held`);
+      assert.equal(during.status, lines.paused, what);
+      assert.equal(during.pressed, "true", what);
+      assertSameRaster(await p.raster(), shown, `${what}: the canvas is still`);
+      await letGo();
+      await page.waitForFunction(() => !window.pendulums.held());
+      await p.waitRefreshes(3);
+      const after = await model();
+      assert.ok(after.t > before.t, `${what}: the scene goes on`);
+      assert.equal(after.pressed, "false", what);
+      assert.notEqual(after.status, lines.paused, what);
+      assert.deepEqual(await page.evaluate(() => window.pendulums.phase()),
+        { phase: "animation", index: 0 }, `${what}: the key that let go passed nothing`);
+    };
+    await holdAndLetGo(() => p.press("Pause"), () => p.press("x"), "the Pause key, then x");
+    await holdAndLetGo(() => page.click("#pause"), () => page.click("#pause"),
+      "the Pause button, twice");
+    await holdAndLetGo(() => p.press("Pause"), () => page.click("#screen"),
+      "the Pause key, then a tap");
+
+    // A tab cannot close itself: Ctrl+Q is left to the browser, and reaches no screen.
+    const keptQ = await page.evaluate(() => !window.dispatchEvent(new KeyboardEvent("keydown",
+      { key: "q", code: "KeyQ", ctrlKey: true, cancelable: true })));
+    assert.equal(keptQ, false, "Ctrl+Q is not kept from the browser");
+    assert.equal(await page.evaluate(() => window.pendulums.lastKeyAnswer()), 0);
+    await p.waitRefreshes(3);
+    assert.deepEqual(await page.evaluate(() => window.pendulums.phase()),
+      { phase: "animation", index: 0 });
+
+    // The hint is gone after its seconds.
+    await page.waitForFunction(() => window.pendulums.status() === "", null,
+      { timeout: (lines.hintSeconds + 5) * 1000 });
+
+    // In the laboratory the Pause key does nothing: Space is its pause.
+    await page.click("#to-lab");
+    await page.waitForFunction(() => window.pendulums.mode() === "lab");
+    await p.waitRefreshes(3);
+    await p.press("Pause");
+    await p.waitRefreshes(3);
+    assert.equal(await page.evaluate(() => window.pendulums.held()), false);
+    assert.equal(await page.evaluate(() => window.pendulums.lab(5)), 0, "the laboratory runs on");
+    assert.deepEqual(p.errors, []);
+  });
+
   test("starting again runs a fresh presentation; Ctrl+C interrupts it", async (t) => {
     const p = await openPage(browser, origin, t);
     await p.waitPhase("title");

@@ -27,7 +27,8 @@ PageKeyDown keydown(std::string_view code, std::string_view key, Flags f = {}) {
 }
 
 // The answer as the page's tests read it: "c0,c1" for a press, "interrupt", "full screen", or
-// "-" for nothing; a "!" after it when the page keeps the event from the browser.
+// "-" for nothing, "held" while Pause holds; a "!" after it when the page keeps the event from
+// the browser.
 std::string meaning(int answer) {
   std::string s = "-";
   if (answer & page_key::press) {
@@ -37,6 +38,7 @@ std::string meaning(int answer) {
   } else if (answer & page_key::fullScreen) {
     s = "full screen";
   }
+  if (answer & page_key::held) s = s == "-" ? "held" : s + " held";
   if (answer & page_key::handled) s += "!";
   return s;
 }
@@ -118,7 +120,11 @@ TEST(PageKeys, EachKeydownAsTheDesktopReadsIt) {
       {"Menu", keydown("ContextMenu", "ContextMenu"), "0,93!"},
       {"Print Screen", keydown("PrintScreen", "PrintScreen"), "0,55!"},
       {"F24", keydown("F24", "F24"), "0,118!"},
-      {"Pause alone", keydown("Pause", "Pause"), "0,255!"},
+      // Pause holds the presentation only (below); elsewhere it does nothing.
+      {"Pause alone", keydown("Pause", "Pause"), "-"},
+      // A tab cannot close itself: Ctrl+Q is left to the browser, and reaches no screen.
+      {"Ctrl+Q", keydown("KeyQ", "q", ctrl), "-"},
+      {"Ctrl+Q of a Cyrillic layout", keydown("KeyQ", "\xD0\xB9", ctrl), "-"},
       {"a key the table does not know", keydown("MediaPlayPause", "MediaPlayPause"), "0,255!"},
       {"a key nothing names", keydown("", "Unidentified"), "0,255!"},
       {"the key that starts an input method", keydown("KeyA", "Process"), "0,30!"},
@@ -129,6 +135,39 @@ TEST(PageKeys, EachKeydownAsTheDesktopReadsIt) {
     PageKeys keys;
     EXPECT_EQ(c.want, meaning(keys.keyDown(c.event, true))) << c.name;
   }
+}
+
+// In the presentation Pause holds until the next key, which reaches no screen; a second Pause
+// lets go too. The page keeps each of these keys from the browser.
+TEST(PageKeys, PauseHoldsUntilTheNextKeyWhichGoesNoFurther) {
+  struct Step {
+    PageKeyDown event;
+    const char* want;
+  };
+  const Step steps[] = {
+      {keydown("Pause", "Pause"), "held!"},
+      {keydown("Pause", "Pause", {.repeat = true}), "held!"},
+      {keydown("Enter", "Enter", alt), "full screen held!"},
+      {keydown("KeyH", "h"), "-!"},
+      {keydown("KeyA", "a"), "97,0!"},
+      {keydown("Pause", "Pause"), "held!"},
+      {keydown("Pause", "Pause"), "-!"},
+      {keydown("Pause", "Pause"), "held!"},
+      {keydown("ShiftLeft", "Shift"), "-"},  // a modifier alone does not let go
+      {keydown("ArrowUp", "ArrowUp"), "-!"},
+      {keydown("Pause", "Pause"), "held!"},
+      {keydown("KeyC", "c", ctrl), "interrupt!"},
+  };
+  PageKeys keys;
+  keys.allowPause(true);
+  for (const Step& s : steps) {
+    const int answer = keys.keyDown(s.event, true);
+    EXPECT_EQ(s.want, meaning(answer)) << s.event.code;
+  }
+  KeyQueue queue;
+  EXPECT_TRUE(keys.drain(queue));
+  ASSERT_EQ(1u, queue.size());
+  EXPECT_TRUE(queue.pop().is('a'));
 }
 
 TEST(PageKeys, AfterTheEndOnlyAltEnterIsThePages) {

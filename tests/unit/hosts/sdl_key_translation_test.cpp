@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "hosts/shared/pause_hold.h"
 #include "tests/unit/hosts/sdl_key_cases.h"
 
 namespace pendulums {
@@ -127,6 +128,30 @@ const std::vector<Case>& cases() {
        {},
        {HostShortcut::interrupt, HostShortcut::interrupt, HostShortcut::interrupt,
         HostShortcut::interrupt}},
+      {"Ctrl+Q quits whatever the layout, Shift, Num Lock or a repeat, and is not queued",
+       {letter('q', KMOD_LCTRL), text("\x11"), letter('q', KMOD_RCTRL | KMOD_LSHIFT),
+        letter('q', KMOD_LCTRL | KMOD_NUM), held(SDL_SCANCODE_Q, 'q', KMOD_LCTRL),
+        down(SDL_SCANCODE_A, 'q', KMOD_LCTRL), down(SDL_SCANCODE_Q, 0x439, KMOD_LCTRL)},
+       {},
+       {HostShortcut::quit, HostShortcut::quit, HostShortcut::quit, HostShortcut::quit,
+        HostShortcut::quit, HostShortcut::quit}},
+      {"Ctrl at Q's place on a layout that types A there is Ctrl+A; AltGr+Q and Alt+Q no quit",
+       {down(SDL_SCANCODE_Q, 'a', KMOD_LCTRL), down(SDL_SCANCODE_Q, 'q', altGr), text("@"),
+        down(SDL_SCANCODE_Q, 'q', KMOD_LCTRL | KMOD_RALT), text("@"), letter('q', KMOD_LALT)},
+       {ch(1), ch('@'), ch('@'), ext(16)}},
+      {"Pause alone holds, with Shift, Alt, AltGr or Num Lock, once while held; no key",
+       {down(SDL_SCANCODE_PAUSE, SDLK_PAUSE), held(SDL_SCANCODE_PAUSE, SDLK_PAUSE),
+        down(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LSHIFT),
+        down(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LALT),
+        down(SDL_SCANCODE_PAUSE, SDLK_PAUSE, altGr),
+        down(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NUM)},
+       {},
+       {HostShortcut::pause, HostShortcut::pause, HostShortcut::pause, HostShortcut::pause,
+        HostShortcut::pause}},
+      {"a key waiting for its text still counts before Pause",
+       {letter('h'), down(SDL_SCANCODE_PAUSE, SDLK_PAUSE), text("h")},
+       {ext(35)},
+       {HostShortcut::pause}},
       {"AltGr+C is a character, not the interrupt",
        {down(SDL_SCANCODE_C, 'c', KMOD_LCTRL | KMOD_RALT), text("\xC2\xA9")},
        {ext(46)}},
@@ -136,6 +161,53 @@ const std::vector<Case>& cases() {
 
 TEST(SdlKeyTranslation, TableOfEventSequences) {
   expectCases(cases());
+}
+
+// The window's hold: a typing key lets go at its key-down, and its text, a poll later, is not
+// a key; Alt+Enter keeps the hold, Ctrl+Q ends it with the run. Without the hold allowed (the
+// laboratory) Pause does nothing and every other key goes through.
+TEST(SdlKeyTranslation, PauseHoldsUntilAKeyWhoseTextGoesNowhere) {
+  struct Step {
+    KeyEvent event;
+    bool heldAfter;
+    HostShortcut shortcut = HostShortcut::none;
+  };
+  const KeyEvent pause = down(SDL_SCANCODE_PAUSE, SDLK_PAUSE);
+  const Step steps[] = {
+      {letter('a'), false},
+      {text("a"), false},
+      {pause, true},
+      {down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), true, HostShortcut::toggleFullScreen},
+      {down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT), true},
+      {letter('h'), false},
+      {poll(), false},
+      {text("h"), false},
+      {letter('b'), false},
+      {text("b"), false},
+      {pause, true},
+      {letter('q', KMOD_LCTRL), false, HostShortcut::quit},
+  };
+  KeyTranslator translator;
+  PauseHold hold;
+  hold.allow(true);
+  KeyQueue queue;
+  int i = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(i++);
+    EXPECT_EQ(s.shortcut, hold.feed(translator, s.event, queue));
+    EXPECT_EQ(s.heldAfter, hold.held());
+  }
+  ASSERT_EQ(2u, queue.size());
+  EXPECT_TRUE(queue.pop().is('a'));
+  EXPECT_TRUE(queue.pop().is('b'));
+
+  PauseHold laboratory;
+  for (const KeyEvent& e : {pause, letter('x'), text("x")}) {
+    EXPECT_EQ(HostShortcut::none, laboratory.feed(translator, e, queue));
+    EXPECT_FALSE(laboratory.held());
+  }
+  ASSERT_EQ(1u, queue.size());
+  EXPECT_TRUE(queue.pop().is('x'));
 }
 
 }  // namespace

@@ -147,6 +147,10 @@ constexpr Entry entries[] = {
     TEXT(lab.poseSwinging),
     TEXT(lab.poseFallen),
     TEXT(lab.notCompare),
+    // The hosts' own lines.
+    TEXT(hostLines.hint),
+    TEXT(hostLines.pageHint),
+    TEXT(hostLines.paused),
 };
 
 #undef TEXT
