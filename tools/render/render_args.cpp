@@ -24,8 +24,18 @@ const std::vector<OptionName>& renderOptions() {
       {"--stretch", false}, {"--scale", true}, {"--trajectory", true},
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
-      {"--tilt", true},     {"--spin", true}};
+      {"--tilt", true},     {"--spin", true},  {"--palette", true}};
   return options;
+}
+
+// "standard or projector", from the names the palettes have.
+std::string paletteChoices() {
+  std::string text;
+  for (std::size_t i = 0; i < paletteNames.size(); ++i) {
+    if (i > 0) text += i + 1 == paletteNames.size() ? " or " : ", ";
+    text += paletteNames[i];
+  }
+  return text;
 }
 
 bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
@@ -131,6 +141,10 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     args.stretch = true;
   } else if (name == "--scale") {
     return readPictureScale(name, value, args.scale, args.error);
+  } else if (name == "--palette") {
+    if (!paletteNamed(value, args.palette)) {
+      return fail(args, name, quoted(value) + " is not " + paletteChoices());
+    }
   } else {
     return readOutput(name, value, args);
   }
@@ -258,6 +272,8 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
     fail(args, "--stretch", "only with --png");
   } else if (args.scale != 0 && args.png.empty() && args.gif.empty()) {
     fail(args, "--scale", "only with --png or --gif");
+  } else if (args.palette != PaletteName::standard && args.png.empty() && args.gif.empty()) {
+    fail(args, "--palette", "only with --png or --gif");
   }
   return args;
 }
@@ -296,6 +312,8 @@ const char* renderUsage() {
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"
+         "  --palette NAME  the PNG's and the GIF's colours: standard (the default) or\n"
+         "              projector, light backgrounds and dark text for a lit room\n"
          "  --version   the version\n"
          "  -h, --help  this text\n"
          "\n"
