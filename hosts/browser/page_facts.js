@@ -1,5 +1,5 @@
 // What the page asks the program rather than writing it again: the raster's size, the phases,
-// the bits of a key's answer, the pointer's kinds and the laboratory's panels, which every
+// the bits of a key's answer, the pointer's kinds, the laboratory's panels and the palettes, which every
 // instance answers alike; and the picture's geometry, as the window has it.
 const decoder = new TextDecoder();
 
@@ -22,6 +22,7 @@ export function pageFacts(instance) {
     keyAnswer: json(exports, "pendulums_key_answer_bits"),
     pointerKinds: json(exports, "pendulums_pointer_kinds"),
     labLayout: json(exports, "pendulums_lab_layout"),
+    palettes: json(exports, "pendulums_palettes"),
   };
 }
 
