@@ -199,7 +199,7 @@ constinit const Catalogue english = {
                            .help = "a tap on the map sets a and w there; drag a bob to tilt its "
                                    "rod"},
             .labHelpNotes =
-                "The map: green where the upright tower is stable, blue where it is not,\n"
+                "The map: cyan where the upright tower is stable, blue where it is not,\n"
                 "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
                 "yellow the classical band. The portrait: angle across, angular velocity\n"
                 "up, a yellow dot each period. Each period is n >= 32 steps, none over 0.01.",

@@ -38,19 +38,19 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xffcbe696c7a04a6cu},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xef466a963beaaaaeu},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x4e5d2d0207a46642u},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x962540a8bd76154au},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x3021b1594bdd1e50u},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x0a2d51284a0b73a6u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0x8542a324087324f7u},
+     0xb6637ee768a09f3eu},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0xef211fe493e054a6u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x397214134b68d0c8u},
+     0xba51d7de0302f10au},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x60de220d826b1daeu},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0x8b97cc8483c44013u},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x7110b4e501448a2bu},
+     0xaca12649bee71a42u},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x140d6181f95b79c3u},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x83cdff58472efa54u},
+     0x50280e9797546470u},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.
