@@ -39,9 +39,11 @@ enum class PaletteName : std::uint8_t { standard, projector };
 // rods black, each colour keeping its hue. Everything drawn on the background, and the rods
 // against what they cross, keep a contrast of at least 4.5 to 1; the bobs, the pivot, the
 // start-up frame and the surround, which also touch one another, are mid-tones between those two
-// and told apart by hue (tests/cli/render/palette_contrast_test.cpp measures which touch).
+// and told apart by hue (tests/cli/render/palette_contrast_test.cpp measures which touch). Blue,
+// which the presentation never draws, is light: the stability map's unstable cells then stay
+// light against its dark stable ones, as they are dark against light in the standard colours.
 inline constexpr std::array<std::uint32_t, 16> projectorPaletteRgb = {
-    0xFFFFFF, 0x1C3FA8, 0x2E7D32, 0x00606C, 0x9E1B1B, 0x7A1F7A, 0x8A4000, 0x3C3C3C,
+    0xFFFFFF, 0xBFD0FF, 0x2E7D32, 0x00606C, 0x9E1B1B, 0x7A1F7A, 0x8A4000, 0x3C3C3C,
     0x767676, 0x4466FF, 0x0A5A0A, 0x004A55, 0xE61D3A, 0xBC3ACA, 0x897500, 0x000000,
 };
 

@@ -72,6 +72,8 @@ describe("the page's palette", () => {
       assert.equal(await paletteShown(p), "projector", "the laboratory's instance takes it too");
       await p.waitRefreshes(2);
       assert.equal((await coloursByNumber(p))[0], 0xffffff);
+      await p.waitRefreshes(120);  // the map found
+      await p.page.screenshot({ path: path.join(outDir, "screenshot-projector-lab.png") });
       assert.deepEqual(p.errors, []);
     });
 
