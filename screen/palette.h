@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pendulums {
@@ -67,6 +68,16 @@ constexpr bool paletteNamed(std::string_view text, PaletteName& name) {
 
 constexpr std::string_view paletteNameOf(PaletteName name) {
   return paletteNames[static_cast<std::size_t>(name)];
+}
+
+// "standard or projector", for a message that lists them.
+inline std::string paletteChoices() {
+  std::string text;
+  for (std::size_t i = 0; i < paletteNames.size(); ++i) {
+    if (i > 0) text += i + 1 == paletteNames.size() ? " or " : ", ";
+    text += paletteNames[i];
+  }
+  return text;
 }
 
 }  // namespace pendulums

@@ -51,16 +51,6 @@ std::string presentationKeysParagraph() {
   return text + ".";
 }
 
-// "standard or projector", from the names the palettes have.
-std::string paletteChoices() {
-  std::string text;
-  for (std::size_t i = 0; i < paletteNames.size(); ++i) {
-    if (i > 0) text += i + 1 == paletteNames.size() ? " or " : ", ";
-    text += paletteNames[i];
-  }
-  return text;
-}
-
 constexpr std::size_t usageWidth = 80;
 
 // The words of text in lines of at most `width` columns, each line ended.

@@ -28,16 +28,6 @@ const std::vector<OptionName>& renderOptions() {
   return options;
 }
 
-// "standard or projector", from the names the palettes have.
-std::string paletteChoices() {
-  std::string text;
-  for (std::size_t i = 0; i < paletteNames.size(); ++i) {
-    if (i > 0) text += i + 1 == paletteNames.size() ? " or " : ", ";
-    text += paletteNames[i];
-  }
-  return text;
-}
-
 bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
   args.error = shownOnOneLine(name + ": " + why);
   return false;
