@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "sim/chain.h"
+#include "story/stability_scheme.h"
 
 namespace pendulums {
 
@@ -15,8 +16,8 @@ class LabMap {
  public:
   static constexpr int columns = 40;  // w, left to right
   static constexpr int rows = 30;     // a, bottom to top
-  static constexpr double wLeast = 0, wMost = 160;
-  static constexpr double aLeast = 0, aMost = 0.12;
+  static constexpr double wLeast = stability_scheme::wLeast, wMost = stability_scheme::wMost;
+  static constexpr double aLeast = stability_scheme::aLeast, aMost = stability_scheme::aMost;
   static constexpr double cellW = (wMost - wLeast) / columns;
   static constexpr double cellA = (aMost - aLeast) / rows;
 

@@ -7,6 +7,7 @@
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
 #include "story/scene_table.h"
+#include "story/stability_scheme.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -33,16 +34,18 @@ void printRightAligned(Screen& screen, int row, int colour, const char* text) {
   printAt(screen, row, L::mapLabelColumn + aLabelWidth - length, colour, text);
 }
 
+namespace scheme = stability_scheme;
+
 int cellColour(LabMap::Cell cell) {
   switch (cell) {
     case LabMap::Cell::stable:
-      return green;
+      return scheme::stable;
     case LabMap::Cell::unstable:
-      return blue;
+      return scheme::unstable;
     case LabMap::Cell::unknown:
       break;
   }
-  return black;
+  return scheme::unknown;
 }
 
 PointF at(double w, double a) {
@@ -65,18 +68,18 @@ void drawCells(Screen& screen, const LabMap& map) {
 void drawBand(Screen& screen, const ChainClassicalBand& band) {
   if (!(band.omegaMin > 0) || !std::isfinite(band.omegaMax)) return;
   const double upper = band.upperA();
-  screen.drawLine(at(LabMap::wLeast, upper), at(LabMap::wMost, upper), yellow);
+  screen.drawLine(at(LabMap::wLeast, upper), at(LabMap::wMost, upper), scheme::classical);
   const double wStep = LabMap::cellW / 2;
   for (double w = wStep; w < LabMap::wMost; w += wStep) {
     const double a0 = band.lowerA(w), a1 = band.lowerA(w + wStep);
     if (a0 > 2 * LabMap::aMost) continue;
-    screen.drawLine(at(w, a0), at(w + wStep, a1), yellow);
+    screen.drawLine(at(w, a0), at(w + wStep, a1), scheme::classical);
   }
 }
 
 void drawScenes(Screen& screen) {
   for (const Scene& scene : sceneTable) {
-    screen.drawCircle(at(scene.w, scene.a), static_cast<float>(LabMap::cellW * 0.4), lightMagenta);
+    screen.drawCircle(at(scene.w, scene.a), static_cast<float>(LabMap::cellW * 0.4), scheme::scene);
   }
 }
 
@@ -110,10 +113,10 @@ void drawLabels(Screen& screen, const LabPicture& picture) {
     printAt(screen, L::hertzRow, wTickColumns[i], darkGrey, units.hertz[i]);
   }
   printAt(screen, L::hertzRow, hertzNameColumn, darkGrey, w.hertzName);
-  printAt(screen, L::legendRow, 38, green, w.legendStable);
-  printAt(screen, L::legendRow, 45, lightBlue, w.legendUnstable);
-  printAt(screen, L::legendRow, 54, yellow, w.legendClassical);
-  printAt(screen, L::legendRow, 64, lightMagenta, w.legendScenes);
+  printAt(screen, L::legendRow, 38, scheme::stable, w.legendStable);
+  printAt(screen, L::legendRow, 45, scheme::unstableWord, w.legendUnstable);
+  printAt(screen, L::legendRow, 54, scheme::classical, w.legendClassical);
+  printAt(screen, L::legendRow, 64, scheme::scene, w.legendScenes);
   printAt(screen, L::legendRow, 73, white, w.legendNow);
 }
 

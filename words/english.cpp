@@ -253,7 +253,7 @@ constinit const Catalogue english = {
                                    "rod"},
             .labHelpReadingTitle = "Reading the screen",
             .labHelpReading =
-                "The map: green where the upright tower is stable, blue where it is not,\n"
+                "The map: cyan where the upright tower is stable, blue where it is not,\n"
                 "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
                 "yellow the classical band, its estimate for small a and large w.\n"
                 "The trace: every rod's angle over the last four seconds, the newest at\n"

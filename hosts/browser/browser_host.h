@@ -15,6 +15,7 @@ class BrowserHost final : public Host {
   void handBack() override;
 
   PageKeys& keys() { return keys_; }
+  void usePalette(PaletteName palette) { frame_.usePalette(palette); }
 
  private:
   PageKeys keys_;

@@ -79,7 +79,9 @@ export function canvasView(canvas, size, geometry) {
     },
 
     blank() {
-      sourceContext.fillStyle = "#000";
+      // The surround's colour, the palette's colour 0 (page_palette.js).
+      const surround = getComputedStyle(document.documentElement).getPropertyValue("--surround");
+      sourceContext.fillStyle = surround.trim() || "#000";
       sourceContext.fillRect(0, 0, WIDTH, HEIGHT);
       enlarge(0, 0, WIDTH, HEIGHT);
     },

@@ -1,12 +1,40 @@
 // The page's address: "#lab", or "#lab&links=3&a=0.05&w=60&c=0.2" with the names of the
 // program's options, opens the laboratory with those settings; any other the presentation. While
 // the laboratory runs the address follows its settings and the start of its run (tilt=, spin=),
-// so that copying it shares the run.
+// so that copying it shares the run. Either may also say palette=NAME ("#palette=projector",
+// "#lab&links=3&palette=projector"), which the address then keeps.
 const LAB = "#lab";
+const PALETTE = "palette=";
+
+// The fragment's parts other than its palette's, "" for none.
+export function withoutPalette(hash) {
+  const parts = hash.replace(/^#/, "").split("&").filter((part) => !part.startsWith(PALETTE));
+  return parts.join("&") === "" ? "" : `#${parts.join("&")}`;
+}
+
+// The palette the fragment names, or null where it names none.
+export function paletteOf(hash) {
+  const part = hash.replace(/^#/, "").split("&").find((p) => p.startsWith(PALETTE));
+  return part === undefined ? null : part.slice(PALETTE.length);
+}
+
+// The fragment with that palette, none for the standard one, which needs no saying.
+export function withPalette(hash, palette) {
+  const rest = withoutPalette(hash);
+  if (palette === "standard" || palette === null) return rest;
+  return rest === "" ? `#${PALETTE}${palette}` : `${rest}&${PALETTE}${palette}`;
+}
+
+// The palette the page shows, which every address it writes keeps.
+let shownPalette = "standard";
+export function keepPalette(palette) {
+  shownPalette = palette;
+}
 
 // The laboratory's settings in an address's fragment: "" for its defaults, null where the
-// fragment names no laboratory.
-export function labSettingsOf(hash) {
+// fragment names no laboratory. The palette is the page's, not the laboratory's.
+export function labSettingsOf(address) {
+  const hash = withoutPalette(address);
   if (hash === LAB) return "";
   if (!hash.startsWith(`${LAB}&`)) return null;
   const text = hash.slice(LAB.length + 1);
@@ -23,7 +51,7 @@ export const labHash = (settings) => (settings === "" ? LAB : `${LAB}&${settings
 // Puts the fragment in the address without a new entry in the history ("" for none). A browser
 // that refuses it for a page opened from disk leaves the address as it was.
 export function showAddress(hash) {
-  const url = location.href.replace(/#.*$/, "") + hash;
+  const url = location.href.replace(/#.*$/, "") + withPalette(hash, shownPalette);
   if (url === location.href) return;
   try {
     history.replaceState(history.state, "", url);
@@ -59,7 +87,7 @@ export function labHashOf(instance) {
   const exports = instance.exports;
   const length = exports.pendulums_lab_address();
   const at = exports.pendulums_lab_address_text();
-  return length > 0 ? labHash(textAt(instance, at, length)) : null;
+  return length > 0 ? withPalette(labHash(textAt(instance, at, length)), shownPalette) : null;
 }
 
 // Puts the address of the laboratory's settings in the page's, when they have changed since

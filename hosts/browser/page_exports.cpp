@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "hosts/browser/page_instance.h"
+#include "screen/palette.h"
 #include "screen/pointer.h"
 
 using pendulums::page;
@@ -88,4 +89,12 @@ PENDULUMS_EXPORT("pendulums_pointer") void pendulumsPointer(int kind, int x, int
     return;
   }
   page.host.pointer().push(pendulums::PointerEvent::at(static_cast<Kind>(kind), x, y));
+}
+
+// Shows the colour numbers in palette `which` (PaletteName's order, pendulums_palettes' names)
+// from the next refresh on, drawn whole; 0 for a palette there is not, which changes nothing.
+PENDULUMS_EXPORT("pendulums_palette") int pendulumsPalette(int which) {
+  if (which < 0 || which >= static_cast<int>(pendulums::paletteNames.size())) return 0;
+  page.host.usePalette(static_cast<pendulums::PaletteName>(which));
+  return 1;
 }

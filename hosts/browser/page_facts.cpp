@@ -1,6 +1,6 @@
 // The names the page reads the program by, asked of it rather than written again in JavaScript:
-// the phases, the bits of a key's answer, the pointer's kinds and the laboratory's panels. Each
-// comes as JSON, which the page parses once.
+// the phases, the bits of a key's answer, the pointer's kinds, the laboratory's panels and the
+// palettes. Each comes as JSON, which the page parses once.
 
 #include <algorithm>
 #include <cstdarg>
@@ -13,6 +13,7 @@
 #include "hosts/shared/host_notice.h"
 #include "laboratory/lab_layout.h"
 #include "presentation/run_state.h"
+#include "screen/palette.h"
 #include "screen/pointer.h"
 #include "words/catalogue.h"
 
@@ -55,6 +56,21 @@ PENDULUMS_EXPORT("pendulums_phases") const char* pendulumsPhases() {
   // Phase::ended is the last.
   for (int i = 0; i <= static_cast<int>(pendulums::Phase::ended); ++i) {
     out.add("%s\"%s\"", i == 0 ? "" : ",", pendulums::phaseName(static_cast<pendulums::Phase>(i)));
+  }
+  out.add("]");
+  return pendulums::text;
+}
+
+// The palettes' names, in the order pendulums_palette numbers them, each with its colour 0,
+// which the page's surround shows.
+PENDULUMS_EXPORT("pendulums_palettes") const char* pendulumsPalettes() {
+  pendulums::JsonText out(pendulums::text);
+  out.add("[");
+  for (std::size_t i = 0; i < pendulums::paletteNames.size(); ++i) {
+    const auto name = static_cast<pendulums::PaletteName>(i);
+    out.add("%s{\"name\":\"%.*s\",\"border\":\"#%06x\"}", i == 0 ? "" : ",",
+            static_cast<int>(pendulums::paletteNames[i].size()), pendulums::paletteNames[i].data(),
+            static_cast<unsigned>(pendulums::paletteRgbFor(name)[pendulums::black]));
   }
   out.add("]");
   return pendulums::text;

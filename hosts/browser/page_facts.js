@@ -1,7 +1,7 @@
 // What the page asks the program rather than writing it again: the raster's size, the phases,
-// the bits of a key's answer, the pointer's kinds, the laboratory's panels and the lines under
-// the picture (the hint of the keys, the pause's), which every instance answers alike; and the
-// picture's geometry, as the window has it.
+// the bits of a key's answer, the pointer's kinds, the laboratory's panels, the lines under the
+// picture (the hint of the keys, the pause's) and the palettes, which every instance answers
+// alike; and the picture's geometry, as the window has it.
 const decoder = new TextDecoder();
 
 // The NUL-terminated JSON text the named function hands back, parsed.
@@ -24,6 +24,7 @@ export function pageFacts(instance) {
     pointerKinds: json(exports, "pendulums_pointer_kinds"),
     labLayout: json(exports, "pendulums_lab_layout"),
     hostLines: json(exports, "pendulums_host_lines"),
+    palettes: json(exports, "pendulums_palettes"),
   };
 }
 

@@ -21,7 +21,7 @@ Rect PageFrame::update(const Raster& raster) {
   int left = Raster::width, top = Raster::height, right = 0, bottom = 0;
   for (int i = 0; i < count; ++i) {
     const Rect& r = changed_[static_cast<std::size_t>(i)];
-    expandRowsAs(PixelOrder::rgbaBytes, raster, r.y, r.h, rgba_, Raster::width);
+    expandRowsAs(PixelOrder::rgbaBytes, raster, r.y, r.h, rgba_, Raster::width, palette_);
     left = std::min(left, r.x);
     top = std::min(top, r.y);
     right = std::max(right, r.x + r.w);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "screen/palette.h"
 #include "screen/raster.h"
 #include "screen/raster_changes.h"
 
@@ -17,6 +18,11 @@ class PageFrame {
   // Returns the rectangle around all that changed, empty for nothing.
   Rect update(const Raster& raster);
   void drawWholeNext() { wholeNext_ = true; }
+  // The colours the numbers become from the next update on, which is then drawn whole.
+  void usePalette(PaletteName palette) {
+    palette_ = palette;
+    wholeNext_ = true;
+  }
   const std::uint32_t* rgba() const { return rgba_; }
 
  private:
@@ -24,6 +30,7 @@ class PageFrame {
   Raster shown_;
   ChangedRects changed_{};
   bool wholeNext_ = true;
+  PaletteName palette_ = PaletteName::standard;
 };
 
 }  // namespace pendulums

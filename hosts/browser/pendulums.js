@@ -7,9 +7,10 @@
 import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
-import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress } from "./page_address.js";
+import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
+import { pagePalette } from "./page_palette.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -19,6 +20,7 @@ const status = document.getElementById("status");
 let facts = null;
 const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
+let palette = null;  // the page's palette, once the program has named them
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => switchTo(labSettingsOf(location.hash) ?? ""));
@@ -115,9 +117,14 @@ function start(lab = null) {
   run = latest = state;
   if (facts === null) {
     facts = pageFacts(state.instance);
+    palette = pagePalette(facts.palettes, (index) => {
+      if (latest !== null) latest.instance.exports.pendulums_palette(index);
+    });
+    palette.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
   }
+  palette.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
     labButtons.build(keyRows(state, 1));
@@ -311,8 +318,12 @@ document.getElementById("lab").addEventListener("click", () => {
 // An address of another laboratory typed or pasted into this page starts it afresh; so does going
 // back from one to the presentation.
 window.addEventListener("hashchange", () => {
+  if (palette !== null) palette.fromAddress(location.hash);
   const lab = labSettingsOf(location.hash);
   if (module === null || (lab === null && (run === null || !run.lab))) return;
+  // Only the palette changed: the laboratory goes on.
+  if (run !== null && run.lab && lab !== null &&
+      withoutPalette(labHashOf(run.instance) ?? "") === withoutPalette(location.hash)) return;
   run = null;  // the running instance is dropped
   start(lab);
 });
@@ -342,6 +353,8 @@ window.pendulums = {
   state: (i) => (run ? run.instance.exports.pendulums_state(i) : 0),
   // "presentation", "lab" or "ended".
   mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),
+  // The palette's name the page shows in.
+  palette: () => (palette ? palette.name() : "standard"),
   // The laboratory's readings of pendulums_lab_reading: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused...
   lab: (i) => (run && run.lab ? run.instance.exports.pendulums_lab_reading(i) : 0),
   // The program's answers the page reads by (page_facts.js): the raster's size, the phases, the

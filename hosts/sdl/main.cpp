@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   auto host = std::make_unique<pendulums::SdlHost>();
   if (line.window) host->startInWindow();
   if (!line.mode.lab) host->presentationShortcuts();
+  host->usePalette(line.palette);
   std::string error;
   if (!host->open(error)) {
     std::fprintf(stderr, "pendulums: cannot open the display: %s\n", error.c_str());

@@ -11,6 +11,7 @@
 #include "hosts/shared/pause_hold.h"
 #include "hosts/shared/software_scaler.h"
 #include "screen/host.h"
+#include "screen/palette.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +36,8 @@ class SdlHost : public Host {
     pause_.allow(true);
     hint_ = true;
   }
+  // Before open: the colours the raster's numbers are shown in, the border's with them.
+  void usePalette(PaletteName palette) { palette_ = palette; }
   // Opens the window; on failure returns false and says why in `error`.
   bool open(std::string& error);
 
@@ -63,6 +66,7 @@ class SdlHost : public Host {
   void toggleFullScreen();
   void waitUntil(std::uint64_t tick);
 
+  PaletteName palette_ = PaletteName::standard;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;   // the raster in 32-bit colour, 640 x 350

@@ -31,6 +31,13 @@ PixelRect largestDisplayArea(int fallbackWidth, int fallbackHeight) {
   return largest;
 }
 
+// Around the raster the window shows colour 0 of the palette, as the raster's own border.
+void setBorderColour(SDL_Renderer* renderer, PaletteName palette) {
+  const std::uint32_t rgb = paletteRgbFor(palette)[black];
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                         static_cast<Uint8>(rgb), 255);
+}
+
 }  // namespace
 
 bool SdlHost::createTextures() {
@@ -86,7 +93,7 @@ void SdlHost::present(const Raster& raster) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  expandRaster(raster, static_cast<std::uint32_t*>(pixels), pitch / 4);
+  expandRaster(raster, static_cast<std::uint32_t*>(pixels), pitch / 4, palette_);
   SDL_UnlockTexture(texture_);
 
   int ow = 0, oh = 0;
@@ -104,7 +111,7 @@ void SdlHost::present(const Raster& raster) {
       // What a larger part left beside this one is cleared once, so that the linear step cannot
       // blend it in at the edge.
       if (size.w != upscaledUsed_.w || size.h != upscaledUsed_.h) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        setBorderColour(renderer_, palette_);
         SDL_RenderClear(renderer_);
         upscaledUsed_ = size;
       }
@@ -116,7 +123,7 @@ void SdlHost::present(const Raster& raster) {
       part = SDL_Rect{0, 0, Raster::width, Raster::height};
     }
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  setBorderColour(renderer_, palette_);
   SDL_RenderClear(renderer_);
   if (area.w > 0 && area.h > 0) {
     const SDL_Rect dst{area.x, area.y, area.w, area.h};

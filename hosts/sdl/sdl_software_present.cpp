@@ -19,7 +19,7 @@ bool SdlHost::useWindowSurface() {
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
   std::array<std::uint32_t, 16> palette{};
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    const std::uint32_t rgb = paletteRgb[i];
+    const std::uint32_t rgb = paletteRgbFor(palette_)[i];
     palette[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
                             static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
   }
@@ -32,14 +32,19 @@ void SdlHost::presentSoftware(const Raster& raster) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   const PixelRect area = letterbox(surface->w, surface->h);
-  // A new surface (the window changed size) or one the window lost starts from black.
+  // A new surface (the window changed size) or one the window lost starts from the border.
   bool whole =
       redraw_ || surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
   if (area.w != scaler_.areaWidth() || area.h != scaler_.areaHeight()) {
     scaler_.setArea(area.w, area.h, upscaleSideLimit);
     whole = true;
   }
-  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole) {
+    const std::uint32_t border = paletteRgbFor(palette_)[black];
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(border >> 16),
+                            static_cast<Uint8>(border >> 8), static_cast<Uint8>(border)));
+  }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   const int pitch = surface->pitch / 4;
   std::uint32_t* origin = static_cast<std::uint32_t*>(surface->pixels) +

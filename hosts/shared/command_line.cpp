@@ -114,6 +114,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       line.window = true;
       continue;
     }
+    if (arg == "--palette" || arg.starts_with("--palette=")) {
+      std::string_view value;
+      if (arg == "--palette") {
+        if (i + 1 == argc) return usageError("--palette needs a name: " + paletteChoices());
+        value = argv[++i];
+      } else {
+        value = arg.substr(std::string_view("--palette=").size());
+      }
+      if (!paletteNamed(value, line.palette)) {
+        return usageError("--palette takes " + paletteChoices() + ", not " + quoted(value));
+      }
+      continue;
+    }
     if (arg == "--scene" || arg.starts_with("--scene=")) {
       std::string_view value;
       if (arg == "--scene") {
@@ -145,15 +158,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 const std::string& usageText() {
   static const std::string text = [] {
     std::string t =
-        "Usage: pendulums [--scene K] [--window]\n"
+        "Usage: pendulums [--scene K] [--window] [--palette NAME]\n"
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
         "                       [--spin W1,...,WN] [--length CM] [--portrait A,W]\n"
         "                       [--scene K] [--window] [--compare [--a2 A] [--w2 W]]\n"
+        "                       [--palette NAME]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
         "  --scene K   start at scene K's text panel (0 to 9) and go on from there\n"
         "  --window    start in a window rather than full screen\n"
+        "  --palette NAME  standard (the default), or projector: light backgrounds, dark\n"
+        "              text and rods, for a projector in a lit room\n"
         "  --version   the version, then exit\n"
         "  -h, --help  this text, then exit\n"
         "\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hosts/shared/run_mode.h"
+#include "screen/palette.h"
 
 namespace pendulums {
 
@@ -13,7 +14,8 @@ struct CommandLine {
   // --lab, --scene, and --links, --a, --w, --c, --tilt, --spin, --length for the laboratory
   RunMode mode;
   bool window = false;  // a window rather than full screen
-  std::string error;    // one line, for usageError
+  PaletteName palette = PaletteName::standard;
+  std::string error;  // one line, for usageError
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -34,9 +34,17 @@ done
 grep -q "see 'pendulums --help'" "$work/err" || fail "the last error does not point to --help"
 expect 2 '' 1 "$(printf 'bad\033[2J')"
 grep -q "$(printf '\033')" "$work/err" && fail "a control character reached the terminal"
+# A palette's name, in either mode; any other is refused with the names there are.
+for bad in "--palette" "--palette=" "--palette Projector" "--palette=black" "--lab --palette x"; do
+  # shellcheck disable=SC2086
+  expect 2 '' 1 $bad
+done
+grep -q 'standard or projector' "$work/err" || fail "the names are not listed: $(cat "$work/err")"
 # Good arguments get as far as the display, which is missing: one line, status 1.
 expect 1 '' 1 --scene 8 --window
 expect 1 '' 1 --scene=0
+expect 1 '' 1 --palette projector --window
+expect 1 '' 1 --lab --links 2 --palette=standard
 grep -q 'cannot open the display: no display is named' "$work/err" || fail "$(cat "$work/err")"
 
 [ "$failures" -eq 0 ] && echo "command line: all cases passed"

@@ -185,7 +185,7 @@ describe("the laboratory in the page", () => {
         return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
       }));
       const [canvas, ...controls] = boxes;
-      assert.equal(controls.length, 30);
+      assert.equal(controls.length, 31);  // Projector colours among them
       for (const b of controls) {
         assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
           b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);

@@ -36,13 +36,13 @@ bool GifWriter::failed(const char* what, std::string& error) {
   return false;
 }
 
-bool GifWriter::open(const std::string& path, std::string& error, int scale) {
+bool GifWriter::open(const std::string& path, std::string& error, int scale, PaletteName palette) {
   discard();
   if (scale < 1 || scale > PictureLayout::maxScale) {
     error = "GIF scale must be 1 to " + std::to_string(PictureLayout::maxScale);
     return false;
   }
-  layout_ = PictureLayout{true, scale};
+  layout_ = PictureLayout{true, scale, palette};
   width_ = layout_.width();
   height_ = layout_.height();
   if (path == "-") {
@@ -60,7 +60,7 @@ bool GifWriter::open(const std::string& path, std::string& error, int scale) {
   // Delays and the loop block need the 89a format.
   EGifSetGifVersion(gif_, true);
 
-  const std::array<GifColorType, 16> colours = paletteColours<GifColorType>();
+  const std::array<GifColorType, 16> colours = paletteColours<GifColorType>(palette);
   ColorMapObject* map = GifMakeMapObject(16, colours.data());
   if (map == nullptr) return failed("no memory for the palette", error);
   const int described = EGifPutScreenDesc(gif_, width_, height_, 4, 0, map);

@@ -27,8 +27,9 @@ class GifWriter {
   GifWriter& operator=(const GifWriter&) = delete;
 
   // scale 1 to PictureLayout::maxScale: each pixel of the stretched picture repeated that many
-  // times across and down.
-  bool open(const std::string& path, std::string& error, int scale = 1);
+  // times across and down; the palette's colours are the file's.
+  bool open(const std::string& path, std::string& error, int scale = 1,
+            PaletteName palette = PaletteName::standard);
   // delay in centiseconds, 1 to maxDelay.
   bool addFrame(const Raster& raster, int delay, std::string& error);
   bool finish(std::string& error);

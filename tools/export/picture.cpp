@@ -103,7 +103,7 @@ bool encodePng(const Raster& raster, const PictureLayout& layout, std::vector<st
     rows[static_cast<std::size_t>(y)] = row;
   }
 
-  const std::array<png_color, 16> palette = paletteColours<png_color>();
+  const std::array<png_color, 16> palette = paletteColours<png_color>(layout.palette);
 
   std::string pngError;
   png_structp png =

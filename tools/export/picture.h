@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "screen/palette.h"
 #include "screen/raster.h"
 
 namespace pendulums {
 
-// How a raster becomes a picture with square pixels. Stretched, it is 640 x 480 and row y shows
-// raster row floor(y * 350 / 480), so the discs look round as on the 4:3 screen; scale repeats
-// every row and column that many times.
+// How a raster becomes a picture with square pixels, in which palette's colours. Stretched, it is
+// 640 x 480 and row y shows raster row floor(y * 350 / 480), so the discs look round as on the 4:3
+// screen; scale repeats every row and column that many times.
 struct PictureLayout {
   static constexpr int maxScale = 16;
 
   bool stretch = false;
   int scale = 1;
+  PaletteName palette = PaletteName::standard;
 
   int width() const { return Raster::width * scale; }
   int height() const { return (stretch ? 480 : Raster::height) * scale; }

@@ -25,7 +25,7 @@ const std::vector<OptionName>& renderOptions() {
       {"--gif", true},      {"--lab", false},  {"--links", true},
       {"--a", true},        {"--w", true},     {"--c", true},
       {"--tilt", true},     {"--spin", true},  {"--length", true}, {"--portrait", true},
-      {"--compare", false}, {"--a2", true},    {"--w2", true}};
+      {"--compare", false}, {"--a2", true},    {"--w2", true},     {"--palette", true}};
   return options;
 }
 
@@ -136,6 +136,10 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     args.stretch = true;
   } else if (name == "--scale") {
     return readPictureScale(name, value, args.scale, args.error);
+  } else if (name == "--palette") {
+    if (!paletteNamed(value, args.palette)) {
+      return fail(args, name, quoted(value) + " is not " + paletteChoices());
+    }
   } else {
     return readOutput(name, value, args);
   }
@@ -263,6 +267,8 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
     fail(args, "--stretch", "only with --png");
   } else if (args.scale != 0 && args.png.empty() && args.gif.empty()) {
     fail(args, "--scale", "only with --png or --gif");
+  } else if (args.palette != PaletteName::standard && args.png.empty() && args.gif.empty()) {
+    fail(args, "--palette", "only with --png or --gif");
   }
   return args;
 }
@@ -308,6 +314,8 @@ const char* renderUsage() {
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"
+         "  --palette NAME  the PNG's and the GIF's colours: standard (the default) or\n"
+         "              projector, light backgrounds and dark text for a lit room\n"
          "  --version   the version\n"
          "  -h, --help  this text\n"
          "\n"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "laboratory/lab_settings.h"
+#include "screen/palette.h"
 
 namespace pendulums {
 
@@ -34,6 +35,7 @@ struct RenderArgs {
   int scale = 0;  // 1 to 8: the PNG (stretched) and the GIF at scale x 640 x 480; 0 when not given
   std::string trajectory;  // "-" for standard output
   std::string gif;
+  PaletteName palette = PaletteName::standard;  // the PNG's and the GIF's colours
   std::string error;
 
   bool ok() const { return error.empty(); }

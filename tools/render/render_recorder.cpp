@@ -15,7 +15,8 @@ constexpr int dropEvery = 6;  // 60 polls a second shown as 50 frames of 2 cs
 
 // --scale asks for the stretched picture at that scale; without it the PNG is as --stretch says.
 PictureLayout pngLayout(const RenderArgs& args) {
-  return args.scale != 0 ? PictureLayout{true, args.scale} : PictureLayout{args.stretch, 1};
+  return args.scale != 0 ? PictureLayout{true, args.scale, args.palette}
+                         : PictureLayout{args.stretch, 1, args.palette};
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ bool RenderRecorder::open(std::string& error) {
   } else if (!args_.png.empty() && !png_.open(args_.png, error)) {
     return false;
   }
-  if (!args_.gif.empty() && !gif_.open(args_.gif, error, std::max(args_.scale, 1))) return false;
+  if (!args_.gif.empty() && !gif_.open(args_.gif, error, std::max(args_.scale, 1), args_.palette))
+    return false;
   return true;
 }
 

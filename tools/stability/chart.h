@@ -1,12 +1,14 @@
 #pragma once
 
 #include "screen/canvas.h"
+#include "screen/palette.h"
+#include "story/stability_scheme.h"
 #include "tools/stability/stability_map.h"
 
 namespace pendulums {
 
 // Where the chart's plot lies on the 640 x 350 raster, bounds included. The default grid puts
-// one point on every pixel, and the default ranges put the amplitude ticks on text-row centres.
+// one point on every pixel.
 struct ChartLayout {
   static constexpr int left = 48;
   static constexpr int right = 608;
@@ -14,15 +16,15 @@ struct ChartLayout {
   static constexpr int bottom = 315;
 };
 
-// Colours of the chart, from the demonstration's palette.
+// Colours of the chart: the map's parts as the laboratory's map shows them, on its black.
 struct ChartColours {
-  static constexpr int surround = 1;    // blue
-  static constexpr int frame = 14;      // yellow
-  static constexpr int stable = 2;      // green
-  static constexpr int unstable = 0;    // black
-  static constexpr int classical = 14;  // yellow
-  static constexpr int scene = 15;      // white
-  static constexpr int text = 15;       // white
+  static constexpr int surround = black;
+  static constexpr int frame = lightGrey;
+  static constexpr int stable = stability_scheme::stable;
+  static constexpr int unstable = stability_scheme::unstable;
+  static constexpr int classical = stability_scheme::classical;
+  static constexpr int scene = stability_scheme::scene;
+  static constexpr int text = white;
 };
 
 // Draws the whole chart: title and damping, the map, axes with ticks, the classical band of the

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "sim/chain.h"
+#include "story/stability_scheme.h"
 
 namespace pendulums {
 
 // The demonstration's tower: its scenes' points belong to a map of this many links alone.
 inline constexpr int sceneLinks = 3;
 
-// A grid of amplitudes and angular frequencies, both ends included.
+// A grid of amplitudes and angular frequencies, both ends included; by default over the
+// laboratory's map.
 struct MapGrid {
-  double aMin = 0, aMax = 0.1;
-  double wMin = 10, wMax = 150;
+  double aMin = stability_scheme::aLeast, aMax = stability_scheme::aMost;
+  double wMin = stability_scheme::wLeast, wMax = stability_scheme::wMost;
   int na = 281, nw = 561;
 
   double a(int i) const { return na == 1 ? aMin : aMin + (aMax - aMin) * i / (na - 1); }

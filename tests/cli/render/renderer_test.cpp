@@ -14,6 +14,7 @@
 #include "hosts/headless/headless_host.h"
 #include "pendulums/version.h"
 #include "presentation/sequencer.h"
+#include "screen/palette.h"
 #include "tests/cli/render/render_test_support.h"
 #include "tests/support/pictures.h"
 #include "tools/export/picture.h"
@@ -124,6 +125,10 @@ TEST(RendererArguments, BadArgumentGivesOneLineNamingItAndStatus2) {
       {{"--screen", "title", "--png", "x.png", "--scale"}, "--scale"},
       {{"--scene", "3", "--frames", "5", "--trajectory", "t.csv", "--scale", "2"}, "--scale"},
       {{"--scene", "3", "--frames", "5", "--trajectory=-", "--scale=2"}, "--scale"},
+      // --palette NAME: one of the palettes, and only for a picture.
+      {{"--screen", "title", "--png", "x.png", "--palette", "bright"}, "standard or projector"},
+      {{"--screen", "title", "--png", "x.png", "--palette="}, "--palette"},
+      {{"--scene", "3", "--frames", "5", "--trajectory=-", "--palette=projector"}, "--palette"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -433,6 +438,57 @@ std::vector<std::uint8_t> doubled(const std::vector<std::uint8_t>& picture) {
     for (std::size_t x = 0; x < 1280; ++x) out[y * 1280 + x] = picture[(y / 2) * 640 + x / 2];
   }
   return out;
+}
+
+// The PNG and the GIF in each palette's colours, the colour numbers the same whichever: a PNG
+// differs only in its palette chunk, a GIF's frames only in their colour table.
+TEST(RendererPalette, EachNameWritesItsColoursOverTheSameColourNumbers) {
+  TempFolder folder;
+  auto run = [&](const std::string& name, std::vector<std::string> palette) {
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"--screen", "panel-3", "--png", folder.file(name + ".png")},
+          std::vector<std::string>{"--scene", "2", "--frames", "30", "--gif",
+                                   folder.file(name + ".gif")}}) {
+      std::vector<std::string> args = mode;
+      args.insert(args.end(), palette.begin(), palette.end());
+      const RunResult r = test::runRenderer(args);
+      EXPECT_EQ(r.status, 0) << r.err;
+    }
+  };
+  run("default", {});
+  run("standard", {"--palette", "standard"});
+  run("projector", {"--palette=projector"});
+  // The file without its palette chunk (length, name, 16 colours and check).
+  auto withoutPalette = [&](const std::string& name) {
+    std::string bytes = test::readFile(folder.file(name));
+    const std::size_t at = bytes.find("PLTE");
+    if (at == std::string::npos || at < 4) return std::string();
+    return bytes.erase(at - 4, 4 + 4 + 48 + 4);
+  };
+  EXPECT_EQ(test::readFile(folder.file("default.png")),
+            test::readFile(folder.file("standard.png")));
+  EXPECT_EQ(test::readFile(folder.file("default.gif")),
+            test::readFile(folder.file("standard.gif")));
+  EXPECT_EQ(withoutPalette("projector.png"), withoutPalette("standard.png"));
+  EXPECT_FALSE(withoutPalette("projector.png").empty());
+  for (const PaletteName palette : {PaletteName::standard, PaletteName::projector}) {
+    const std::string name(paletteNameOf(palette));
+    SCOPED_TRACE(name);
+    const std::vector<std::uint32_t> colours(paletteRgbFor(palette).begin(),
+                                             paletteRgbFor(palette).end());
+    PngPicture png;
+    GifMovie gif, standardGif;
+    std::string error;
+    ASSERT_TRUE(test::readPng(folder.file(name + ".png"), png, error)) << error;
+    EXPECT_EQ(png.palette, colours);
+    ASSERT_TRUE(test::readGif(folder.file(name + ".gif"), gif, error)) << error;
+    ASSERT_TRUE(test::readGif(folder.file("standard.gif"), standardGif, error)) << error;
+    EXPECT_EQ(gif.palette, colours);
+    ASSERT_EQ(gif.frames.size(), standardGif.frames.size());
+    for (std::size_t f = 0; f < gif.frames.size(); ++f) {
+      EXPECT_TRUE(gif.frames[f].canvas == standardGif.frames[f].canvas) << "frame " << f;
+    }
+  }
 }
 
 TEST(RendererScale, ScaleTwoDoublesEveryPixelOfTheStretchedPngAndGif) {

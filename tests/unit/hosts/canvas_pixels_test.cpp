@@ -12,6 +12,7 @@
 namespace pendulums {
 namespace {
 
+// In each palette's colours: the projector's as much as the standard's.
 TEST(CanvasPixels, EveryPixelIsItsColourAsRedGreenBlueOpaque) {
   auto raster = std::make_unique<Raster>();
   // Every colour beside every other, and stray high bits that only the low four must decide.
@@ -21,29 +22,31 @@ TEST(CanvasPixels, EveryPixelIsItsColourAsRedGreenBlueOpaque) {
   constexpr int pitch = Raster::width + 5;
   const struct {
     const char* name;
-    void (*expand)(PixelOrder, const Raster&, std::uint32_t*, int);
+    void (*expand)(PixelOrder, const Raster&, std::uint32_t*, int, PaletteName);
   } ways[] = {{"expandRasterAs", expandRasterAs},
               {"expandRasterPortableAs", expandRasterPortableAs}};
   for (const auto& way : ways) {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * Raster::height, 0x12345678u);
-    way.expand(PixelOrder::rgbaBytes, *raster, out.data(), pitch);
-    int wrong = 0;
-    for (int y = 0; y < Raster::height; ++y) {
-      for (int x = 0; x < pitch; ++x) {
-        std::uint8_t bytes[4];
-        std::memcpy(bytes, &out[static_cast<std::size_t>(y * pitch + x)], 4);
-        if (x >= Raster::width) {
-          wrong += out[static_cast<std::size_t>(y * pitch + x)] != 0x12345678u;
-          continue;
+    for (const PaletteName palette : {PaletteName::standard, PaletteName::projector}) {
+      std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * Raster::height, 0x12345678u);
+      way.expand(PixelOrder::rgbaBytes, *raster, out.data(), pitch, palette);
+      int wrong = 0;
+      for (int y = 0; y < Raster::height; ++y) {
+        for (int x = 0; x < pitch; ++x) {
+          std::uint8_t bytes[4];
+          std::memcpy(bytes, &out[static_cast<std::size_t>(y * pitch + x)], 4);
+          if (x >= Raster::width) {
+            wrong += out[static_cast<std::size_t>(y * pitch + x)] != 0x12345678u;
+            continue;
+          }
+          const std::uint32_t rgb = paletteRgbFor(palette)[raster->at(x, y) & 15];
+          const std::uint8_t want[4] = {static_cast<std::uint8_t>(rgb >> 16),
+                                        static_cast<std::uint8_t>(rgb >> 8),
+                                        static_cast<std::uint8_t>(rgb), 0xFF};
+          wrong += std::memcmp(bytes, want, 4) != 0;
         }
-        const std::uint32_t rgb = paletteRgb[raster->at(x, y) & 15];
-        const std::uint8_t want[4] = {static_cast<std::uint8_t>(rgb >> 16),
-                                      static_cast<std::uint8_t>(rgb >> 8),
-                                      static_cast<std::uint8_t>(rgb), 0xFF};
-        wrong += std::memcmp(bytes, want, 4) != 0;
       }
+      EXPECT_EQ(0, wrong) << way.name << " " << paletteNameOf(palette);
     }
-    EXPECT_EQ(0, wrong) << way.name;
   }
 }
 

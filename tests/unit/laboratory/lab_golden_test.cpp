@@ -38,27 +38,27 @@ struct LabSetup {
 };
 
 const LabSetup setups[] = {
-    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0xe77aca71357d22ecu},
-    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0xdc76cd21fcb25e17u},
-    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x008cb9605c3c5071u},
+    {"one_link", 1, 0.1, 30, 0.1, "]@20", 60, Shows::running, 0x1e15949c41d75661u},
+    {"three_links_first_refresh", 3, 0.04, 70, 0.2, "", 1, Shows::running, 0x1edfa53863bbc1bcu},
+    {"three_links_map_half", 3, 0.04, 70, 0.2, "]@20", 72, Shows::mapHalf, 0x16c24fd98e7ca372u},
     {"three_links_map_full", 3, 0.05, 60, 0.2, "+@10,[@40,p@50", 180, Shows::mapFull,
-     0xd380b441318c4b2au},
+     0x6872c352c8c021dbu},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
-     0x34568f4250c2d1dbu},
+     0xafb36f92e2c70af6u},
     {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xcda77b4b5082f2a2u},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
-     0xa9dabafee5edb0dfu},
-    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0x4c6ab6adbc4d1537u},
+     0x8f4ad3078ea1a483u},
+    {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xc18fce47b0105418u},
     {"five_links_map_full", 5, 0.03, 120, 0.2, "[@100,p@110,p@111", 520, Shows::mapFull,
-     0x507558f1ca861024u},
+     0xf7bbc9ba657398dbu},
     // The portrait's scale fixed before a knock takes the rod past it; the help's last page.
     {"three_links_scale_fixed", 3, 0.04, 70, 0.2, "f@30,]@40", 90, Shows::running,
-     0x875ffa3fa8c4aa71u},
+     0x0964ba0d42b880f0u},
     {"three_links_help_last", 3, 0.04, 70, 0.2, "?@5, @6,?@7,?@8,?@9", 12, Shows::help,
      0xc6f7050413ca77c5u},
     // The still pivot beside the vibrated one, the second tower chosen and its a raised.
     {"compare_still_beside_vibrated", 3, 0.04, 70, 0.2, "t@1,o@60,A@61", 150, Shows::compare,
-     0xebc473f1ee2e6b75u},
+     0x5ce633e8d2fd191cu},
 };
 
 // gtest names a failing set-up by this rather than by its bytes.

@@ -101,11 +101,11 @@ TEST(FastDrawing, PresentAppliesThePaletteToEveryPixel) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * Raster::height, 0x12345678u);
   const struct {
     const char* name;
-    void (*expand)(const Raster&, std::uint32_t*, int);
+    void (*expand)(const Raster&, std::uint32_t*, int, PaletteName);
   } ways[] = {{"expandRaster", expandRaster}, {"expandRasterPortable", expandRasterPortable}};
   for (const auto& way : ways) {
     std::fill(out.begin(), out.end(), 0x12345678u);
-    way.expand(*raster, out.data(), pitch);
+    way.expand(*raster, out.data(), pitch, PaletteName::standard);
     int wrong = 0;
     std::string first;
     for (int y = 0; y < Raster::height; ++y) {

@@ -13,8 +13,8 @@ namespace {
 
 MapGrid coarseGrid() {
   MapGrid g;
-  g.na = 21;
-  g.nw = 29;
+  g.na = 25;  // every 0.005 over the default 0 to 0.12
+  g.nw = 33;  // every 5 over the default 0 to 160
   return g;
 }
 
@@ -31,10 +31,10 @@ TEST(StabilityMap, ThreadsChangeNothingAndEveryPointIsCounted) {
   EXPECT_EQ(g.a(g.na - 1), g.aMax);
   EXPECT_EQ(g.w(g.nw - 1), g.wMax);
   for (int j = 0; j < g.nw; ++j) EXPECT_FALSE(one.stable[one.index(0, j)]);
-  // (a, w) = (0.04, 70) is row 8, column 12, scene 3's point.
+  // (a, w) = (0.04, 70) is row 8, column 14, scene 3's point.
   ASSERT_DOUBLE_EQ(g.a(8), 0.04);
-  ASSERT_DOUBLE_EQ(g.w(12), 70);
-  EXPECT_TRUE(one.stable[one.index(8, 12)]);
+  ASSERT_DOUBLE_EQ(g.w(14), 70);
+  EXPECT_TRUE(one.stable[one.index(8, 14)]);
 }
 
 TEST(StabilityMap, CsvHasOneRowPerPoint) {
@@ -77,10 +77,10 @@ class ChartTest : public testing::Test {
   }
   // The pixel of (a, w) on the default ranges.
   int px(double w) const {
-    return static_cast<int>(std::lround(ChartLayout::left + (w - 10) / 140 * 560));
+    return static_cast<int>(std::lround(ChartLayout::left + w / 160 * 560));
   }
   int py(double a) const {
-    return static_cast<int>(std::lround(ChartLayout::bottom - a / 0.1 * 280));
+    return static_cast<int>(std::lround(ChartLayout::bottom - a / 0.12 * 280));
   }
   int at(int x, int y) const { return canvas_.raster().at(x, y); }
 
@@ -129,7 +129,7 @@ class OtherChainChartTest : public ChartTest, public testing::WithParamInterface
 
 TEST_P(OtherChainChartTest, OwnBandAndNoScenes) {
   const ChainClassicalBand band = chainClassicalBand(chain(GetParam()));
-  if (band.upperA() < 0.1) {
+  if (band.upperA() < 0.12) {
     EXPECT_EQ(at(px(130), py(band.upperA())), ChartColours::classical);
   }
   for (double w : {60.0, 100.0, 140.0}) {
