@@ -212,7 +212,7 @@ case "$case_name" in
         APP_ARGS=(--lab)
         [ "$where" = full ] || APP_ARGS+=(--window)
         start_app
-        wait_raster "the laboratory's map cursor" 426 97 446 117 $WHITE
+        wait_raster "the laboratory's map cursor" 426 77 446 97 $WHITE
         quits_at_once "${how/ctrl+q/}"
         echo "laboratory, $where: $how ended it at once with status 0"
       done
