@@ -181,6 +181,25 @@ TEST(LabPointer, ReleasedTheChainGoesOnFromRest) {
   EXPECT_EQ(seen[4].state.v, next->state.v);
 }
 
+// Gestures faster than the refreshes: all of them reach the laboratory between two refreshes,
+// more than the pointer's queue holds, and the last one's release still lets the rod go.
+TEST(LabPointer, ABurstOfGesturesBetweenRefreshesEndsWithNoRodHeld) {
+  int x = 0, y = 0;
+  bobAtStart(2, x, y);
+  for (int gestures : {6, 7, 12}) {
+    LabRun run(LabSettings{}, std::vector<Item>(3, HeadlessHost::nothing()));
+    for (int g = 0; g < gestures; ++g) {
+      run.host.pointer().push(PointerEvent::at(Kind::press, x, y));
+      run.host.pointer().push(PointerEvent::at(Kind::drag, x + 3, y + 2));
+      run.host.pointer().push(PointerEvent::at(Kind::release, x + 3, y + 2));
+    }
+    run.run();
+    EXPECT_LT(run.lab->state().draggedRod, 0) << gestures;
+    const auto& seen = run.watch.refreshes;
+    EXPECT_GT(seen.back().steps, seen[1].steps) << gestures;
+  }
+}
+
 TEST(LabPointer, APressAwayFromEveryBobTakesNoRodAndATapLeavesTheHelp) {
   std::vector<Item> s{at(Kind::press, 20, 280), at(Kind::drag, 200, 30), at(Kind::release, 200, 30),
                       HeadlessHost::press('?'), HeadlessHost::nothing()};
