@@ -55,7 +55,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command);
 // a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
 LabChange setLabPoint(LabState& lab, double a, double w);
 
-// Upright with the reset tilt, at rest, t = 0, the pivot's phase 0.
+// Upright with the reset tilt, at rest, t = 0, the pivot's phase 0, no rod held.
 void resetLab(LabState& lab);
 // The same after the motion left what the steps can follow: the readout and a recorder are told
 // at what t.
