@@ -124,7 +124,7 @@ function start(lab = null) {
   }
   // Saying lays the page out again, the picture with it.
   labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
-  requestAnimationFrame(() => tick(state));
+  loop();
 }
 
 // From the running presentation to the laboratory with those settings: the running instance is
@@ -181,26 +181,36 @@ function resume(state) {
 
 // The program's pacer, the window's own, says at which of the display's frames a refresh is due:
 // its pace is the same whatever the display's rate, and after a background tab or a stall it
-// starts again from now rather than catch up in a burst. Each instance has its own chain of
-// frames, which ends when the instance is no longer the running one.
-function tick(state) {
-  if (run !== state) return;
-  const now = performance.now();
-  if (!state.instance.exports.pendulums_pace(now)) {
-    requestAnimationFrame(() => tick(state));
+// starts again from now rather than catch up in a burst. The page has one chain of frames, for
+// whichever instance is running: a new instance takes it over, however many start between two
+// frames, and it ends when none runs.
+let looping = false;
+function loop() {
+  if (looping) return;
+  looping = true;
+  requestAnimationFrame(frame);
+}
+
+function frame() {
+  const state = run;
+  if (state !== null) tick(state);
+  if (run === null) {
+    looping = false;
     return;
   }
+  requestAnimationFrame(frame);
+}
+
+function tick(state) {
+  const now = performance.now();
+  if (!state.instance.exports.pendulums_pace(now)) return;
   let more = false;
   try {
     more = resume(state);
   } catch (error) {
     console.error(error);
   }
-  if (more) {
-    requestAnimationFrame(() => tick(state));
-  } else {
-    finish(state);
-  }
+  if (!more) finish(state);
   remember(stats.callbackMs, performance.now() - now);
 }
 
