@@ -118,6 +118,7 @@ constinit const Catalogue english = {
             .spinMismatchFormat = "spin: %s for %s; give one per link",
             .oneSpeedFormat = "%d speed",
             .speedsFormat = "%d speeds",
+            .givenTwice = "given twice",
             .lostFormat = "lost at t %s; reset",
             .lostNoticeFormat =
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "

@@ -43,6 +43,19 @@ expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60
 expect 2 "unknown option '--lab=1'" --lab=1
 expect 2 "see 'pendulums --help'" --lab --a x
+# An option given twice, in either spelling, as the tools refuse it; numbers are decimal only, of
+# any length, and none underflows.
+expect 2 "^pendulums: --a: given twice; see 'pendulums --help'$" --lab --a=1 --a=2
+expect 2 "^pendulums: --scene: given twice" --scene 3 --scene 4
+expect 2 "^pendulums: --scene: given twice" --lab --scene=3 --scene 3
+expect 2 "^pendulums: --links: given twice" --lab --links 2 --links=2
+expect 2 "^pendulums: --lab: given twice" --lab --lab
+expect 2 "^pendulums: --window: given twice" --window --window
+expect 2 "^pendulums: --tilt: given twice" --lab --tilt 0,0,0 --tilt 0,0,0
+expect 2 "--a: '0x10' is not a number from 0 to 1" --lab --a 0x10
+expect 2 "--w: '0x1p4'" --lab --w 0x1p4
+expect 2 "--a: '1e-400'" --lab --a 1e-400
+expect 2 "--links: '0x3'" --lab --links 0x3
 
 run --help
 for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "upright" "knock the tower" "Esc       leave"; do
@@ -53,6 +66,7 @@ expect 1 "cannot open the display" --lab
 expect 1 "cannot open the display" --lab --links 5 --a 0.02 --w 120 --c 0.1 --tilt 0,0,0,0,0.1
 expect 1 "cannot open the display" --lab --links 2 --tilt 0.1,0 --spin 0,-1.5
 expect 1 "cannot open the display" --lab --scene 8 --window --links 1
+expect 1 "cannot open the display" --lab --a 0.0400000000000000000000000000000000000000000000000000000000000000000001
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

@@ -108,6 +108,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.spinMismatchFormat, "ss"),
     FORMAT(lab.oneSpeedFormat, "d"),
     FORMAT(lab.speedsFormat, "d"),
+    TEXT(lab.givenTwice),
     FORMAT(lab.lostFormat, "s"),
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),
