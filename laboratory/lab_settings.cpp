@@ -59,7 +59,11 @@ bool readList(std::string_view text, std::array<double, maxLinks>& list, int& li
   for (;;) {
     const std::size_t comma = text.find(',');
     if (count == maxLinks) return false;
-    if (!readNumber(text.substr(0, comma), read[static_cast<std::size_t>(count)])) return false;
+    double& v = read[static_cast<std::size_t>(count)];
+    if (!readNumber(text.substr(0, comma), v)) return false;
+    // -0 reads as 0, as a, w and c do: the address, which leaves out a chain at rest, then
+    // starts the same chain again.
+    if (v == 0) v = 0;
     ++count;
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);

@@ -103,6 +103,12 @@ TEST(LabSettings, RangesIncludeTheirEnds) {
   ASSERT_TRUE(parseLabAddress("a=-0&w=0&c=-0", s, error)) << error;
   EXPECT_FALSE(std::signbit(s.a));
   EXPECT_FALSE(std::signbit(s.c));
+  // So in the lists: a chain at rest, whose address leaves its speeds out, reads back the same.
+  LabSettings lists;
+  ASSERT_TRUE(parseLabAddress("tilt=-0,0.1,-0.&spin=0,0,-0e5", lists, error)) << error;
+  EXPECT_FALSE(std::signbit(lists.tilt[0]));
+  EXPECT_FALSE(std::signbit(lists.tilt[2]));
+  EXPECT_FALSE(std::signbit(lists.spin[2]));
   EXPECT_FALSE(setLabValue(s, "c", "-1", error));
   EXPECT_EQ(error, "c: '-1' is not a number from 0 to 10");
 }
