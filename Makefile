@@ -88,7 +88,8 @@ fuzz-build: deps-fuzz
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPENDULUMS_SANITIZE=ON -DPENDULUMS_FUZZ=ON -DPENDULUMS_TESTS=OFF -DPENDULUMS_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) \
-	  --target fuzz-screen fuzz-presentation fuzz-font fuzz-render_args
+	  --target fuzz-screen fuzz-presentation fuzz-font fuzz-render_args fuzz-lab_script \
+	  fuzz-lab_address
 
 fuzz: fuzz-build
 	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_WORKERS=$(FUZZ_WORKERS) FUZZ_TARGETS="$(FUZZ_TARGETS)" \

@@ -34,10 +34,7 @@ void timedRefresh(Laboratory& lab, double& slowest) {
 // whole, c is moved up and back outside the timing so that the next slice starts it again.
 // The counters give the slowest refresh and how long the map takes to fill at 60 refreshes a
 // second.
-void BM_LabRefresh(benchmark::State& state) {
-  LabSettings settings;
-  settings.links = static_cast<int>(state.range(0));
-  settings.linksGiven = true;
+void mapRefreshes(benchmark::State& state, const LabSettings& settings) {
   BenchLab bench(settings);
   Laboratory* const lab = bench.lab.get();
   bench.screen->setMode();
@@ -61,7 +58,44 @@ void BM_LabRefresh(benchmark::State& state) {
     state.counters["map_fill_s"] = static_cast<double>(fillRefreshes) / fills / 60.0;
   }
 }
+void BM_LabRefresh(benchmark::State& state) {
+  LabSettings settings;
+  settings.links = static_cast<int>(state.range(0));
+  settings.linksGiven = true;
+  mapRefreshes(state, settings);
+}
 BENCHMARK(BM_LabRefresh)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The same at the largest damping, c = 10, where a cell of the map takes the most steps.
+void BM_LabDampedRefresh(benchmark::State& state) {
+  LabSettings settings;
+  settings.links = static_cast<int>(state.range(0));
+  settings.linksGiven = true;
+  settings.c = 10;
+  settings.cGiven = true;
+  mapRefreshes(state, settings);
+}
+BENCHMARK(BM_LabDampedRefresh)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The map's slice of a refresh alone, for state.range(0) links at damping state.range(1): the
+// slowest slice is what the map adds to the longest refresh.
+void BM_LabMapSlice(benchmark::State& state) {
+  ChainParams p;
+  p.links = static_cast<int>(state.range(0));
+  p.c = static_cast<double>(state.range(1));
+  auto map = std::make_unique<LabMap>();
+  map->restart(p);
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    map->advance(Laboratory::mapWorkPerRefresh);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+    if (map->complete()) map->restart(p);
+  }
+  state.counters["slowest_slice_ms"] = slowest * 1e3;
+}
+BENCHMARK(BM_LabMapSlice)->Args({5, 0})->Args({5, 10})->Unit(benchmark::kMicrosecond);
 
 // The fastest drive the keys reach, w = 1000 (a = 0.02, upright for every number of links),
 // where a refresh takes the most steps: 32 a period of 2 pi / 1000, about 153 for a refresh's

@@ -37,6 +37,8 @@ LabState makeLabState(const LabStart& start) {
 }
 
 void resetLab(LabState& lab) {
+  // A chain made anew is not the one the pointer took, which may not even have that rod.
+  lab.draggedRod = -1;
   lab.lostAt = -1;
   lab.sceneShown = -1;
   lab.state = ChainState{};
@@ -109,6 +111,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
     case LabAction::loadScene: {
       const double c = p.c;
       loadLabScene(command.scene, p, lab.state);
+      lab.draggedRod = -1;
       change.point = true;
       change.map = p.c != c;
       break;

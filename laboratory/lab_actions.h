@@ -19,11 +19,11 @@ enum class LabAction {
   moreLinks,
   fewerLinks,
   nextPortraitRod,
-  longerRods,   // the rod length the values are shown for, a step up
-  shorterRods,  // and down
+  longerRods,           // the rod length the values are shown for, a step up
+  shorterRods,          // and down
   switchPortraitScale,  // fixed where it stands, or automatic: the laboratory's, from the portrait
-  compareOnOff,  // the compare view's two towers (lab_compare.h)
-  chooseTower,   // which of them the a, w keys and the map set
+  compareOnOff,         // the compare view's two towers (lab_compare.h)
+  chooseTower,          // which of them the a, w keys and the map set
   help,
   leave,
 };
@@ -60,7 +60,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command);
 // a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
 LabChange setLabPoint(LabState& lab, double a, double w);
 
-// Upright with the reset tilt, at rest, t = 0, the pivot's phase 0.
+// Upright with the reset tilt, at rest, t = 0, the pivot's phase 0, no rod held.
 void resetLab(LabState& lab);
 // The same after the motion left what the steps can follow: the readout and a recorder are told
 // at what t.

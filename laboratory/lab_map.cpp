@@ -37,23 +37,40 @@ void LabMap::restart(const ChainParams& params) {
   own_.fill(false);
   shown_.fill(Cell::unknown);
   largestWork_ = 0;
+  lastSliceWork_ = 0;
+  cellBegun_ = false;
 }
 
 int LabMap::advance(long long budget) {
   const long long n = chainLinks(params_);
+  const long long perStep = n * (n + 3);
   int cells = 0;
   long long spent = 0;
-  while (!complete() && (cells == 0 || spent < budget)) {
+  while (!complete()) {
     const auto k = static_cast<std::size_t>(next_);
     const int column = orderColumn_[k], row = orderRow_[k], stride = orderStride_[k];
     ChainParams p = params_;
     p.a = cellCentreA(row);
     p.w = cellCentreW(column);
-    const int steps = chainFloquetStepsPerPeriod(p);
-    const long long work = steps * n * (n + 3);
-    // A point that would overrun this slice waits for the next one, which it then starts.
-    if (cells > 0 && spent + work > budget) break;
-    const Cell verdict = computeChainFloquet(p, steps).stable ? Cell::stable : Cell::unstable;
+    if (!cellBegun_) {
+      const int steps = chainFloquetStepsPerPeriod(p);
+      const long long work = steps * perStep;
+      // A point that would overrun this slice waits for the next one, which it then starts.
+      if (spent > 0 && spent + work > budget) break;
+      cell_.start(p, steps);
+      cellBegun_ = true;
+      largestWork_ = std::max(largestWork_, work);
+    }
+    const long long affordable = std::max(1LL, (budget - spent) / perStep);
+    const int taken = static_cast<int>(std::min<long long>(cell_.stepsLeft(), affordable));
+    cell_.advance(taken);
+    spent += taken * perStep;
+    if (!cell_.done()) break;
+    cellBegun_ = false;
+    int scaleExponent = 0;
+    const SmallMatrix m = cell_.matrix(scaleExponent);
+    const Cell verdict =
+        chainFloquetOfMonodromy(p, m, scaleExponent).stable ? Cell::stable : Cell::unstable;
     own_[static_cast<std::size_t>(index(column, row))] = true;
     for (int r = row; r < std::min(row + stride, rows); ++r) {
       for (int c = column; c < std::min(column + stride, columns); ++c) {
@@ -61,11 +78,10 @@ int LabMap::advance(long long budget) {
         if (!own_[i] || (r == row && c == column)) shown_[i] = verdict;
       }
     }
-    spent += work;
-    largestWork_ = std::max(largestWork_, work);
     ++cells;
     ++next_;
   }
+  lastSliceWork_ = spent;
   return cells;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "sim/chain.h"
+#include "sim/chain_floquet.h"
 #include "story/stability_scheme.h"
 
 namespace pendulums {
@@ -25,10 +26,14 @@ class LabMap {
 
   // Forgets every verdict: the map of these links and this damping starts again.
   void restart(const ChainParams& params);
-  // Finds the next cells' verdicts until about `budget` units of work are spent, and at least
-  // one cell. A point costs its Runge-Kutta steps per period times n (n + 3) for n links, which
-  // follows the measured time of one to five links within a fifth. Returns the cells found.
+  // Finds the next cells' verdicts until `budget` units of work are spent, or one Runge-Kutta
+  // step's when the budget is smaller. A point costs its steps per period times n (n + 3) for
+  // n links, which follows the measured time of one to five links within a fifth. A cell that
+  // costs more than a whole slice is found over as many slices as it needs; a cell that would
+  // overrun a slice begun with others waits for the next. Returns the cells found.
   int advance(long long budget);
+  // The work units the last advance spent.
+  long long lastSliceWork() const { return lastSliceWork_; }
 
   bool complete() const { return next_ >= columns * rows; }
   int found() const { return next_; }
@@ -46,6 +51,10 @@ class LabMap {
   ChainParams params_;
   int next_ = 0;
   long long largestWork_ = 0;
+  long long lastSliceWork_ = 0;
+  // The cell under way, begun in an earlier slice when it costs more than one.
+  ChainMonodromyRun cell_;
+  bool cellBegun_ = false;
   std::array<std::int16_t, columns * rows> orderColumn_{};
   std::array<std::int16_t, columns * rows> orderRow_{};
   std::array<std::uint8_t, columns * rows> orderStride_{};

@@ -95,7 +95,7 @@ LabChange applyLabPointer(LabState& lab, const LabTowerWindow& window, const Poi
     }
     case PointerEvent::Kind::drag:
     case PointerEvent::Kind::release:
-      if (lab.draggedRod < 0) break;
+      if (lab.draggedRod < 0 || lab.draggedRod >= chainLinks(lab.params)) break;
       turnRodTowards(lab, window, lab.draggedRod, e.x, e.y);
       if (e.kind == PointerEvent::Kind::release) lab.draggedRod = -1;
       break;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "laboratory/decimal_number.h"
 #include "laboratory/lab_scene.h"
 #include "laboratory/rod_length.h"
 #include "words/catalogue.h"
@@ -23,22 +24,8 @@ bool refuse(std::string& error, std::string_view name, std::string_view value, c
   return false;
 }
 
-// A decimal number as the C library reads it, the whole text and nothing around it; strtod on a
-// bounded copy, since not every library the page is built with reads floating point otherwise.
 bool readNumber(std::string_view text, double& value) {
-  char buffer[64];
-  if (text.empty() || text.size() >= sizeof buffer) return false;
-  const char first = text.front();
-  if (!(first == '-' || first == '+' || first == '.' || (first >= '0' && first <= '9'))) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = text[i];
-  buffer[text.size()] = 0;
-  char* end = nullptr;
-  const double v = std::strtod(buffer, &end);
-  if (end != buffer + text.size() || !std::isfinite(v)) return false;
-  value = v;
-  return true;
+  return readDecimalNumber(text, value);
 }
 
 // A number from 0 to most; the refusal names the range.
@@ -85,7 +72,11 @@ bool readList(std::string_view text, std::array<double, maxLinks>& list, int& li
   for (;;) {
     const std::size_t comma = text.find(',');
     if (count == maxLinks) return false;
-    if (!readNumber(text.substr(0, comma), read[static_cast<std::size_t>(count)])) return false;
+    double& v = read[static_cast<std::size_t>(count)];
+    if (!readNumber(text.substr(0, comma), v)) return false;
+    // -0 reads as 0, as a, w and c do: the address, which leaves out a chain at rest, then
+    // starts the same chain again.
+    if (v == 0) v = 0;
     ++count;
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
@@ -207,6 +198,9 @@ bool checkLabSettings(const LabSettings& settings, std::string& error) {
 }
 
 bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& error) {
+  // The names taken so far; setLabValue refuses any but its seven.
+  std::array<std::string_view, 7> taken{};
+  std::size_t takenCount = 0;
   while (!text.empty()) {
     const std::size_t amp = text.find('&');
     const std::string_view pair = text.substr(0, amp);
@@ -214,9 +208,15 @@ bool parseLabAddress(std::string_view text, LabSettings& settings, std::string& 
     if (equals == std::string_view::npos) {
       return refuse(error, words().lab.settingsName, pair, words().lab.notPair);
     }
-    if (!setLabValue(settings, pair.substr(0, equals), pair.substr(equals + 1), error)) {
-      return false;
+    const std::string_view name = pair.substr(0, equals);
+    for (std::size_t k = 0; k < takenCount; ++k) {
+      if (taken[k] == name) {
+        error = std::string(name).append(": ").append(words().lab.givenTwice);
+        return false;
+      }
     }
+    if (!setLabValue(settings, name, pair.substr(equals + 1), error)) return false;
+    if (takenCount < taken.size()) taken[takenCount++] = name;
     if (amp == std::string_view::npos) break;
     text.remove_prefix(amp + 1);
   }

@@ -26,8 +26,9 @@ struct PointerEvent {
 };
 
 // Pointer events wait here in the order made, in a fixed size like the keys. Drags one after
-// another merge into the latest, so that a moving finger fills nothing; an event that arrives
-// while the queue is full is dropped, which only happens when nothing reads the pointer.
+// another merge into the latest, so that a moving finger fills nothing. When a burst of gestures
+// between two refreshes fills it anyway, room is made by what the reader would miss least, and
+// never by losing the last press nor the last release after it: a rod taken is always let go.
 class PointerQueue {
  public:
   static constexpr std::size_t capacity = 16;
@@ -39,6 +40,7 @@ class PointerQueue {
       events_.back() = e;
       return true;
     }
+    if (events_.full()) makeRoom();
     return events_.push(e);
   }
   PointerEvent pop() { return events_.pop(); }
@@ -52,6 +54,48 @@ class PointerQueue {
   bool wanted() const { return wanted_; }
 
  private:
+  using Kind = PointerEvent::Kind;
+
+  Kind kindAt(std::size_t i) const { return events_[i].kind; }
+  // Frees at least one place in a full queue. First what changes nothing the reader does: a drag
+  // just before a release (the release turns the rod to its own place), and a drag or a second
+  // release just after a release (no rod is held then). Then, oldest first, a drag before a
+  // press, a whole tap or gesture that a later press follows, a press that another one follows.
+  // No two drags stand together, so four events or more always hold one of these.
+  void makeRoom() {
+    const std::size_t n = events_.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (kindAt(i) == Kind::drag && kindAt(i + 1) == Kind::release) {
+        events_.erase(i);
+        return;
+      }
+      if (kindAt(i) == Kind::release && kindAt(i + 1) != Kind::press) {
+        events_.erase(i + 1);
+        return;
+      }
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (kindAt(i) == Kind::drag && kindAt(i + 1) == Kind::press) {
+        events_.erase(i);
+        return;
+      }
+    }
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      if (kindAt(i) == Kind::press && kindAt(i + 1) == Kind::release &&
+          kindAt(i + 2) == Kind::press) {
+        events_.erase(i);
+        events_.erase(i);
+        return;
+      }
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (kindAt(i) == Kind::press && kindAt(i + 1) == Kind::press) {
+        events_.erase(i);
+        return;
+      }
+    }
+  }
+
   RingBuffer<PointerEvent, capacity> events_;
   bool wanted_ = false;
 };

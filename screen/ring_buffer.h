@@ -29,6 +29,13 @@ class RingBuffer {
   }
   // The newest item; only while not empty.
   T& back() { return entries_[(head_ + count_ - 1) % N]; }
+  // The i-th item from the oldest; only for i < size().
+  const T& operator[](std::size_t i) const { return entries_[(head_ + i) % N]; }
+  // Takes out the i-th item from the oldest, the others keeping their order; only for i < size().
+  void erase(std::size_t i) {
+    for (; i + 1 < count_; ++i) entries_[(head_ + i) % N] = entries_[(head_ + i + 1) % N];
+    --count_;
+  }
   void clear() { head_ = count_ = 0; }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,15 +31,29 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The file the path names once symbolic links are followed; a dangling link is replaced itself.
+// The file the path names once symbolic links are followed. A link to a file not made yet leads
+// to where it will be, each link's text read from the folder of that link, so that the file is
+// made there and the links stay; a loop of links, or one too long to read, is replaced itself.
 std::string followLinks(const std::string& path) {
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target = resolved;
-  std::free(resolved);
-  return target;
+  if (char* resolved = ::realpath(path.c_str(), nullptr); resolved != nullptr) {
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+  }
+  std::string at = path;
+  // As many links as the system itself follows in one path.
+  for (int hops = 0; hops < 40; ++hops) {
+    if (::lstat(at.c_str(), &link) != 0) return at;  // not there yet: the file to make
+    if (!S_ISLNK(link.st_mode)) return path;         // there, yet realpath failed
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(at.c_str(), text, sizeof text);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof text) return path;
+    const std::string to(text, static_cast<std::size_t>(length));
+    at = to.front() == '/' ? to : folderOf(at) + to;
+  }
+  return path;
 }
 
 // A short name, whatever the output's: an output name near the folder's limit must still leave

@@ -10,7 +10,7 @@ namespace pendulums {
 // beside it, commit renames that into place, and anything else removes it. Long recordings are
 // streamed this way instead of being held in memory. A file that is replaced keeps its permission
 // bits; a new one gets 0666 less the umask. A symbolic link is followed, so the file it names is
-// replaced and the link stays.
+// replaced, or made when it is not there yet, and the link stays.
 //
 // A path that exists and is not a regular file (a device, a FIFO, a terminal) is written in place,
 // as a shell's redirection would: nothing there can be replaced, nor taken back. Standard output is

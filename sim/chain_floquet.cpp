@@ -60,7 +60,7 @@ void velocityRate(const SmallMatrix& k, int n, double g, double c, const Block& 
 }
 
 // to = from + h * rate, for both halves.
-void advance(int n, const Block& from, double h, const Block& rate, Block& to) {
+void addScaled(int n, const Block& from, double h, const Block& rate, Block& to) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < 2 * n; ++j) at(to, i, j) = at(from, i, j) + h * at(rate, i, j);
 }
@@ -138,34 +138,49 @@ int chainFloquetStepsPerPeriod(const ChainParams& p) {
   return steps > maxSteps ? maxSteps : static_cast<int>(steps);
 }
 
-SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent) {
-  scaleExponent = 0;
-  const int n = chainLinks(p);
-  const SmallMatrix k = chainUprightStiffness(p);
-  const double w = std::fabs(p.w), aw2 = p.a * (w * w), c = p.c;
-  const double h = (2 * std::numbers::pi / w) / steps;
-  auto gEff = [&](double t) { return 1 + aw2 * std::cos(w * t); };
+void ChainMonodromyRun::start(const ChainParams& p, int steps) {
+  scaleExponent_ = 0;
+  n_ = chainLinks(p);
+  k_ = chainUprightStiffness(p);
+  w_ = std::fabs(p.w);
+  aw2_ = p.a * (w_ * w_);
+  c_ = p.c;
+  h_ = (2 * std::numbers::pi / w_) / steps;
+  step_ = 0;
+  steps_ = steps;
 
   // The fundamental matrix in two halves, angles P and velocities Q, starting from the identity;
   // the stages as in the three-rod map.
-  Block P{}, Q{};
-  for (int i = 0; i < n; ++i) {
-    at(P, i, i) = 1;
-    at(Q, i, n + i) = 1;
+  p_ = Block{};
+  q_ = Block{};
+  for (int i = 0; i < n_; ++i) {
+    at(p_, i, i) = 1;
+    at(q_, i, n_ + i) = 1;
   }
+}
+
+bool ChainMonodromyRun::advance(int most) {
+  const int n = n_;
+  const SmallMatrix& k = k_;
+  const double w = w_, aw2 = aw2_, c = c_, h = h_;
+  auto gEff = [&](double t) { return 1 + aw2 * std::cos(w * t); };
+  Block& P = p_;
+  Block& Q = q_;
   Block k1q, k2q, k3q, k4q, p2, q2, p3, q3, p4, q4;
-  for (int step = 0; step < steps; ++step) {
+  const int last = most < steps_ - step_ ? step_ + most : steps_;
+  for (; step_ < last; ++step_) {
+    const int step = step_;
     const double t = step * h;
     const double g0 = gEff(t), gHalf = gEff(t + h / 2), g1 = gEff(t + h);
     velocityRate(k, n, g0, c, P, Q, k1q);
-    advance(n, P, h / 2, Q, p2);
-    advance(n, Q, h / 2, k1q, q2);
+    addScaled(n, P, h / 2, Q, p2);
+    addScaled(n, Q, h / 2, k1q, q2);
     velocityRate(k, n, gHalf, c, p2, q2, k2q);
-    advance(n, P, h / 2, q2, p3);
-    advance(n, Q, h / 2, k2q, q3);
+    addScaled(n, P, h / 2, q2, p3);
+    addScaled(n, Q, h / 2, k2q, q3);
     velocityRate(k, n, gHalf, c, p3, q3, k3q);
-    advance(n, P, h, q3, p4);
-    advance(n, Q, h, k3q, q4);
+    addScaled(n, P, h, q3, p4);
+    addScaled(n, Q, h, k3q, q4);
     velocityRate(k, n, g1, c, p4, q4, k4q);
     // The angles' rates are Q, q2, q3 and q4.
     for (int i = 0; i < n; ++i)
@@ -180,25 +195,41 @@ SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExpo
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < 2 * n; ++j)
           big = std::max({big, std::fabs(at(P, i, j)), std::fabs(at(Q, i, j))});
-      if (!std::isfinite(big)) break;
+      if (!std::isfinite(big)) {
+        step_ = steps_;
+        break;
+      }
       if (big > rescaleAbove) {
         for (int i = 0; i < n; ++i)
           for (int j = 0; j < 2 * n; ++j) {
             at(P, i, j) = std::ldexp(at(P, i, j), -400);
             at(Q, i, j) = std::ldexp(at(Q, i, j), -400);
           }
-        scaleExponent += 400;
+        scaleExponent_ += 400;
       }
     }
   }
+  return done();
+}
+
+SmallMatrix ChainMonodromyRun::matrix(int& scaleExponent) const {
+  scaleExponent = scaleExponent_;
+  const int n = n_;
   SmallMatrix m;
   m.n = 2 * n;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < 2 * n; ++j) {
-      m(i, j) = at(P, i, j);
-      m(n + i, j) = at(Q, i, j);
+      m(i, j) = at(p_, i, j);
+      m(n + i, j) = at(q_, i, j);
     }
   return m;
+}
+
+SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent) {
+  ChainMonodromyRun run;
+  run.start(p, steps);
+  run.advance(steps);
+  return run.matrix(scaleExponent);
 }
 
 ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
@@ -212,7 +243,15 @@ ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps) {
     return r;
   }
   if (steps <= 0) steps = chainFloquetStepsPerPeriod(p);
-  const SmallMatrix m = chainMonodromyMatrix(p, steps, r.scaleExponent);
+  int scaleExponent = 0;
+  const SmallMatrix m = chainMonodromyMatrix(p, steps, scaleExponent);
+  return chainFloquetOfMonodromy(p, m, scaleExponent);
+}
+
+ChainFloquetResult chainFloquetOfMonodromy(const ChainParams& p, const SmallMatrix& m,
+                                           int scaleExponent) {
+  ChainFloquetResult r;
+  r.scaleExponent = scaleExponent;
   EigenvalueList ev;
   // Not finite entries, from a growth past even the rescaling, fail here too.
   if (!realEigenvalues(m, ev)) {

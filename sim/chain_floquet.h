@@ -52,6 +52,38 @@ int chainFloquetStepsPerPeriod(const ChainParams& p);
 // Runge-Kutta, entries scaled by 2^-scaleExponent to stay in range. Needs w != 0 and steps > 0.
 SmallMatrix chainMonodromyMatrix(const ChainParams& p, int steps, int& scaleExponent);
 
+// chainMonodromyMatrix a few steps at a time, so that a caller can spread one long period over
+// several slices of its own time: the same steps in the same order give the same matrix, bit for
+// bit. Holds everything it needs; nothing is allocated.
+class ChainMonodromyRun {
+ public:
+  // Needs w != 0 and steps > 0.
+  void start(const ChainParams& p, int steps);
+  // Takes up to `most` more steps; true once the period is done, or once the growth went past
+  // even the rescaling, which no further step can mend.
+  bool advance(int most);
+  bool done() const { return step_ >= steps_; }
+  int stepsLeft() const { return steps_ - step_; }
+  // The matrix as far as the steps have gone.
+  SmallMatrix matrix(int& scaleExponent) const;
+
+ private:
+  // One half of the fundamental matrix: the angles' rows or the velocities' rows, 2N columns.
+  using Block = std::array<std::array<double, maxOrder>, maxLinks>;
+
+  SmallMatrix k_;
+  int n_ = 0;
+  double w_ = 0, aw2_ = 0, c_ = 0, h_ = 0;
+  Block p_{}, q_{};
+  int step_ = 0, steps_ = 0;
+  int scaleExponent_ = 0;
+};
+
+// The multipliers of a monodromy matrix found for these parameters, as computeChainFloquet gives
+// them.
+ChainFloquetResult chainFloquetOfMonodromy(const ChainParams& p, const SmallMatrix& m,
+                                           int scaleExponent);
+
 // The monodromy matrix's eigenvalues. steps <= 0 takes chainFloquetStepsPerPeriod. The upright
 // state is stable when every multiplier has modulus below 1 (within 1e-7, the integration's
 // accuracy, so that the undamped system's unit circle counts as stable); a = 0 or w = 0 is the

@@ -127,6 +127,8 @@ struct Catalogue {
     const char* oneAngularVelocityFormat = "";  // the count
     const char* angularVelocitiesFormat = "";   // the count
     const char* notPortraitScale = "";
+    // After a setting's name that the page's address or the command line gives a second time.
+    const char* givenTwice = "";
 
     // In the readout in place of "running" once the state went non-finite, and on the renderer's
     // standard error, the first time and how many in all.

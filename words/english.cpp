@@ -132,6 +132,7 @@ constinit const Catalogue english = {
             .notPortraitScale = "is not A,W: the portrait's half ranges, powers of two, the "
                                 "angle's from 1/64 to 4, "
                                 "the angular velocity's from 1/64 to 64",
+            .givenTwice = "given twice",
             .lostFormat = "lost at t %s; reset",
             .lostNoticeFormat =
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "
@@ -318,11 +319,12 @@ constinit const Catalogue english = {
                                                "window"},
             .presentationStop = {.label = "Stop", .help = "Ctrl+C or Ctrl+Break stops the program"},
             .presentationQuit = {.help = "Ctrl+Q or closing the window ends it at once"},
-            .presentationPause = {.label = "Pause",
-                                  .title = "Hold the picture; any key, a tap or a second click "
-                                           "goes on",
-                                  .help = "Pause holds the picture until the next key, which "
-                                          "goes no further"},
+            .presentationPause =
+                {.label = "Pause",
+                 .title = "Hold the picture; any key, a tap or a second click "
+                          "goes on",
+                 .help = "Pause holds the picture until the next key, which "
+                         "goes no further"},
         },
     .hostLines =
         {

@@ -133,7 +133,7 @@ function start(lab = null) {
   }
   // Saying lays the page out again, the picture with it.
   labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
-  requestAnimationFrame(() => tick(state));
+  loop();
 }
 
 // From the running presentation to the laboratory with those settings: the running instance is
@@ -190,34 +190,41 @@ function resume(state) {
 
 // The program's pacer, the window's own, says at which of the display's frames a refresh is due:
 // its pace is the same whatever the display's rate, and after a background tab or a stall it
-// starts again from now rather than catch up in a burst. Each instance has its own chain of
-// frames, which ends when the instance is no longer the running one.
+// starts again from now rather than catch up in a burst. The page has one chain of frames, for
+// whichever instance is running: a new instance takes it over, however many start between two
+// frames, and it ends when none runs.
+let looping = false;
+function loop() {
+  if (looping) return;
+  looping = true;
+  requestAnimationFrame(frame);
+}
+
+function frame() {
+  const state = run;
+  if (state !== null) tick(state);
+  if (run === null) {
+    looping = false;
+    return;
+  }
+  requestAnimationFrame(frame);
+}
+
 function tick(state) {
-  if (run !== state) return;
   const now = performance.now();
   // Held by Pause: no refresh runs, and the pacer, not asked meanwhile, starts again afterwards
   // rather than catch up.
   const held = state.instance.exports.pendulums_held() !== 0;
   showStatus(state, held, now);
-  if (held) {
-    requestAnimationFrame(() => tick(state));
-    return;
-  }
-  if (!state.instance.exports.pendulums_pace(now)) {
-    requestAnimationFrame(() => tick(state));
-    return;
-  }
+  if (held) return;
+  if (!state.instance.exports.pendulums_pace(now)) return;
   let more = false;
   try {
     more = resume(state);
   } catch (error) {
     console.error(error);
   }
-  if (more) {
-    requestAnimationFrame(() => tick(state));
-  } else {
-    finish(state);
-  }
+  if (!more) finish(state);
   remember(stats.callbackMs, performance.now() - now);
 }
 

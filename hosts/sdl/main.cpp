@@ -7,16 +7,17 @@
 #include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
 #include "screen/screen.h"
+#include "services/standard_output.h"
 
 int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
       std::fputs(pendulums::usageText().c_str(), stdout);
-      return 0;
+      return pendulums::exitAfterStandardOutput("pendulums", 0);
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::versionText);
-      return 0;
+      return pendulums::exitAfterStandardOutput("pendulums", 0);
     case pendulums::CommandLine::Action::usageError:
       std::fprintf(stderr, "%s\n", line.error.c_str());
       return 2;
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
   pendulums::runMode(*screen, line.mode);
-  return 0;
+  return pendulums::exitAfterStandardOutput("pendulums", 0);
 }

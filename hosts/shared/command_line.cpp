@@ -1,11 +1,13 @@
 #include "hosts/shared/command_line.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
 #include "laboratory/lab_keys.h"
 #include "presentation/presentation_key_table.h"
 #include "story/scene_table.h"
+#include "words/catalogue.h"
 #include "words/quoted.h"
 
 namespace pendulums {
@@ -73,14 +75,38 @@ std::string wrapped(std::string_view text, std::size_t width) {
   return out + "\n";
 }
 
+// The options given so far, by name ("--a" for --a=1 too), so that each is given once, as the
+// tools take theirs.
+class GivenOptions {
+ public:
+  // False when `option` was given before.
+  bool take(std::string_view option) {
+    for (std::size_t k = 0; k < count_; ++k) {
+      if (names_[k] == option) return false;
+    }
+    if (count_ < names_.size()) names_[count_++] = option;
+    return true;
+  }
+
+ private:
+  std::array<std::string_view, 9> names_{};  // --lab, --window, --scene and the six settings
+  std::size_t count_ = 0;
+};
+
+CommandLine givenTwice(std::string_view option) {
+  return usageError(std::string(option) + ": " + words().lab.givenTwice);
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   std::string_view firstLabOption;
+  GivenOptions given;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
+      if (!given.take(arg)) return givenTwice(arg);
       line.mode.lab = true;
       continue;
     }
@@ -90,6 +116,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (const std::string_view name = labOption(arg); !name.empty()) {
+      const std::string_view option = arg.substr(0, 2 + name.size());
+      if (!given.take(option)) return givenTwice(option);
       std::string_view value;
       if (arg.size() == 2 + name.size()) {
         if (i + 1 == argc) return usageError("--" + std::string(name) + " needs a value");
@@ -111,6 +139,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       return line;
     }
     if (arg == "--window") {
+      if (!given.take(arg)) return givenTwice(arg);
       line.window = true;
       continue;
     }
@@ -128,6 +157,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (arg == "--scene" || arg.starts_with("--scene=")) {
+      if (!given.take("--scene")) return givenTwice("--scene");
       std::string_view value;
       if (arg == "--scene") {
         if (i + 1 == argc) return usageError("--scene needs a scene number from 0 to 9");

@@ -60,6 +60,19 @@ expect 2 "--a2 needs a value" --lab --compare --a2
 expect 2 "--compare is only for the laboratory" --compare
 expect 2 "--w2 is only for the laboratory" --w2 60
 expect 2 "unknown option '--compare=1'" --lab --compare=1
+# An option given twice, in either spelling, as the tools refuse it; numbers are decimal only, of
+# any length, and none underflows.
+expect 2 "^pendulums: --a: given twice; see 'pendulums --help'$" --lab --a=1 --a=2
+expect 2 "^pendulums: --scene: given twice" --scene 3 --scene 4
+expect 2 "^pendulums: --scene: given twice" --lab --scene=3 --scene 3
+expect 2 "^pendulums: --links: given twice" --lab --links 2 --links=2
+expect 2 "^pendulums: --lab: given twice" --lab --lab
+expect 2 "^pendulums: --window: given twice" --window --window
+expect 2 "^pendulums: --tilt: given twice" --lab --tilt 0,0,0 --tilt 0,0,0
+expect 2 "--a: '0x10' is not a number from 0 to 1" --lab --a 0x10
+expect 2 "--w: '0x1p4'" --lab --w 0x1p4
+expect 2 "--a: '1e-400'" --lab --a 1e-400
+expect 2 "--links: '0x3'" --lab --links 0x3
 
 run --help
 for text in "pendulums --lab" "--tilt T1,...,TN" "--spin W1,...,WN" "--length CM" "--portrait A,W" \
@@ -75,6 +88,7 @@ expect 1 "cannot open the display" --lab --length 1
 expect 1 "cannot open the display" --lab --length=500 --links 5
 expect 1 "cannot open the display" --lab --portrait 1/8,0.25
 expect 1 "cannot open the display" --lab --compare --a2 1 --w2=1000 --scene 3
+expect 1 "cannot open the display" --lab --a 0.0400000000000000000000000000000000000000000000000000000000000000000001
 
 [ "$failures" -eq 0 ] && echo "laboratory command line: all cases passed"
 exit "$failures"

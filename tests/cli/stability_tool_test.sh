@@ -63,6 +63,12 @@ extra|'extra'
 --csv -|--csv
 --png $dir/.png|--png
 --png=|--png
+--scale 2 --csv $dir/x.csv|--scale: only with --png
+--scale=2|--scale: only with --png
+--c 0x1|--c
+--c 1e-400|--c
+--a 0:0x0.1|--a
+--w 1e-400:70|--w
 EOF
 
 "$tool" --grid 5x7 --w 40:70 --a 0.02:0.06 --csv "$dir/map.csv" --png "$dir/map.png" \
@@ -78,8 +84,8 @@ check "[ \"$size\" = ' 0 0 5 0 0 0 3 192' ]" "chart size bytes '$size', expected
 check "[ $? -eq 0 ] && cmp -s \"$dir/map.csv\" \"$dir/map2.CSV\" && cmp -s \"$dir/map.png\" \"$dir/map2.PNG\"" \
   "--option=value and upper-case extensions did not give the same files"
 "$tool" --grid 5x7 --png "$dir/one.png" >/dev/null && "$tool" --grid 5x7 --png "$dir/one1.png" \
-  --scale 1 >/dev/null
-check "cmp -s \"$dir/one.png\" \"$dir/one1.png\"" "--scale 1 is not the default chart"
+  --scale 1 --c 0.2000000000000000000000000000000000000000000000000000000000000000000000 >/dev/null
+check "cmp -s \"$dir/one.png\" \"$dir/one1.png\"" "--scale 1 with c written long is not the default chart"
 rm -f "$dir"/map* "$dir"/one*
 
 # Other chains: their own normal modes in the summary, and the scenes, the three links' own, left

@@ -111,6 +111,16 @@ for tool in render stability converter; do
   looks_right $tool "$d/kept.$ext" || fail "$tool: the linked file was not written"
   only $tool "kept.$ext link.$ext" "$tool: link"
   rm -f "$d/kept.$ext" "$d/link.$ext"
+  # A link to a file not made yet, through a second link and a relative folder: the file is made
+  # where the links lead, and both stay links.
+  mkdir "$d/sub"
+  ln -s "sub/hop.$ext" "$d/link.$ext"
+  ln -s "../made.$ext" "$d/sub/hop.$ext"
+  write $tool "$d/link.$ext" || fail "$tool: writing through a dangling link failed"
+  [ -L "$d/link.$ext" ] && [ -L "$d/sub/hop.$ext" ] || fail "$tool: a dangling link was replaced"
+  [ -f "$d/made.$ext" ] && [ ! -L "$d/made.$ext" ] && looks_right $tool "$d/made.$ext" ||
+    fail "$tool: the file a dangling link names was not written"
+  rm -rf "$d/sub" "$d/link.$ext" "$d/made.$ext"
 
   # A name of 250 characters, within the usual limit of 255 but not with a long suffix.
   long=$(printf '%0246d' 0).$ext

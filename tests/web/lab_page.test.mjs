@@ -559,6 +559,56 @@ describe("the laboratory in the page", () => {
     await waitHash(p, "#lab&links=2&a=0.042&w=82&c=0.2");
     assert.deepEqual(p.errors, []);
   });
+  // Each new address starts a laboratory afresh, and the page still draws by one chain of display
+  // frames, one callback a frame: whether the address changes a frame at a time, to the
+  // presentation and back, or many times in one go.
+  test("the address changed many times leaves one loop of display frames", async (t) => {
+    const countFrames = () => {
+      const ask = window.requestAnimationFrame.bind(window);
+      window.nextFrame = () => new Promise((resolve) => ask(resolve));
+      window.frames = { called: 0, most: 0, at: -1, inThis: 0 };
+      window.requestAnimationFrame = (callback) => ask((now) => {
+        const f = window.frames;
+        ++f.called;
+        f.inThis = now === f.at ? f.inThis + 1 : 1;
+        f.at = now;
+        f.most = Math.max(f.most, f.inThis);
+        callback(now);
+      });
+    };
+    const p = await open(t, "#lab", { initScript: countFrames });
+    // Waits that poll by the clock, so that only the page asks for frames from here on.
+    const linksAre = (n) => p.page.waitForFunction(([i, v]) => window.pendulums.lab(i) === v,
+      [R.links, n], { polling: 50, timeout: 5000 });
+    await p.page.evaluate(() => { window.frames.most = 0; });
+    const perSecond = () => p.page.evaluate(async () => {
+      const from = window.frames.called;
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      return window.frames.called - from;
+    });
+    const alone = await perSecond();
+    await p.page.evaluate(async () => {
+      for (let i = 0; i < 60; ++i) {
+        const changed = new Promise((resolve) =>
+          window.addEventListener("hashchange", resolve, { once: true }));
+        location.hash = ["#lab&links=2", "#x", "#lab&links=4&a=0.05"][i % 3];
+        await changed;
+        await window.nextFrame();
+      }
+    });
+    await linksAre(4);
+    const stepwise = await perSecond();
+    await p.page.evaluate(() => {
+      for (let i = 0; i < 100; ++i) location.hash = `#lab&links=${1 + (i % 5)}`;
+    });
+    await linksAre(5);
+    const settled = await perSecond();
+    for (const [name, n] of [["one at a time", stepwise], ["after many at once", settled]]) {
+      assert.ok(n <= alone * 1.5 + 10, `${n} frames a second ${name}, ${alone} before`);
+    }
+    assert.equal(await p.page.evaluate(() => window.frames.most), 1, "callbacks in one frame");
+    assert.deepEqual(p.errors, []);
+  });
 });
 
 after(removeWork);

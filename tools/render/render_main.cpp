@@ -12,6 +12,7 @@
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "services/same_file.h"
+#include "services/standard_output.h"
 #include "services/stop_signals.h"
 #include "tools/common/report.h"
 #include "tools/render/render_args.h"
@@ -48,11 +49,11 @@ int main(int argc, char** argv) {
   }
   if (args.mode == pendulums::RenderArgs::Mode::help) {
     std::fputs(pendulums::renderUsage(), stdout);
-    return 0;
+    return pendulums::exitAfterStandardOutput("pendulums-render", 0);
   }
   if (args.mode == pendulums::RenderArgs::Mode::version) {
     std::printf("pendulums-render %s\n", pendulums::versionText);
-    return 0;
+    return pendulums::exitAfterStandardOutput("pendulums-render", 0);
   }
   // Found before any work: one output would silently overwrite the other.
   const std::pair<const char*, const std::string*> outputs[] = {
@@ -77,5 +78,5 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return pendulums::runRender(args);
+  return pendulums::exitAfterStandardOutput("pendulums-render", pendulums::runRender(args));
 }

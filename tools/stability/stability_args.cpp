@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "laboratory/decimal_number.h"
 #include "sim/small_matrix.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
@@ -29,10 +30,7 @@ bool fail(StabilityArgs& args, const std::string& message) {
 }
 
 bool parseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size() && std::isfinite(out);
+  return readDecimalNumber(s, out);
 }
 
 bool parseRange(const std::string& name, const std::string& value, double limit, double& lo,
@@ -102,6 +100,8 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
   for (const OptionWord& word : words) {
     if (!readValue(word.name, word.value, args)) return args;
   }
+  // As the renderer: a scale is for a picture.
+  if (asksFor(words, "--scale") && args.png.empty()) fail(args, "--scale: only with --png");
   return args;
 }
 

@@ -13,6 +13,7 @@
 #include "screen/canvas.h"
 #include "services/output_file.h"
 #include "services/same_file.h"
+#include "services/standard_output.h"
 #include "services/stop_signals.h"
 #include "services/usable_cores.h"
 #include "tools/common/progress_bar.h"
@@ -80,11 +81,11 @@ int run(int argc, char** argv) {
   }
   if (args.help) {
     std::fputs(stabilityUsage(), stdout);
-    return 0;
+    return exitAfterStandardOutput(tool, 0);
   }
   if (args.version) {
     std::printf("%s %s\n", tool, versionText);
-    return 0;
+    return exitAfterStandardOutput(tool, 0);
   }
 
   // The files are there to be written before the map is computed, so that a path that cannot be
@@ -123,7 +124,7 @@ int run(int argc, char** argv) {
   }
   if (png.isOpen() && !writeChart(map, args.layout, png, error)) return report("--png: " + error);
   printStabilitySummary(map, seconds, threads);
-  return 0;
+  return exitAfterStandardOutput(tool, 0);
 }
 
 }  // namespace

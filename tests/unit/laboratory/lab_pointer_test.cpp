@@ -113,8 +113,8 @@ const Raster& pictureAfter(LabRun& run) {
 }
 
 // The pixel nearest a bob's middle at the start, before it has moved much.
-void bobAtStart(int rod, int& x, int& y) {
-  LabRun still(LabSettings{}, std::vector<Item>{HeadlessHost::nothing()});
+void bobAtStart(int rod, int& x, int& y, const LabSettings& settings = LabSettings{}) {
+  LabRun still(settings, std::vector<Item>{HeadlessHost::nothing()});
   const Spot bob = bobOnScreen(pictureAfter(still), rod);
   ASSERT_GT(bob.pixels, 0);
   x = static_cast<int>(std::lround(bob.x));
@@ -181,6 +181,49 @@ TEST(LabPointer, ReleasedTheChainGoesOnFromRest) {
   EXPECT_NEAR(static_cast<double>(taken), labTimePerRefresh / labStepLength(next->params), 1);
   for (long long i = 0; i < taken; ++i) stepLab(*next, nullptr);
   EXPECT_EQ(seen[4].state.v, next->state.v);
+}
+
+// Gestures faster than the refreshes: all of them reach the laboratory between two refreshes,
+// more than the pointer's queue holds, and the last one's release still lets the rod go.
+TEST(LabPointer, ABurstOfGesturesBetweenRefreshesEndsWithNoRodHeld) {
+  int x = 0, y = 0;
+  bobAtStart(2, x, y);
+  for (int gestures : {6, 7, 12}) {
+    LabRun run(LabSettings{}, std::vector<Item>(3, HeadlessHost::nothing()));
+    for (int g = 0; g < gestures; ++g) {
+      run.host.pointer().push(PointerEvent::at(Kind::press, x, y));
+      run.host.pointer().push(PointerEvent::at(Kind::drag, x + 3, y + 2));
+      run.host.pointer().push(PointerEvent::at(Kind::release, x + 3, y + 2));
+    }
+    run.run();
+    EXPECT_LT(run.lab->state().draggedRod, 0) << gestures;
+    const auto& seen = run.watch.refreshes;
+    EXPECT_GT(seen.back().steps, seen[1].steps) << gestures;
+  }
+}
+
+// A key that makes the chain anew while the top bob of five is held: fewer links, a reset, a
+// scene. The rod is let go, the chain runs on, and a drag after it writes no rod.
+TEST(LabPointer, ANewChainLetsGoOfTheHeldRod) {
+  LabSettings five;
+  five.links = 5;
+  five.linksGiven = true;
+  int x = 0, y = 0;
+  bobAtStart(4, x, y, five);
+  for (const char key : {'N', 'r', '3'}) {
+    std::vector<Item> s{at(Kind::press, x, y), HeadlessHost::press(key),
+                        at(Kind::drag, x + 30, y + 20), HeadlessHost::nothing(),
+                        HeadlessHost::nothing()};
+    LabRun run(five, s);
+    run.run();
+    const LabState& lab = run.lab->state();
+    EXPECT_LT(lab.draggedRod, 0) << key;
+    if (key == 'N') {
+      EXPECT_EQ(lab.state.theta(4), 0);
+    }
+    const auto& seen = run.watch.refreshes;
+    EXPECT_GT(seen.back().steps, seen[2].steps) << key;
+  }
 }
 
 // A touch screen reads every page of the help: each tap turns to the next, the last leaves.

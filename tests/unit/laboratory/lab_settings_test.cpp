@@ -69,7 +69,17 @@ TEST(LabSettings, RefusesEachBadValueOnOneLineNamingIt) {
              {"a2", "1.5"},
              {"a2", "-0.01"},
              {"w2", "1001"},
-             {"w2", "x"}};
+             {"w2", "x"},
+             // Decimal numbers only, and none that underflows.
+             {"a", "0x0.1"},
+             {"w", "0x10"},
+             {"c", "0X1p2"},
+             {"tilt", "0x1"},
+             {"a", "1e-400"},
+             {"spin", "1,-2e-330"},
+             {"a", "1e"},
+             {"a", "."},
+             {"a", "+-1"}};
   for (const auto& b : bad) {
     LabSettings s;
     std::string error;
@@ -109,6 +119,12 @@ TEST(LabSettings, RangesIncludeTheirEnds) {
   ASSERT_TRUE(parseLabAddress("a=-0&w=0&c=-0", s, error)) << error;
   EXPECT_FALSE(std::signbit(s.a));
   EXPECT_FALSE(std::signbit(s.c));
+  // So in the lists: a chain at rest, whose address leaves its speeds out, reads back the same.
+  LabSettings lists;
+  ASSERT_TRUE(parseLabAddress("tilt=-0,0.1,-0.&spin=0,0,-0e5", lists, error)) << error;
+  EXPECT_FALSE(std::signbit(lists.tilt[0]));
+  EXPECT_FALSE(std::signbit(lists.tilt[2]));
+  EXPECT_FALSE(std::signbit(lists.spin[2]));
   EXPECT_FALSE(setLabValue(s, "c", "-1", error));
   EXPECT_EQ(error, "c: '-1' is not a number from 0 to 10");
 }
@@ -135,6 +151,22 @@ TEST(LabSettings, RodLengthFromOneToFiveHundred) {
   EXPECT_FALSE(setLabValue(s, "length", "501", error));
   EXPECT_EQ(error, "length: '501' is not a number from 1 to 500");
   EXPECT_EQ(s.rodCentimetres, 20);
+}
+
+// Any length, and what underflows only when it is written as zero.
+TEST(LabSettings, NumbersOfAnyLengthAndZeroHoweverWritten) {
+  LabSettings s;
+  std::string error;
+  const std::string longA = "0." + std::string(62, '0') + "1";  // 65 characters
+  ASSERT_TRUE(setLabValue(s, "a", longA, error)) << error;
+  EXPECT_EQ(s.a, 1e-63);
+  const std::string longW = "6" + std::string(300, '0') + "e-299";
+  ASSERT_TRUE(setLabValue(s, "w", longW, error)) << error;
+  EXPECT_EQ(s.w, 60);
+  ASSERT_TRUE(setLabValue(s, "c", "0e-400", error)) << error;
+  EXPECT_EQ(s.c, 0);
+  ASSERT_TRUE(setLabValue(s, "tilt", "-0.000e-999,5.,.5", error)) << error;
+  EXPECT_EQ(s.tilt[1], 5);
 }
 
 TEST(LabSettings, TiltNeedsOneAnglePerLink) {
@@ -167,6 +199,20 @@ TEST(LabSettings, AddressCarriesTheSameNames) {
     LabSettings b;
     EXPECT_FALSE(parseLabAddress(bad, b, error)) << bad;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  // A name given twice is refused as the tools refuse an option given twice, even with the same
+  // value.
+  const struct {
+    const char* address;
+    const char* error;
+  } twice[] = {{"a=1&a=2", "a: given twice"},
+               {"links=2&w=60&links=2", "links: given twice"},
+               {"tilt=0,0,0&spin=0,0,0&tilt=1,1,1", "tilt: given twice"},
+               {"scene=3&scene=4", "scene: given twice"}};
+  for (const auto& t : twice) {
+    LabSettings b;
+    EXPECT_FALSE(parseLabAddress(t.address, b, error)) << t.address;
+    EXPECT_EQ(error, t.error);
   }
 }
 

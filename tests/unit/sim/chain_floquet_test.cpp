@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "tests/support/params.h"
@@ -152,6 +153,35 @@ TEST(ChainFloquet, OneLinkLowerEdgeIsKapitzas) {
       }
       EXPECT_NEAR(hi / kapitza, 1, 1e-3) << "w " << w << " c " << c;
     }
+}
+
+// The monodromy found in slices of any length, as a caller spreads a long period over its
+// refreshes, is the one found at once, bit for bit: the same moduli, the same verdicts. The grid
+// reaches the largest damping, the slowest drive (the step cap) and a growth that overflows.
+TEST(ChainMonodromyRun, InSlicesGivesTheSameMultipliers) {
+  for (int links : {1, 3, 5})
+    for (double c : {0.0, 10.0})
+      for (double a : {0.002, 0.12, 1e6})
+        for (double w : {0.01, 4.0, 70.0, 158.0}) {
+          const ChainParams p = test::chainVibration(links, a, w, c);
+          const int steps = chainFloquetStepsPerPeriod(p);
+          const ChainFloquetResult whole = computeChainFloquet(p);
+          for (int slice : {1, 900}) {
+            ChainMonodromyRun run;
+            run.start(p, steps);
+            int slices = 0;
+            while (!run.advance(slice)) ++slices;
+            EXPECT_LE(slices, (steps + slice - 1) / slice);
+            int exponent = 0;
+            const SmallMatrix m = run.matrix(exponent);
+            const ChainFloquetResult r = chainFloquetOfMonodromy(p, m, exponent);
+            const auto trace = testing::Message() << links << " links, c " << c << ", a " << a
+                                                  << ", w " << w << ", slices of " << slice;
+            ASSERT_EQ(std::memcmp(&r.maxModulus, &whole.maxModulus, sizeof(double)), 0) << trace;
+            ASSERT_EQ(r.stable, whole.stable) << trace;
+            ASSERT_EQ(r.scaleExponent, whole.scaleExponent) << trace;
+          }
+        }
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.oneAngularVelocityFormat, "d"),
     FORMAT(lab.angularVelocitiesFormat, "d"),
     TEXT(lab.notPortraitScale),
+    TEXT(lab.givenTwice),
     FORMAT(lab.lostFormat, "s"),
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),

@@ -1,0 +1,33 @@
+#include "services/standard_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace pendulums {
+
+bool closeStandardOutput(std::string& error) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int flushErrno = errno;
+  const bool clean = std::ferror(stdout) == 0;
+  errno = 0;
+  const bool closed = std::fclose(stdout) == 0;
+  const int closeErrno = errno;
+  if (flushed && clean && closed) return true;
+  // A standard output that was never open fails only to close, with nothing lost.
+  if (flushed && clean && closeErrno == EBADF) return true;
+  const int code = !flushed ? flushErrno : closed ? 0 : closeErrno;
+  error = code != 0 ? std::strerror(code) : "a write failed";
+  return false;
+}
+
+int exitAfterStandardOutput(const char* program, int status) {
+  if (status != 0) return status;
+  std::string error;
+  if (closeStandardOutput(error)) return status;
+  std::fprintf(stderr, "%s: cannot write standard output: %s\n", program, error.c_str());
+  return 1;
+}
+
+}  // namespace pendulums

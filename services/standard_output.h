@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace pendulums {
+
+// Flushes and closes standard output, so that a write the buffer held back (to a full disk, a
+// closed pipe, a device that refuses it) is found before the exit status says all went well.
+// False, with the reason in error, when any write to it failed. Nothing may be written to
+// standard output after it.
+bool closeStandardOutput(std::string& error);
+
+// For a program's last step: a status other than 0 is given as it is; a success closes standard
+// output first and becomes 1, after one line on standard error, "PROGRAM: cannot write standard
+// output: REASON", when that fails.
+int exitAfterStandardOutput(const char* program, int status);
+
+}  // namespace pendulums
