@@ -74,12 +74,6 @@ Page pageAt(int n) {
   return found;
 }
 
-LabKeyText textOf(std::string_view line) {
-  LabKeyText out;
-  std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(line.size()), line.data());
-  return out;
-}
-
 }  // namespace
 
 int labHelpPageCount() {
@@ -87,7 +81,7 @@ int labHelpPageCount() {
 }
 
 LabKeyText labHelpPageTitle(int page) {
-  return textOf(pageAt(page).title);
+  return labKeyText(pageAt(page).title);
 }
 
 int labHelpPageLineCount(int page) {
@@ -98,7 +92,7 @@ LabKeyText labHelpPageLine(int page, int i) {
   const Page p = pageAt(page);
   if (i < 0 || i >= p.count) return {};
   if (p.keys) return labHelpLine(1 + p.first + i);
-  return textOf(nthLine(p.piece, p.first + i));
+  return labKeyText(nthLine(p.piece, p.first + i));
 }
 
 LabKeyText labHelpPageFooter(int page) {

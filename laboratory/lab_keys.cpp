@@ -38,13 +38,13 @@ LabKeyText keyedLine(const char* keys, std::string_view text, int line) {
   return out;
 }
 
-LabKeyText plainLine(std::string_view text) {
+}  // namespace
+
+LabKeyText labKeyText(std::string_view text) {
   LabKeyText out;
   std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(text.size()), text.data());
   return out;
 }
-
-}  // namespace
 
 LabCommand labCommandForKey(const KeyPress& key) {
   if (key.empty()) return {};
@@ -91,7 +91,7 @@ int labHelpLineCount() {
 // The title, the rows in the table's order, then the pointer.
 LabKeyText labHelpLine(int i) {
   const Catalogue::Keys& k = words().keys;
-  if (i == 0) return plainLine(k.labHelpTitle);
+  if (i == 0) return labKeyText(k.labHelpTitle);
   int line = i - 1;
   for (const LabKeyRow& row : labKeyRows()) {
     const Catalogue::KeyWords& w = wordsOf(row.button);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "laboratory/lab_actions.h"
 #include "screen/key_press.h"
 
@@ -12,6 +14,9 @@ LabCommand labCommandForKey(const KeyPress& key);
 struct LabKeyText {
   char text[80] = {};
 };
+
+// A text as such a line, cut at its room.
+LabKeyText labKeyText(std::string_view text);
 
 // The one-line key map, 78 columns at most.
 LabKeyText labKeyLine();
