@@ -139,8 +139,8 @@ constinit const Catalogue english = {
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "
                 "again",
             .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
-            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %.17g, w %.17g, c "
-                                   "%.17g, the last %.2f of model time (at most %.0f)",
+            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %g, w %g, c %g, the "
+                                   "last %.2f of model time (at most %.0f)",
 
             .towerTitleOneLinkFormat = "the tower, %d link",
             .towerTitleFormat = "the tower, %d links",
@@ -314,8 +314,8 @@ constinit const Catalogue english = {
             .presentationGoOn = {.label = "Next",
                                  .help = "any key leaves the title, a panel or a closing screen "
                                          "and ends a scene"},
-            .presentationFaster = {.label = "Faster (h)",
-                                   .help = "during a scene h doubles and k halves its speed"},
+            .presentationFaster =
+                {.label = "Faster (h)", .help = "during a scene h doubles and k halves its speed"},
             .presentationSlower = {.label = "Slower (k)"},
             .presentationFullScreen = {.label = "Full screen",
                                        .help = "Alt+Enter switches between full screen and a "

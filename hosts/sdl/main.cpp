@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
-  pendulums::runMode(*screen, line.mode);
+  pendulums::runMode(*screen, line.mode, nullptr, host->labObserver());
   return pendulums::exitAfterStandardOutput("pendulums", 0);
 }
