@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
-      std::fputs(pendulums::usageText().c_str(), stdout);
+      pendulums::putStandardOutput(pendulums::usageText().c_str());
       return pendulums::exitAfterStandardOutput("pendulums", 0);
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::versionText);

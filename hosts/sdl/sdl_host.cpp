@@ -125,6 +125,7 @@ void SdlHost::readKeyboardOnly() {
 void SdlHost::refresh(const Raster& raster) {
   if (window_ == nullptr) return;
   if (hint_) ++hintRefreshes_;
+  saves_.followRecording(raster);
   show(raster);
   waitUntil(pacer_.shown(SDL_GetPerformanceCounter()));
 }
@@ -227,6 +228,9 @@ void SdlHost::toggleFullScreen() {
 }
 
 void SdlHost::handBack() {
+  // A recording still going is saved; the laboratory ends with the display.
+  saves_.endRecording();
+  saves_.forgetLaboratory();
   // Handing back may wait on the X server too.
   answerStopSignals(false);
   destroyTextures();

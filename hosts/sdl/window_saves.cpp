@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_run_record.h"
+#include "laboratory/lab_view.h"
 #include "services/output_file.h"
 #include "services/save_place.h"
 #include "tools/export/picture.h"
@@ -122,6 +124,76 @@ std::string WindowSaves::save(const Raster& raster, int room) {
   }
   if (laboratory_ != nullptr) laboratory_->showNotice(line);
   return line;
+}
+
+void WindowSaves::startRecording() {
+  const std::string place = saveFolder(saveEnvironment());
+  gifFolder_ = shownFolder(place);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  static constexpr std::string_view suffix[] = {".gif"};
+  std::vector<std::string> paths;
+  std::string error;
+  if (!claimSaveNames(place, saveStem(local), suffix, paths, error)) {
+    const std::string prefix = "cannot save in " + place + ": ";
+    const std::string why = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+    laboratory_->endRecording();
+    laboratory_->showNotice(cannotSaveLine(gifFolder_, why, labKeyBandWidth));
+    return;
+  }
+  gifPath_ = paths[0];
+  if (!gif_.open(gifPath_, error, 1, palette_)) {
+    unlink(gifPath_.c_str());
+    laboratory_->endRecording();
+    laboratory_->showNotice(cannotSaveLine(gifFolder_, error, labKeyBandWidth));
+    return;
+  }
+  recording_ = true;
+  recorded_ = 0;
+}
+
+void WindowSaves::followRecording(const Raster& raster) {
+  if (laboratory_ == nullptr) return;
+  if (!recording_ && laboratory_->recording()) startRecording();
+  if (!recording_) return;
+  if (!laboratory_->recording()) {
+    endRecording();
+    return;
+  }
+  ++recorded_;
+  constexpr int gifDelay = 2, dropEvery = 6;
+  std::string error;
+  if (recorded_ % dropEvery != 0 && !gif_.addFrame(raster, gifDelay, error)) {
+    gif_.discard();
+    unlink(gifPath_.c_str());
+    recording_ = false;
+    laboratory_->endRecording();
+    laboratory_->showNotice(cannotSaveLine(gifFolder_, error, labKeyBandWidth));
+    return;
+  }
+  if (recorded_ >= mostRecordedRefreshes) {
+    laboratory_->endRecording();
+    endRecording();
+    return;
+  }
+  laboratory_->showRecording(static_cast<double>(recorded_) / labRefreshesPerSecond);
+}
+
+void WindowSaves::endRecording() {
+  if (!recording_) return;
+  recording_ = false;
+  std::string error;
+  std::string line;
+  if (gif_.finish(error)) {
+    const std::string* none = nullptr;
+    line = savedLine(gifFolder_, nameOf(gifPath_), none, 0, labKeyBandWidth);
+  } else {
+    gif_.discard();
+    unlink(gifPath_.c_str());
+    line = cannotSaveLine(gifFolder_, error, labKeyBandWidth);
+  }
+  if (laboratory_ != nullptr) laboratory_->showNotice(line);
 }
 
 }  // namespace pendulums

@@ -5,6 +5,7 @@
 #include "laboratory/laboratory.h"
 #include "screen/palette.h"
 #include "screen/raster.h"
+#include "tools/export/gif_writer.h"
 
 namespace pendulums {
 
@@ -19,15 +20,29 @@ class WindowSaves : public LabObserver {
 
   void usePalette(PaletteName palette) { palette_ = palette; }
   void labAttached(Laboratory& laboratory) override { laboratory_ = &laboratory; }
+  void forgetLaboratory() { laboratory_ = nullptr; }
 
   // Saves and returns the line that says what was saved where, or why nothing could be, within
   // `room` characters. The laboratory is told the line itself, in its key band.
   std::string save(const Raster& raster, int room);
   bool inLaboratory() const { return laboratory_ != nullptr; }
 
+  // The laboratory's recording, each refresh shown: started and stopped as its record key says,
+  // as the renderer keeps frames (every sixth of 60 a second left out, 2 cs each) at 640 x 480,
+  // and saved as pendulums-STAMP.gif when it stops, after mostRecordedRefreshes by itself.
+  static constexpr int mostRecordedRefreshes = 2 * 60 * 60;
+  void followRecording(const Raster& raster);
+  // Saves a recording still going, as the window closes.
+  void endRecording();
+
  private:
+  void startRecording();
   PaletteName palette_ = PaletteName::standard;
   Laboratory* laboratory_ = nullptr;
+  GifWriter gif_;
+  bool recording_ = false;
+  std::string gifPath_, gifFolder_;
+  long long recorded_ = 0;  // refreshes
 };
 
 // "Saved NAME in FOLDER" for one file, "Saved NAME, .csv and -map.csv in FOLDER" for three (the

@@ -198,3 +198,24 @@ TEST(LabNotice, StandsInTheKeyBandCutToItsWidthThenGivesWay) {
 
 }  // namespace
 }  // namespace pendulums::test
+
+namespace pendulums::test {
+namespace {
+
+TEST(LabRecordKey, TurnsTheWindowsRecordingOnAndOffAndShowsItsLength) {
+  LabRun on(LabSettings{}, "_g_");
+  on.run();
+  EXPECT_TRUE(on.lab->recording());
+  on.lab->showRecording(12.34);
+  EXPECT_STREQ(on.lab->notice(), "REC 12.3 s");
+  // Shown afresh each refresh while it records; gone soon after it stops.
+  on.lab->refreshWork();
+  on.lab->refreshWork();
+  EXPECT_STREQ(on.lab->notice(), "");
+  LabRun off(LabSettings{}, "_g_g");
+  off.run();
+  EXPECT_FALSE(off.lab->recording());
+}
+
+}  // namespace
+}  // namespace pendulums::test
