@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "laboratory/lab_address.h"
+#include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "tests/unit/laboratory/lab_run.h"
 
@@ -143,6 +145,13 @@ TEST(LabStopAt, PausesAtTheFirstStepThatReachesItAndAgainAfterAReset) {
   LabReadoutLine lines[labReadoutLines];
   formatLabReadout(lab, lines);
   EXPECT_STREQ(lines[5].text, "paused at t = 0.25");
+  // The latest stop the options allow still fits the readout's line.
+  LabState latest = lab;
+  latest.stopAt = stopAtMost;
+  formatLabReadout(latest, lines);
+  EXPECT_LE(std::strlen(lines[5].text), static_cast<std::size_t>(lab_layout::readoutWidth))
+      << lines[5].text;
+  EXPECT_EQ(std::string(lines[5].text).rfind("paused at t = ", 0), 0u) << lines[5].text;
 }
 
 TEST(LabStopAt, TheAddressAndTheOptionsTakeItWithinRange) {
