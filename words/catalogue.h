@@ -64,6 +64,7 @@ struct Catalogue {
     const char* paceFormat = "";       // a whole multiple, the rod length in cm
     const char* slowPaceFormat = "";   // the divisor of a fraction, the rod length in cm
     const char* paused = "";
+    const char* pausedAtFormat = "";  // the stop time
     const char* running = "";
     const char* stable = "";
     const char* unstable = "";
@@ -135,6 +136,10 @@ struct Catalogue {
     const char* lostFormat = "";             // t
     const char* lostNoticeFormat = "";       // t
     const char* lostAgainNoticeFormat = "";  // how many times, the last t
+    // A saved run's first line: links, a, w, c, the model time the rows span, the most kept.
+    const char* runCsvCommentFormat = "";
+    // In the key band while the window records: the seconds so far.
+    const char* recordingFormat = "";
 
     // The tower panel: its title, the line of a scene loaded (its number, a, w, c) and what
     // each scene shows, 28 characters at most; the compare view's halves: each title (a, w, each
@@ -175,6 +180,7 @@ struct Catalogue {
     KeyWords labLongerRods, labShorterRods;
     KeyWords labPortraitScale;
     KeyWords labCompare, labChooseTower;
+    KeyWords labRecord;
     const char* labHelpTitle = "";
     KeyWords labPointer;
     // The help's pages after its keys: each part a title and lines apart by '\n', a '\f' where a
@@ -188,7 +194,7 @@ struct Catalogue {
     const char* labHelpLastPageFormat = "";
     KeyWords presentationGoOn, presentationFaster, presentationSlower, presentationFullScreen,
         presentationStop;
-    KeyWords presentationQuit, presentationPause;
+    KeyWords presentationQuit, presentationPause, presentationSave;
   };
   Keys keys;
 
@@ -199,6 +205,11 @@ struct Catalogue {
     const char* hint = "";
     const char* pageHint = "";
     const char* paused = "";
+    // What a save from the window did: the file's name and the folder; the first file's name,
+    // the others' endings and the folder; or why it could not (the folder, the reason).
+    const char* savedOneFormat = "";
+    const char* savedThreeFormat = "";
+    const char* cannotSaveFormat = "";
   } hostLines{};
 };
 
