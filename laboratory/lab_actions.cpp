@@ -33,6 +33,7 @@ LabState makeLabState(const LabStart& start) {
   lab.verdict = computeChainFloquet(lab.params);
   lab.units = start.units;
   lab.sceneShown = start.scene;
+  lab.paused = start.paused;
   return lab;
 }
 

@@ -256,6 +256,7 @@ LabStart resolveLabStart(const LabSettings& settings) {
     start.scene = same ? settings.scene : -1;
   }
   start.compare = settings.compare;
+  start.paused = settings.paused;
   start.a2 = settings.a2Given ? settings.a2 : 0;
   start.w2 = settings.w2Given ? settings.w2 : start.params.w;
   start.w2Own = settings.w2Given;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "laboratory/lab_units.h"
 #include "laboratory/lab_portrait_scale.h"
+#include "laboratory/lab_units.h"
 #include "sim/chain.h"
 
 namespace pendulums {
@@ -34,7 +34,7 @@ struct LabSettings {
   int scene = noScene;                  // 0 to 9
   // The rod length the readout's and the map's physical values are for (rod_length.h).
   double rodCentimetres = LabUnits{}.rodCentimetres;
-  LabPortraitScale portraitScale;       // automatic unless given
+  LabPortraitScale portraitScale;  // automatic unless given
   // The compare view: on from the start, and the second tower's a and w (0 and the first's w
   // unless given).
   bool compare = false;
@@ -42,6 +42,8 @@ struct LabSettings {
   bool a2Given = false;
   double w2 = 0;
   bool w2Given = false;
+  // Paused from the first refresh, at t = 0: a host's choice, never the address's.
+  bool paused = false;
 };
 
 // One name=value pair (links, a, w, c, tilt, spin, scene, length, scale, compare, a2, w2). False,
@@ -75,6 +77,7 @@ struct LabStart {
   bool compare = false;
   double a2 = 0, w2 = 0;
   bool w2Own = false;
+  bool paused = false;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

@@ -199,6 +199,11 @@ struct Catalogue {
     const char* hint = "";
     const char* pageHint = "";
     const char* paused = "";
+    // The page's on a touch screen, which has no keys to name, and in the laboratory when the
+    // system asks for reduced motion.
+    const char* touchHint = "";
+    const char* touchPaused = "";
+    const char* labReducedMotion = "";
   } hostLines{};
 };
 

@@ -331,6 +331,10 @@ constinit const Catalogue english = {
             .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",
             .pageHint = "Alt+Enter switches window and full screen, Pause pauses",
             .paused = "Paused: any key goes on",
+            .touchHint = "A tap on the picture goes on; the Pause button pauses",
+            .touchPaused = "Paused: a tap goes on",
+            .labReducedMotion =
+                "Paused because your system asks for reduced motion: press Space or Pause to start",
         },
 };
 

@@ -152,6 +152,9 @@ constexpr Entry entries[] = {
     TEXT(hostLines.hint),
     TEXT(hostLines.pageHint),
     TEXT(hostLines.paused),
+    TEXT(hostLines.touchHint),
+    TEXT(hostLines.touchPaused),
+    TEXT(hostLines.labReducedMotion),
 };
 
 #undef TEXT
