@@ -336,18 +336,19 @@ window.addEventListener("keydown", (event) => {
 
 // The picture takes what the window leaves above the controls. In the laboratory, where it
 // would be narrower than its readout can be read at, the readout comes under it as text too.
-// On a page as narrow as a phone's the picture has the whole width however many controls there
-// are, and the page scrolls to them (page.css).
+// On a page as narrow as a phone's the laboratory's picture has the whole width however many
+// controls it has, and the page scrolls to them (page.css); the presentation's few fit beside.
 const READOUT_UNDER_WIDTH = 600, PHONE_WIDTH = 600;
 function layOut() {
   if (screen === null) return;
+  const lab = run !== null && run.lab;
   const room = () => {
     const height = window.innerHeight - controls.heightBelow();
     const width = window.innerWidth;
-    return [width, width <= PHONE_WIDTH ? Math.max(height, width * 0.75) : height];
+    return [width, lab && width <= PHONE_WIDTH ? Math.max(height, width * 0.75) : height];
   };
   speech.showReadout(false);
-  if (run !== null && run.lab) {
+  if (lab) {
     const [width, height] = room();
     const fit = geometry.letterbox(Math.floor(width), Math.floor(height));
     speech.showReadout(fit.w < READOUT_UNDER_WIDTH);
