@@ -18,12 +18,15 @@ const READOUT_TIME_LINE = 3;
 const SPEAK_MS = 1000;
 const READOUT_MS = 250;
 
-export const reducedMotion = () =>
-  typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
+// Each asked once and then followed, since the page asks at every refresh.
+const media = (query) => (typeof matchMedia === "function" ? matchMedia(query) : { matches: false });
+const lessMotion = media("(prefers-reduced-motion: reduce)");
+const coarse = media("(pointer: coarse)"), noHover = media("(hover: none)");
+
+export const reducedMotion = () => lessMotion.matches;
 
 // A touch screen, where the hints name taps rather than keys.
-export const touchScreen = () => typeof matchMedia === "function" &&
-  (matchMedia("(pointer: coarse)").matches || matchMedia("(hover: none)").matches);
+export const touchScreen = () => coarse.matches || noHover.matches;
 
 export function pageSpeech() {
   const canvas = document.getElementById("screen");
@@ -97,6 +100,11 @@ export function pageSpeech() {
         readoutText = "";
         readoutAt = -Infinity;
       }
+    },
+
+    // A line of the page's own, such as its end's, heard at once.
+    announce(text) {
+      say(text, -Infinity);
     },
 
     clear() {

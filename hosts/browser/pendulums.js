@@ -286,6 +286,7 @@ function finish(state) {
   pointer.setEnabled(false);
   document.getElementById("message").textContent =
     state.lab ? "The laboratory has ended." : "The presentation has ended.";
+  speech.announce(document.getElementById("message").textContent);
   // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
   // must not start it again at once.
   document.getElementById("ended").hidden = false;

@@ -30,6 +30,10 @@ const heard = (nodes) => nodes.map((n) => `${n.name} ${n.value}`).join("\n");
 const reduced = (page) => page.emulateMedia({ reducedMotion: "reduce" });
 const waitLab = (p) => p.page.waitForFunction(() => window.pendulums?.mode() === "lab", null,
   { timeout: 10000 });
+// A hint on a touch screen names no key.
+function assertNoKeys(hint) {
+  for (const word of ["F1", "Ctrl+C", "Tab"]) assert.ok(!hint.includes(word), `${word} in ${hint}`);
+}
 const lab = (p, i) => p.page.evaluate((n) => window.pendulums.lab(n), i);
 
 describe("the page for a screen reader and a phone", () => {
@@ -90,19 +94,22 @@ describe("the page for a screen reader and a phone", () => {
     });
     assert.ok(changes.length >= 2, `the region changed ${changes.length} times in 4 s`);
     for (let i = 1; i < changes.length; ++i) {
-      assert.ok(changes[i] - changes[i - 1] >= 990, `changes ${changes[i] - changes[i - 1]} ms apart`);
+      const apart = changes[i] - changes[i - 1];
+      assert.ok(apart >= 990, `changes ${apart} ms apart`);
     }
     assert.deepEqual(p.errors, []);
   });
 
   test("with reduced motion the laboratory starts paused at t = 0 and says how to start it",
     async (t) => {
-      const p = await openPage(chromium.browser, `${chromium.origin}#lab`, t, { beforeLoad: reduced });
+      const p = await openPage(chromium.browser, `${chromium.origin}#lab`, t,
+        { beforeLoad: reduced });
       await waitLab(p);
       await p.waitRefreshes(10);
       assert.equal(await lab(p, PAUSED), 1);
       assert.equal(await lab(p, TIME), 0);
-      const message = () => p.page.evaluate(() => document.getElementById("lab-message").textContent);
+      const message = () =>
+        p.page.evaluate(() => document.getElementById("lab-message").textContent);
       assert.match(await message(), /reduced motion: press Space or Pause to start/);
       await p.page.click("#lab-pause");
       await p.page.waitForFunction((i) => window.pendulums.lab(i) === 0, PAUSED);
@@ -153,7 +160,8 @@ describe("the page for a screen reader and a phone", () => {
       return {
         top: document.getElementById("screen").getBoundingClientRect().top,
         readout: readout.innerText,
-        readoutPx: Math.min(...[...readout.children].map((e) => parseFloat(getComputedStyle(e).fontSize))),
+        readoutPx: Math.min(...[...readout.children].map((e) =>
+          parseFloat(getComputedStyle(e).fontSize))),
         readoutTop: readout.getBoundingClientRect().top,
         pictureBottom: document.getElementById("screen").getBoundingClientRect().bottom,
         groups,
@@ -170,7 +178,7 @@ describe("the page for a screen reader and a phone", () => {
       assert.ok(tops.length >= 2 && tops.every((v) => Math.abs(v - tops[0]) < 0.5),
         `${name}: its buttons' tops ${tops}`);
     }
-    for (const word of ["F1", "Ctrl+C", "Tab"]) assert.ok(!seen.hint.includes(word), `${word} in ${seen.hint}`);
+    assertNoKeys(seen.hint);
     assert.notEqual(seen.hint.trim(), "");
 
     // The presentation on the phone alike: at the top, its hints by taps.
@@ -182,7 +190,7 @@ describe("the page for a screen reader and a phone", () => {
       hint: `${document.getElementById("keys").innerText} ${window.pendulums.status()}`,
     }));
     assert.ok(Math.abs(shown.top) <= 2, `the presentation's picture's top at ${shown.top}`);
-    for (const word of ["F1", "Ctrl+C", "Tab"]) assert.ok(!shown.hint.includes(word), `${word} in ${shown.hint}`);
+    assertNoKeys(shown.hint);
     assert.deepEqual([...p.errors, ...q.errors], []);
   });
 });
