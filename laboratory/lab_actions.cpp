@@ -35,6 +35,7 @@ LabState makeLabState(const LabStart& start) {
   lab.stopAt = start.stopAt;
   lab.stopArmed = start.stopAt >= 0;
   lab.sceneShown = start.scene;
+  lab.paused = start.paused;
   return lab;
 }
 

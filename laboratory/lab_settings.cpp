@@ -261,6 +261,7 @@ LabStart resolveLabStart(const LabSettings& settings) {
   start.compare = settings.compare;
   start.stopAt = settings.stopAt;
   start.mapFilled = settings.mapFilled;
+  start.paused = settings.paused;
   start.a2 = settings.a2Given ? settings.a2 : 0;
   start.w2 = settings.w2Given ? settings.w2 : start.params.w;
   start.w2Own = settings.w2Given;

@@ -49,6 +49,8 @@ struct LabSettings {
   double stopAt = -1;
   // Every cell of the map found before the first refresh, as a recording wants it.
   bool mapFilled = false;
+  // Paused from the first refresh, at t = 0: a host's choice, never the address's.
+  bool paused = false;
 };
 
 // One name=value pair (links, a, w, c, tilt, spin, scene, length, scale, compare, a2, w2, stop).
@@ -84,6 +86,7 @@ struct LabStart {
   bool w2Own = false;
   double stopAt = -1;  // LabSettings::stopAt
   bool mapFilled = false;
+  bool paused = false;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

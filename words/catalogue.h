@@ -210,6 +210,11 @@ struct Catalogue {
     const char* savedOneFormat = "";
     const char* savedThreeFormat = "";
     const char* cannotSaveFormat = "";
+    // The page's on a touch screen, which has no keys to name, and in the laboratory when the
+    // system asks for reduced motion.
+    const char* touchHint = "";
+    const char* touchPaused = "";
+    const char* labReducedMotion = "";
   } hostLines{};
 };
 

@@ -346,6 +346,10 @@ constinit const Catalogue english = {
             .savedOneFormat = "Saved %s in %s",
             .savedThreeFormat = "Saved %s, %s and %s in %s",
             .cannotSaveFormat = "Cannot save in %s: %s",
+            .touchHint = "A tap on the picture goes on; the Pause button pauses",
+            .touchPaused = "Paused: a tap goes on",
+            .labReducedMotion =
+                "Paused because your system asks for reduced motion: press Space or Pause to start",
         },
 };
 

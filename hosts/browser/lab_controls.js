@@ -7,6 +7,35 @@ import { keyButtons } from "./page_controls.js";
 // layOut() fits the picture again when the message line comes or goes; labHash() is the
 // fragment of the running laboratory ("#lab&links=3..."). build(rows) makes the buttons once the
 // WebAssembly has handed over the rows.
+// The settings whose buttons stand together, on one row, as a group a screen reader names: each
+// by its buttons' ids in the key table, lab-NAME-...
+const SETTING_GROUPS = {
+  a: "a, the drive's amplitude",
+  w: "w, the drive's frequency",
+  c: "c, the damping",
+  links: "Links",
+  length: "Length of the rods",
+};
+
+function groupSettings(buttons) {
+  const boxes = new Map();
+  for (const button of buttons) {
+    const name = /^lab-([a-z]+)-/.exec(button.id)?.[1];
+    if (!(name in SETTING_GROUPS)) continue;
+    let box = boxes.get(name);
+    if (box === undefined) {
+      box = document.createElement("span");
+      box.id = `lab-${name}-setting`;
+      box.className = "lab-setting";
+      box.setAttribute("role", "group");
+      box.setAttribute("aria-label", SETTING_GROUPS[name]);
+      button.before(box);
+      boxes.set(name, box);
+    }
+    box.append(button);
+  }
+}
+
 export function labControls(press, toggleFullScreen, layOut, labHash) {
   const group = document.getElementById("lab-controls");
   const scene = document.getElementById("lab-scene");
@@ -62,12 +91,15 @@ export function labControls(press, toggleFullScreen, layOut, labHash) {
 
   return {
     build(rows) {
-      for (const { button } of keyButtons(group, rows)) {
+      const made = keyButtons(group, rows);
+      for (const { button } of made) {
         onClick(button, () => {
           if (running) press({ code: button.dataset.code, key: button.dataset.key });
         });
       }
+      groupSettings(made.map(({ button }) => button));
     },
+
     setRunning(value) {
       running = value;
     },

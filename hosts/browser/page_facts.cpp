@@ -113,13 +113,17 @@ PENDULUMS_EXPORT("pendulums_lab_layout") const char* pendulumsLabLayout() {
 }
 
 // The lines the page shows under the picture (words/catalogue.h): its hint of the keys, for the
-// presentation's first seconds, and the pause's.
+// presentation's first seconds, and the pause's, each also as a touch screen says them; and the
+// laboratory's when it starts paused for reduced motion.
 PENDULUMS_EXPORT("pendulums_host_lines") const char* pendulumsHostLines() {
   pendulums::JsonText out(pendulums::text);
   out.raw("{\"hintSeconds\":");
   out.add("%d", pendulums::hintSeconds);
   out.field("hint", pendulums::words().hostLines.pageHint);
   out.field("paused", pendulums::words().hostLines.paused);
+  out.field("touchHint", pendulums::words().hostLines.touchHint);
+  out.field("touchPaused", pendulums::words().hostLines.touchPaused);
+  out.field("labReducedMotion", pendulums::words().hostLines.labReducedMotion);
   out.raw("}");
   return pendulums::text;
 }

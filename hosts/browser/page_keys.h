@@ -52,6 +52,7 @@ class PageKeys {
   // runs no refresh, and the key that lets go goes no further. Ctrl+Q is the browser's.
   void allowPause(bool allowed) { pause_.allow(allowed); }
   bool held() const { return pause_.held(); }
+  void hold() { pause_.hold(); }
 
  private:
   KeyTranslator translator_;

@@ -11,6 +11,7 @@ import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, 
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
 import { pagePalette } from "./page_palette.js";
+import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -28,6 +29,7 @@ const labButtons = labControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => layOut(),
 () => (run !== null && run.lab ? labHashOf(run.instance) : null) ?? location.hash);
+const speech = pageSpeech();
 const pointer = canvasPointer(canvas, (kind, x, y) => {
   if (run !== null && run.lab) {
     run.instance.exports.pendulums_pointer(facts.pointerKinds[kind], x, y);
@@ -82,6 +84,8 @@ function start(lab = null) {
     imageBuffer: null,
     imagePointer: 0,
     hintFrom: null,  // performance.now() of the first refresh, from which the hint stands
+    spoken: "",      // the phase and index whose screen the page last spoke
+    stillNote: "",   // the laboratory's line while it stays paused for reduced motion
   };
   const imports = {
     pendulums: {
@@ -132,7 +136,15 @@ function start(lab = null) {
     layOut();
   }
   // Saying lays the page out again, the picture with it.
-  labButtons.say(state.lab ? prepareLab(state.instance, lab) : "");
+  const refused = state.lab ? prepareLab(state.instance, lab) : "";
+  speech.clear();
+  // Less motion asked for: the laboratory starts paused, at t = 0.
+  if (state.lab && reducedMotion()) {
+    state.instance.exports.pendulums_lab_start_paused();
+    state.stillNote = [refused, facts.hostLines.labReducedMotion].filter(Boolean).join(" ");
+  }
+  labButtons.say(state.stillNote || refused);
+  state.refused = refused;
   loop();
 }
 
@@ -224,8 +236,29 @@ function tick(state) {
   } catch (error) {
     console.error(error);
   }
+  if (more) speak(state, now);
   if (!more) finish(state);
   remember(stats.callbackMs, performance.now() - now);
+}
+
+// What a screen reader hears after a refresh: the presentation's screen once it is shown, the
+// laboratory's readout. With less motion asked for, each scene holds its first frame as Pause
+// does, until a key or a tap.
+function speak(state, now) {
+  const exports = state.instance.exports;
+  if (state.lab) {
+    speech.lab(state.instance, now);
+    if (state.stillNote !== "" && exports.pendulums_lab_reading(5) === 0) {
+      state.stillNote = "";
+      labButtons.say(state.refused);
+    }
+    return;
+  }
+  const spoken = `${state.phase} ${state.phaseIndex}`;
+  if (spoken === state.spoken) return;
+  state.spoken = spoken;
+  speech.screen(state.instance, facts.phases, state.phase, state.phaseIndex, now);
+  if (state.phase === "animation" && reducedMotion()) exports.pendulums_hold();
 }
 
 // The line under the picture: the hint of the keys for the presentation's first seconds, from
@@ -234,7 +267,9 @@ function showStatus(state, held, now) {
   if (state.hintFrom === null && state.started) state.hintFrom = now;
   const hint = !state.lab && state.hintFrom !== null &&
     now - state.hintFrom < facts.hostLines.hintSeconds * 1000;
-  const line = held ? facts.hostLines.paused : hint ? facts.hostLines.hint : "";
+  const touch = touchScreen();
+  const line = held ? (touch ? facts.hostLines.touchPaused : facts.hostLines.paused)
+    : hint ? (touch ? facts.hostLines.touchHint : facts.hostLines.hint) : "";
   if (status.textContent !== line) status.textContent = line;
   controls.setHeld(held);
 }
@@ -243,6 +278,7 @@ function finish(state) {
   if (run !== state) return;
   run = null;
   status.textContent = "";
+  speech.showReadout(false);
   controls.setHeld(false);
   screen.blank();
   controls.setRunning(false);
@@ -250,6 +286,7 @@ function finish(state) {
   pointer.setEnabled(false);
   document.getElementById("message").textContent =
     state.lab ? "The laboratory has ended." : "The presentation has ended.";
+  speech.announce(document.getElementById("message").textContent);
   // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
   // must not start it again at once.
   document.getElementById("ended").hidden = false;
@@ -298,10 +335,26 @@ window.addEventListener("keydown", (event) => {
   if (answer & facts.keyAnswer.handled) event.preventDefault();
 });
 
-// The picture takes what the window leaves above the controls.
+// The picture takes what the window leaves above the controls. In the laboratory, where it
+// would be narrower than its readout can be read at, the readout comes under it as text too.
+// On a page as narrow as a phone's the laboratory's picture has the whole width however many
+// controls it has, and the page scrolls to them (page.css); the presentation's few fit beside.
+const READOUT_UNDER_WIDTH = 600, PHONE_WIDTH = 600;
 function layOut() {
   if (screen === null) return;
-  screen.layOut(window.innerWidth, window.innerHeight - controls.heightBelow());
+  const lab = run !== null && run.lab;
+  const room = () => {
+    const height = window.innerHeight - controls.heightBelow();
+    const width = window.innerWidth;
+    return [width, lab && width <= PHONE_WIDTH ? Math.max(height, width * 0.75) : height];
+  };
+  speech.showReadout(false);
+  if (lab) {
+    const [width, height] = room();
+    const fit = geometry.letterbox(Math.floor(width), Math.floor(height));
+    speech.showReadout(fit.w < READOUT_UNDER_WIDTH);
+  }
+  screen.layOut(...room());
 }
 window.addEventListener("resize", layOut);
 
@@ -343,6 +396,8 @@ window.pendulums = {
   // Whether Pause holds the picture, and the line under it.
   held: () => (run ? run.instance.exports.pendulums_held() !== 0 : false),
   status: () => status.textContent,
+  // What the live region says now, for a screen reader.
+  said: () => speech.said(),
   stats: () => ({
     ...stats, presents: stats.presents.slice(), wasmMs: stats.wasmMs.slice(),
     callbackMs: stats.callbackMs.slice(),

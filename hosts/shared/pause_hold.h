@@ -17,6 +17,9 @@ class PauseHold {
     held_ = held_ && allowed;
   }
   bool held() const { return held_; }
+  // Holds as Pause would, where Pause holds at all: for a host that stops on a frame of its own
+  // accord, and the next key lets go as it lets go of Pause.
+  void hold() { held_ = allowed_; }
 
   // One key event through the translator: into `keys` unless held. Returns the shortcut the host
   // still has to act on, never pause.

@@ -174,20 +174,25 @@ describe("the laboratory in the page", () => {
     }
   });
 
-  test("at phone size every control is on screen; a tap on the map sets a and w to the cell's " +
-    "centre, a finger drags a bob", async (t) => {
+  test("at phone size every control is on the page under the picture, which has the whole " +
+    "width; a tap on the map sets a and w to the cell's centre, a finger drags a bob", async (t) => {
       const p = await open(t, "#lab&tilt=0,0,0", { device: PHONE });
       await p.page.screenshot({ path: path.join(outDir, "screenshot-phone-lab.png") });
-      // Every control is on the screen, under the picture.
-      const boxes = await p.page.evaluate(() => [...document.querySelectorAll(
-        "#screen, #lab-controls button, #lab-controls select")].map((e) => {
-        const r = e.getBoundingClientRect();
-        return { id: e.id, x: r.x, y: r.y, w: r.width, h: r.height };
+      // Every control is on the page, under the picture, the page scrolling to those below the
+      // screen's edge.
+      const { boxes, pageHeight } = await p.page.evaluate(() => ({
+        boxes: [...document.querySelectorAll(
+          "#screen, #lab-controls button, #lab-controls select")].map((e) => {
+          const r = e.getBoundingClientRect();
+          return { id: e.id, x: r.x, y: r.y + scrollY, w: r.width, h: r.height };
+        }),
+        pageHeight: document.scrollingElement.scrollHeight,
       }));
       const [canvas, ...controls] = boxes;
+      assert.ok(Math.abs(canvas.w - PHONE.viewport.width) < 2, `the picture ${canvas.w} wide`);
       assert.equal(controls.length, 31);  // Projector colours among them
       for (const b of controls) {
-        assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= PHONE.viewport.height &&
+        assert.ok(b.y >= canvas.y + canvas.h && b.y + b.h <= pageHeight &&
           b.x >= 0 && b.x + b.w <= PHONE.viewport.width, `${b.id} at ${JSON.stringify(b)}`);
         assert.ok(b.h >= 44, `${b.id} is ${b.h} high`);
       }

@@ -170,6 +170,24 @@ TEST(PageKeys, PauseHoldsUntilTheNextKeyWhichGoesNoFurther) {
   EXPECT_TRUE(queue.pop().is('a'));
 }
 
+// The page's own hold, on a scene's first frame: the next key lets go of it as of Pause and goes
+// no further; in the laboratory, where Pause holds nothing, it holds nothing either.
+TEST(PageKeys, TheHostsHoldIsLetGoAsPausesIs) {
+  PageKeys keys;
+  keys.allowPause(true);
+  keys.hold();
+  EXPECT_TRUE(keys.held());
+  EXPECT_EQ("-!", meaning(keys.keyDown(keydown("Space", " "), true)));
+  EXPECT_FALSE(keys.held());
+  KeyQueue queue;
+  keys.drain(queue);
+  EXPECT_TRUE(queue.empty());
+
+  PageKeys lab;
+  lab.hold();
+  EXPECT_FALSE(lab.held());
+}
+
 TEST(PageKeys, AfterTheEndOnlyAltEnterIsThePages) {
   PageKeys keys;
   EXPECT_EQ("104,0", meaning(keys.keyDown(keydown("KeyH", "h"), false)));

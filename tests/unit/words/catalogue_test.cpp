@@ -158,6 +158,9 @@ constexpr Entry entries[] = {
     FORMAT(hostLines.savedOneFormat, "ss"),
     FORMAT(hostLines.savedThreeFormat, "ssss"),
     FORMAT(hostLines.cannotSaveFormat, "ss"),
+    TEXT(hostLines.touchHint),
+    TEXT(hostLines.touchPaused),
+    TEXT(hostLines.labReducedMotion),
 };
 
 #undef TEXT
