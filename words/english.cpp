@@ -140,7 +140,7 @@ constinit const Catalogue english = {
                 "again",
             .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
             .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %g, w %g, c %g, the "
-                                   "last %.2f of model time (at most %.0f)",
+                                   "last %.2f time units of model time (at most %.0f)",
             .recordingFormat = "REC %.1f s",
 
             .towerTitleOneLinkFormat = "the tower, %d link",
