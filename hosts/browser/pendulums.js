@@ -11,6 +11,7 @@ import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, 
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
 import { pagePalette } from "./page_palette.js";
+import { pageSaves } from "./page_saves.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -21,6 +22,7 @@ let facts = null;
 const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 let palette = null;  // the page's palette, once the program has named them
+let saves = null;  // the save buttons, once the program has said the raster's size
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => switchTo(labSettingsOf(location.hash) ?? ""));
@@ -123,7 +125,9 @@ function start(lab = null) {
     palette.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
+    saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text));
   }
+  saves.setMode(state.lab);
   palette.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
@@ -153,6 +157,12 @@ function keyRows(state, lab) {
   const text = new Uint8Array(state.memory.buffer, state.instance.exports.pendulums_key_rows_text(),
     length);
   return JSON.parse(new TextDecoder().decode(text));
+}
+
+// The RGBA bytes of the raster the running instance last presented, or null before it has.
+function shownRgba() {
+  if (run === null || run.imagePointer === 0) return null;
+  return new Uint8ClampedArray(run.memory.buffer, run.imagePointer, facts.width * facts.height * 4);
 }
 
 function draw(state, pointer, x, y, w, h) {
@@ -185,6 +195,7 @@ function resume(state) {
   if (state.lab && run === state) {
     state.addressVersion = followLab(state.instance, state.addressVersion);
   }
+  if (run === state) saves.afterRefresh(state);
   return suspended;
 }
 
@@ -241,6 +252,7 @@ function showStatus(state, held, now) {
 
 function finish(state) {
   if (run !== state) return;
+  saves.ended(state);
   run = null;
   status.textContent = "";
   controls.setHeld(false);
