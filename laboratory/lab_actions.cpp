@@ -32,6 +32,8 @@ LabState makeLabState(const LabStart& start) {
   lab.portraitRod = chainLinks(lab.params) - 1;
   lab.verdict = computeChainFloquet(lab.params);
   lab.units = start.units;
+  lab.stopAt = start.stopAt;
+  lab.stopArmed = start.stopAt >= 0;
   lab.sceneShown = start.scene;
   return lab;
 }
@@ -41,6 +43,7 @@ void resetLab(LabState& lab) {
   lab.draggedRod = -1;
   lab.lostAt = -1;
   lab.sceneShown = -1;
+  lab.stopArmed = lab.stopAt >= 0;
   lab.state = ChainState{};
   const int n = chainLinks(lab.params);
   for (int i = 0; i < n; ++i) lab.state.theta(i) = lab.tilt[static_cast<std::size_t>(i)];
@@ -88,10 +91,12 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
       break;
     case LabAction::pauseOrResume:
       lab.paused = !lab.paused;
+      lab.stoppedAtTime = false;
       break;
     case LabAction::stepOnce:
       if (lab.paused) lab.stepPending = true;
       lab.paused = true;
+      lab.stoppedAtTime = false;
       break;
     case LabAction::faster:
       lab.speedLevel = std::min(lab.speedLevel + 1, LabState::fastestLevel);

@@ -114,6 +114,10 @@ std::size_t writeLabAddress(const ChainParams& params, const ChainState& start, 
       text.addNumber(extras.w2);
     }
   }
+  if (extras.stopAt >= 0) {
+    text.add("&stop=");
+    text.addNumber(extras.stopAt);
+  }
   if (!text.fits) {
     out[0] = 0;
     return 0;

@@ -19,13 +19,14 @@ namespace pendulums {
 // for ("&length=CM" when not the default), the portrait's scale when fixed ("&scale=A,W"), the
 // scene whose line the tower panel shows ("&scene=K", so that a copy shows it too; the other
 // values already give the scene's start), and the compare view when on ("&compare=1", then
-// "&a2=A" unless 0 and "&w2=W" unless the first tower's w).
+// "&a2=A" unless 0 and "&w2=W" unless the first tower's w), then the stop time when set.
 struct LabAddressExtras {
   int scene = -1;
   bool compare = false;
   double a2 = 0, w2 = 0;
   double rodCentimetres = LabUnits{}.rodCentimetres;
   LabPortraitScale portrait;
+  double stopAt = -1;  // "&stop=T" when not negative
 
   bool operator==(const LabAddressExtras&) const = default;
 };

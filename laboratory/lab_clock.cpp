@@ -51,7 +51,8 @@ StepPlan planStep(const LabState& lab) {
   return plan;
 }
 
-void takeStep(LabState& lab, const StepPlan& plan, LabObserver* observer) {
+// True when the step reached the stop time, and paused the run there.
+bool takeStep(LabState& lab, const StepPlan& plan, LabObserver* observer) {
   chainRk4Step(lab.state, lab.work, lab.params, plan.dt);
   ++lab.steps;
   lab.periodEnded = false;
@@ -74,6 +75,11 @@ void takeStep(LabState& lab, const StepPlan& plan, LabObserver* observer) {
     lab.periodEnded = false;
   }
   if (observer != nullptr) observer->afterStep(lab);
+  if (!lab.stopArmed || !(lab.state.t() >= lab.stopAt)) return false;
+  lab.stopArmed = false;
+  lab.paused = true;
+  lab.stoppedAtTime = true;
+  return true;
 }
 
 }  // namespace
@@ -105,7 +111,11 @@ void advanceLabRefresh(LabState& lab, LabObserver* observer) {
     // Within a sliver counts as due: 0.03 is not three times 0.01 in binary. What a step takes
     // beyond the time owed is owed back by the next.
     if (plan.dt > lab.timeOwed + sliver * plan.dt) return;
-    takeStep(lab, plan, observer);
+    if (takeStep(lab, plan, observer)) {
+      // The rest of the refresh's time is not owed to the run once it has stopped.
+      lab.timeOwed = 0;
+      return;
+    }
     lab.timeOwed -= plan.dt;
   }
   lab.timeOwed = 0;
@@ -138,7 +148,10 @@ void advanceLabRefreshPair(LabState& first, LabObserver* observer, LabState& sec
         done[1] || (!done[0] && first.state.t() + plans[0].dt <= second.state.t() + plans[1].dt)
             ? 0
             : 1;
-    takeStep(*towers[k], plans[k], k == 0 ? observer : nullptr);
+    if (takeStep(*towers[k], plans[k], k == 0 ? observer : nullptr)) {
+      first.timeOwed = second.timeOwed = 0;
+      return;
+    }
     towers[k]->timeOwed -= plans[k].dt;
     ++taken[k];
   }

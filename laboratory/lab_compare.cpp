@@ -21,6 +21,9 @@ void alignSecond(LabCompare& compare, const LabState& first, double a, double w)
   second.params.w = w;
   second.verdict = computeChainFloquet(second.params);
   second.sceneShown = -1;
+  // The first tower's stop pauses both.
+  second.stopAt = -1;
+  second.stopArmed = second.stoppedAtTime = false;
   second.resets = resets;
   second.losses = losses;
   second.steps = steps;

@@ -69,9 +69,10 @@ int LabMap::advance(long long budget) {
     cellBegun_ = false;
     int scaleExponent = 0;
     const SmallMatrix m = cell_.matrix(scaleExponent);
-    const Cell verdict =
-        chainFloquetOfMonodromy(p, m, scaleExponent).stable ? Cell::stable : Cell::unstable;
+    const ChainFloquetResult result = chainFloquetOfMonodromy(p, m, scaleExponent);
+    const Cell verdict = result.stable ? Cell::stable : Cell::unstable;
     own_[static_cast<std::size_t>(index(column, row))] = true;
+    modulus_[static_cast<std::size_t>(index(column, row))] = result.maxModulus;
     for (int r = row; r < std::min(row + stride, rows); ++r) {
       for (int c = column; c < std::min(column + stride, columns); ++c) {
         const auto i = static_cast<std::size_t>(index(c, r));

@@ -38,6 +38,9 @@ class LabMap {
   bool complete() const { return next_ >= columns * rows; }
   int found() const { return next_; }
   Cell shown(int column, int row) const { return shown_[index(column, row)]; }
+  // Whether the cell has its own verdict yet, and its largest multiplier's modulus when it has.
+  bool ownVerdict(int column, int row) const { return own_[index(column, row)]; }
+  double maxModulus(int column, int row) const { return modulus_[index(column, row)]; }
   static double cellCentreW(int column) { return wLeast + (column + 0.5) * cellW; }
   static double cellCentreA(int row) { return aLeast + (row + 0.5) * cellA; }
   // The work units one cell's verdict takes at most, for the slice's bound.
@@ -60,6 +63,7 @@ class LabMap {
   std::array<std::uint8_t, columns * rows> orderStride_{};
   std::array<bool, columns * rows> own_{};
   std::array<Cell, columns * rows> shown_{};
+  std::array<double, columns * rows> modulus_{};
   bool ordered_ = false;
 };
 

@@ -178,6 +178,9 @@ bool setLabValue(LabSettings& settings, std::string_view name, std::string_view 
   } else if (name == "a2") {
     if (!readInRange(value, aMost, settings.a2, error, name)) return false;
     settings.a2Given = true;
+  } else if (name == "stop" || name == "stop-at") {
+    // The address's name and the command lines'.
+    if (!readInRange(value, stopAtMost, settings.stopAt, error, name)) return false;
   } else if (name == "w2") {
     if (!readInRange(value, wMost, settings.w2, error, name)) return false;
     settings.w2Given = true;
@@ -256,6 +259,8 @@ LabStart resolveLabStart(const LabSettings& settings) {
     start.scene = same ? settings.scene : -1;
   }
   start.compare = settings.compare;
+  start.stopAt = settings.stopAt;
+  start.mapFilled = settings.mapFilled;
   start.a2 = settings.a2Given ? settings.a2 : 0;
   start.w2 = settings.w2Given ? settings.w2 : start.params.w;
   start.w2Own = settings.w2Given;

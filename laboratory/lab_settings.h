@@ -4,14 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "laboratory/lab_units.h"
 #include "laboratory/lab_portrait_scale.h"
+#include "laboratory/lab_units.h"
 #include "sim/chain.h"
 
 namespace pendulums {
 
 // The ranges of a, w and c, each from 0: what the options, the page's address and the keys allow.
 inline constexpr double aMost = 1, wMost = 1000, cMost = 10;
+// The latest model time a run may be told to stop at.
+inline constexpr double stopAtMost = 1e6;
 
 // How a laboratory run starts, as the command line and the page's address give it: each value
 // named, each one checked as it is read. Scene K, when given, is loaded first and the other
@@ -34,7 +36,7 @@ struct LabSettings {
   int scene = noScene;                  // 0 to 9
   // The rod length the readout's and the map's physical values are for (rod_length.h).
   double rodCentimetres = LabUnits{}.rodCentimetres;
-  LabPortraitScale portraitScale;       // automatic unless given
+  LabPortraitScale portraitScale;  // automatic unless given
   // The compare view: on from the start, and the second tower's a and w (0 and the first's w
   // unless given).
   bool compare = false;
@@ -42,13 +44,18 @@ struct LabSettings {
   bool a2Given = false;
   double w2 = 0;
   bool w2Given = false;
+  // Model time the run pauses at, as Space pauses it, at the first step that reaches it;
+  // negative: none.
+  double stopAt = -1;
+  // Every cell of the map found before the first refresh, as a recording wants it.
+  bool mapFilled = false;
 };
 
-// One name=value pair (links, a, w, c, tilt, spin, scene, length, scale, compare, a2, w2). False,
-// with one line in error naming the value, for an unknown name or a value out of range: links
-// outside 1..5, a, w or c outside 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is empty
-// or longer than five, a scene outside 0..9, a length outside
-// rodCentimetresLeast..rodCentimetresMost.
+// One name=value pair (links, a, w, c, tilt, spin, scene, length, scale, compare, a2, w2, stop).
+// False, with one line in error naming the value, for an unknown name or a value out of range:
+// links outside 1..5, a, w or c outside 0..aMost, 0..wMost, 0..cMost, a tilt or spin list that is
+// empty or longer than five, a scene outside 0..9, a length outside
+// rodCentimetresLeast..rodCentimetresMost, a stop time outside 0..stopAtMost.
 bool setLabValue(LabSettings& settings, std::string_view name, std::string_view value,
                  std::string& error);
 
@@ -75,6 +82,8 @@ struct LabStart {
   bool compare = false;
   double a2 = 0, w2 = 0;
   bool w2Own = false;
+  double stopAt = -1;  // LabSettings::stopAt
+  bool mapFilled = false;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

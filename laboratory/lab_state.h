@@ -43,16 +43,25 @@ struct LabState {
   // The scene whose a, w, c and words the tower panel shows, until the next change of a setting
   // or reset; -1 for none.
   int sceneShown = -1;
+  // The model time the run pauses at (negative: none), whether it is still to come since the
+  // start or the last reset, and whether the pause now is the one it made.
+  double stopAt = -1;
+  bool stopArmed = false;
+  bool stoppedAtTime = false;
 };
 
 LabState makeLabState(const LabStart& start);
 
 struct LabCompare;
+class Laboratory;
 
 // Lets a recorder or the page follow the laboratory without changing it.
 class LabObserver {
  public:
   virtual ~LabObserver() = default;
+  // Once, first: the laboratory itself, for a host that saves its run and map and tells it
+  // what it did (Laboratory::runRecord, map, showNotice).
+  virtual void labAttached(Laboratory&) {}
   // Once, before labBegins: the compare view and its second tower (lab_compare.h), which live
   // as long as the laboratory. The steps observed are the first tower's.
   virtual void labCompare(const LabCompare&) {}

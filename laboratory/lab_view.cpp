@@ -36,8 +36,12 @@ void drawLabBackground(Screen& screen) {
   screen.setMode();
   screen.paint(PointF{1, 1}, lightBlue);
   printAt(screen, L::titleRow, 2, white, words().lab.title);
+  drawLabKeyBand(screen, labKeyLine().text, lightCyan);
+}
+
+void drawLabKeyBand(Screen& screen, const char* text, int colour) {
   setBox(screen, L::keyBand, black, yellow);
-  printAt(screen, L::keyRow, 2, lightCyan, labKeyLine().text);
+  printAt(screen, L::keyRow, 2, colour, text);
 }
 
 void drawLabRefresh(Screen& screen, const LabPicture& picture) {
@@ -155,7 +159,10 @@ void formatLabReadout(const LabState& lab, LabReadoutLine (&lines)[labReadoutLin
     std::snprintf(lines[i].text, sizeof lines[i].text, format, multiple, length);
     lines[i++].colour = white;
   }
-  if (lab.paused) {
+  if (lab.paused && lab.stoppedAtTime) {
+    fitOne(lines[i], w.pausedAtFormat, lab.stopAt, tStyle);
+    lines[i++].colour = yellow;
+  } else if (lab.paused) {
     std::snprintf(lines[i].text, sizeof lines[i].text, "%s", w.paused);
     lines[i++].colour = yellow;
   } else if (lab.lostAt >= 0) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "laboratory/fit_number.h"
 #include <cstddef>
 
+#include "laboratory/fit_number.h"
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_compare.h"
 #include "laboratory/lab_map.h"
@@ -25,6 +25,10 @@ struct LabPicture {
 
 // The surround, the title and the key line, once at start-up and after the help.
 void drawLabBackground(Screen& screen);
+// The key band afresh with one line in it: the key line, or a host's line in its place, cut to
+// labKeyBandWidth characters.
+inline constexpr int labKeyBandWidth = 78;
+void drawLabKeyBand(Screen& screen, const char* text, int colour);
 // The tower, the map, the portrait, the angles' trace and the readout; or the help in their place.
 void drawLabRefresh(Screen& screen, const LabPicture& picture);
 

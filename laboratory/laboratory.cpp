@@ -1,5 +1,6 @@
 #include "laboratory/laboratory.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "laboratory/lab_clock.h"
@@ -7,6 +8,7 @@
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
+#include "screen/palette.h"
 
 namespace pendulums {
 
@@ -22,6 +24,10 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
       fanOut_(portrait_, observer) {
   makeLabCompare(compare_, start, lab_);
   restartMap();
+  // A recording that starts with the map whole: every cell before the first refresh.
+  if (start.mapFilled) {
+    while (!map_.complete()) map_.advance(mapWorkPerRefresh);
+  }
   // Whatever the pointer did before the laboratory began is not meant for it.
   screen_.pointer().clear();
   screen_.pointer().want();
@@ -38,6 +44,7 @@ void Laboratory::refreshWork() {
   if (!lab_.helpShown && !held && (!lab_.paused || lab_.stepPending)) {
     lab_.stepPending = false;
     const int resets = lab_.resets;
+    const long long steps = lab_.steps;
     if (compare_.on) {
       shareLabControls(lab_, compare_.second);
       advanceLabRefreshPair(lab_, &fanOut_, compare_.second);
@@ -47,9 +54,11 @@ void Laboratory::refreshWork() {
     if (lab_.resets != resets) {
       portrait_.clear();
       trace_.clear();
+      record_.clear();
     }
     portrait_.sample(lab_);
     trace_.sample(lab_);
+    if (lab_.steps != steps) record_.sample(lab_);
   }
   map_.advance(mapWorkPerRefresh);
   if (backgroundDue_) {
@@ -58,6 +67,22 @@ void Laboratory::refreshWork() {
   }
   shareLabControls(lab_, compare_.second);
   drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_, compare_});
+  if (noticeLeft_ > 0) {
+    if (!lab_.helpShown) drawLabKeyBand(screen_, notice_, yellow);
+    keyLineDue_ = --noticeLeft_ == 0;
+  } else if (keyLineDue_ && !lab_.helpShown) {
+    drawLabKeyBand(screen_, labKeyLine().text, lightCyan);
+    keyLineDue_ = false;
+  }
+}
+
+void Laboratory::showNotice(std::string_view text) {
+  const std::size_t room = std::min<std::size_t>(sizeof notice_ - 1, labKeyBandWidth);
+  const std::size_t n = std::min(text.size(), room);
+  text.copy(notice_, n);
+  notice_[n] = 0;
+  noticeLeft_ = n > 0 ? noticeRefreshes : 0;
+  keyLineDue_ = n == 0;
 }
 
 bool Laboratory::applyKey(const KeyPress& key) {
@@ -90,6 +115,7 @@ bool Laboratory::applyKey(const KeyPress& key) {
   // A new number of links resets the chain too.
   if (lab_.resets != resets || k.action == LabAction::loadScene) {
     trace_.clear();
+    record_.clear();
   }
   return true;
 }
@@ -125,6 +151,7 @@ void Laboratory::turnHelp(LabHelpTurn turn) {
 
 void Laboratory::run() {
   if (observer_ != nullptr) {
+    observer_->labAttached(*this);
     observer_->labCompare(compare_);
     observer_->labBegins(lab_);
   }

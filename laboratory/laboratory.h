@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "laboratory/lab_angle_trace.h"
-#include "laboratory/lab_help.h"
 #include "laboratory/lab_compare.h"
+#include "laboratory/lab_help.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_portrait.h"
+#include "laboratory/lab_run_record.h"
 #include "laboratory/lab_settings.h"
 #include "laboratory/lab_state.h"
 #include "screen/pointer.h"
@@ -41,6 +44,13 @@ class Laboratory {
   const LabMap& map() const { return map_; }
   const LabPortrait& portrait() const { return portrait_; }
   const LabAngleTrace& angleTrace() const { return trace_; }
+  const LabRunRecord& runRecord() const { return record_; }
+
+  // A host's line, such as what a save did, in place of the key line for noticeRefreshes
+  // refreshes; cut to the band's width. A line shown again each refresh stays.
+  static constexpr int noticeRefreshes = 4 * 60;
+  void showNotice(std::string_view text);
+  const char* notice() const { return noticeLeft_ > 0 ? notice_ : ""; }
 
  private:
   class StepFanOut : public LabObserver {
@@ -65,7 +75,11 @@ class Laboratory {
   LabAngleTrace trace_;
   ChainClassicalBand band_;
   StepFanOut fanOut_;
+  LabRunRecord record_;
   bool backgroundDue_ = true;
+  char notice_[80] = {};
+  int noticeLeft_ = 0;  // refreshes
+  bool keyLineDue_ = false;
 };
 
 // The laboratory from its settings on a screen of its own, as the program and the page start

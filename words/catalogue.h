@@ -64,6 +64,7 @@ struct Catalogue {
     const char* paceFormat = "";       // a whole multiple, the rod length in cm
     const char* slowPaceFormat = "";   // the divisor of a fraction, the rod length in cm
     const char* paused = "";
+    const char* pausedAtFormat = "";  // the stop time
     const char* running = "";
     const char* stable = "";
     const char* unstable = "";
@@ -135,6 +136,8 @@ struct Catalogue {
     const char* lostFormat = "";             // t
     const char* lostNoticeFormat = "";       // t
     const char* lostAgainNoticeFormat = "";  // how many times, the last t
+    // A saved run's first line: links, a, w, c, the model time the rows span, the most kept.
+    const char* runCsvCommentFormat = "";
 
     // The tower panel: its title, the line of a scene loaded (its number, a, w, c) and what
     // each scene shows, 28 characters at most; the compare view's halves: each title (a, w, each
@@ -199,6 +202,11 @@ struct Catalogue {
     const char* hint = "";
     const char* pageHint = "";
     const char* paused = "";
+    // What a save from the window did: the file's name and the folder; the first file's name,
+    // the others' endings and the folder; or why it could not (the folder, the reason).
+    const char* savedOneFormat = "";
+    const char* savedThreeFormat = "";
+    const char* cannotSaveFormat = "";
   } hostLines{};
 };
 

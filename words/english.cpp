@@ -74,6 +74,7 @@ constinit const Catalogue english = {
             .paceFormat = "pace %d  L %s cm",
             .slowPaceFormat = "pace 1/%d  L %s cm",
             .paused = "paused",
+            .pausedAtFormat = "paused at t = %s",
             .running = "running",
             .stable = "upright stable",
             .unstable = "upright unstable",
@@ -138,6 +139,8 @@ constinit const Catalogue english = {
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "
                 "again",
             .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
+            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %.17g, w %.17g, c "
+                                   "%.17g, the last %.2f of model time (at most %.0f)",
 
             .towerTitleOneLinkFormat = "the tower, %d link",
             .towerTitleFormat = "the tower, %d links",
@@ -331,6 +334,9 @@ constinit const Catalogue english = {
             .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",
             .pageHint = "Alt+Enter switches window and full screen, Pause pauses",
             .paused = "Paused: any key goes on",
+            .savedOneFormat = "Saved %s in %s",
+            .savedThreeFormat = "Saved %s, %s and %s in %s",
+            .cannotSaveFormat = "Cannot save in %s: %s",
         },
 };
 

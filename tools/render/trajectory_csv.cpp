@@ -2,36 +2,9 @@
 
 #include <cstdio>
 
+#include "laboratory/lab_trajectory_text.h"
+
 namespace pendulums {
-
-namespace {
-
-// ",thetaK...,omegaK..." of the links, each name after the prefix.
-int addLabNames(char* header, std::size_t size, int links, const char* prefix) {
-  int n = 0;
-  for (int i = 1; i <= links; ++i)
-    n += std::snprintf(header + n, size - static_cast<std::size_t>(n), ",%stheta%d", prefix, i);
-  for (int i = 1; i <= links; ++i)
-    n += std::snprintf(header + n, size - static_cast<std::size_t>(n), ",%somega%d", prefix, i);
-  return n;
-}
-
-int addLabValues(char* line, std::size_t size, const LabState& lab, int links) {
-  const ChainState& s = lab.state;
-  const int has = chainLinks(lab.params);
-  int n = 0;
-  for (int i = 0; i < links; ++i) {
-    n += std::snprintf(line + n, size - static_cast<std::size_t>(n), ",%.17g",
-                       i < has ? s.theta(i) : 0.0);
-  }
-  for (int i = 0; i < links; ++i) {
-    n += std::snprintf(line + n, size - static_cast<std::size_t>(n), ",%.17g",
-                       i < has ? s.omega(i) : 0.0);
-  }
-  return n;
-}
-
-}  // namespace
 
 bool TrajectoryCsv::open(const std::string& path, std::string& error, int links, bool second) {
   if (path == "-") {
@@ -44,10 +17,10 @@ bool TrajectoryCsv::open(const std::string& path, std::string& error, int links,
     second_ = second;
     char header[400];
     int n = std::snprintf(header, sizeof header, "step,t");
-    n += addLabNames(header + n, sizeof header - n, labLinks_, "");
+    n += writeLabTrajectoryNames(header + n, sizeof header - n, labLinks_, "");
     if (second_) {
       n += std::snprintf(header + n, sizeof header - n, ",second_t");
-      n += addLabNames(header + n, sizeof header - n, labLinks_, "second_");
+      n += writeLabTrajectoryNames(header + n, sizeof header - n, labLinks_, "second_");
     }
     n += std::snprintf(header + n, sizeof header - n, "\n");
     file_.write(header, static_cast<std::size_t>(n));
@@ -62,13 +35,15 @@ void TrajectoryCsv::writeLabRow(const LabState& lab, long long step, const LabSt
   if (!file_.isOpen()) return;
   char line[1024];
   int n = std::snprintf(line, sizeof line, "%lld,%.17g", step, lab.state.t());
-  n += addLabValues(line + n, sizeof line - n, lab, labLinks_);
+  n += writeLabTrajectoryValues(line + n, sizeof line - n, &lab.state.v[0], &lab.state.v[maxLinks],
+                                chainLinks(lab.params), labLinks_);
   if (second_) {
     // Without its tower (never, as the renderer runs) the columns read 0.
     const LabState none;
     const LabState& other = second != nullptr ? *second : none;
     n += std::snprintf(line + n, sizeof line - n, ",%.17g", other.state.t());
-    n += addLabValues(line + n, sizeof line - n, other, labLinks_);
+    n += writeLabTrajectoryValues(line + n, sizeof line - n, &other.state.v[0],
+                                  &other.state.v[maxLinks], chainLinks(other.params), labLinks_);
   }
   n += std::snprintf(line + n, sizeof line - n, "\n");
   file_.write(line, static_cast<std::size_t>(n));

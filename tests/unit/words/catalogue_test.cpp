@@ -67,6 +67,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.paceFormat, "ds"),
     FORMAT(lab.slowPaceFormat, "ds"),
     TEXT(lab.paused),
+    FORMAT(lab.pausedAtFormat, "s"),
     TEXT(lab.running),
     TEXT(lab.stable),
     TEXT(lab.unstable),
@@ -124,6 +125,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.lostFormat, "s"),
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),
+    FORMAT(lab.runCsvCommentFormat, "dgggff"),
     FORMAT(lab.towerTitleOneLinkFormat, "d"),
     FORMAT(lab.towerTitleFormat, "d"),
     FORMAT(lab.sceneLineFormat, "dggg"),
@@ -152,6 +154,9 @@ constexpr Entry entries[] = {
     TEXT(hostLines.hint),
     TEXT(hostLines.pageHint),
     TEXT(hostLines.paused),
+    FORMAT(hostLines.savedOneFormat, "ss"),
+    FORMAT(hostLines.savedThreeFormat, "ssss"),
+    FORMAT(hostLines.cannotSaveFormat, "ss"),
 };
 
 #undef TEXT
