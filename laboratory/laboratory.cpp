@@ -1,6 +1,7 @@
 #include "laboratory/laboratory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "laboratory/lab_clock.h"
@@ -8,6 +9,7 @@
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
+#include "laboratory/rod_length.h"
 #include "screen/palette.h"
 
 namespace pendulums {
@@ -105,6 +107,11 @@ bool Laboratory::applyKey(const KeyPress& key) {
     lab_.portraitScale.fixed = !fixed;
     return true;
   }
+  applyCommand(k);
+  return true;
+}
+
+void Laboratory::applyCommand(const LabCommand& k) {
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
   const LabChange change = applyLabCompareCommand(lab_, compare_, k);
@@ -117,7 +124,47 @@ bool Laboratory::applyKey(const KeyPress& key) {
     trace_.clear();
     record_.clear();
   }
-  return true;
+}
+
+void Laboratory::setValue(LabTypedValue which, double value) {
+  const auto stepsTo = [&](double from, double step) {
+    return static_cast<int>(std::round(value / step) - std::round(from / step));
+  };
+  const ChainParams& p = lab_.params;
+  switch (which) {
+    case LabTypedValue::links: {
+      const int links = static_cast<int>(std::lround(value));
+      while (chainLinks(lab_.params) != links) {
+        const int before = chainLinks(lab_.params);
+        LabCommand k;
+        k.action = links > before ? LabAction::moreLinks : LabAction::fewerLinks;
+        applyCommand(k);
+        if (chainLinks(lab_.params) == before) break;
+      }
+      return;
+    }
+    case LabTypedValue::a:
+    case LabTypedValue::w:
+    case LabTypedValue::c: {
+      LabCommand k;
+      k.action = LabAction::change;
+      k.setting = which == LabTypedValue::a   ? LabSetting::a
+                  : which == LabTypedValue::w ? LabSetting::w
+                                              : LabSetting::c;
+      const double from = which == LabTypedValue::a ? p.a : which == LabTypedValue::w ? p.w : p.c;
+      k.steps = stepsTo(from, labSmallStep(k.setting));
+      if (k.steps != 0) applyCommand(k);
+      return;
+    }
+    case LabTypedValue::rodCentimetres:
+      lab_.units.rodCentimetres = std::clamp(value, rodCentimetresLeast, rodCentimetresMost);
+      return;
+    case LabTypedValue::stopAt:
+      // A new time is armed afresh, as a reset arms it.
+      lab_.stopAt = value;
+      lab_.stopArmed = value >= 0;
+      return;
+  }
 }
 
 void Laboratory::applyPointer(const PointerEvent& e) {

@@ -22,7 +22,8 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-export const PICTURE_WIDTH = 1280, PICTURE_HEIGHT = 960;
+const PICTURE_WIDTH = 1280;
+const PICTURE_HEIGHT = 960;
 
 // The raster's RGBA (width x height) as the stretched picture's: row y shows the raster's row
 // floor(floor(y / 2) * height / 480), each pixel twice across, as the renderer's --scale 2 does.
@@ -39,8 +40,13 @@ export function stretchedPicture(rgba, width, height) {
 
 // run() is the running instance's state or null; rgba() the raster's RGBA bytes as last shown,
 // or null; size the raster's { width, height }; say(text) the laboratory's message line.
-export function pageSaves(run, rgba, size, say) {
+// layOut() fits the picture again when the values and saves fold or unfold.
+export function pageSaves(run, rgba, size, say, layOut) {
   const group = document.getElementById("saves");
+  const extras = document.getElementById("extras");
+  // A small screen keeps its height for the picture until they are asked for.
+  if (window.innerWidth <= 600 || window.innerHeight <= 600) extras.open = false;
+  extras.addEventListener("toggle", () => layOut());
   const picture = document.getElementById("save-picture");
   const data = document.getElementById("save-data");
   const map = document.getElementById("save-map");

@@ -7,6 +7,7 @@
 import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
+import { labFields } from "./lab_fields.js";
 import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
@@ -23,6 +24,7 @@ const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 let palette = null;  // the page's palette, once the program has named them
 let saves = null;  // the save buttons, once the program has said the raster's size
+const fields = labFields(() => run);
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => switchTo(labSettingsOf(location.hash) ?? ""));
@@ -125,9 +127,11 @@ function start(lab = null) {
     palette.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
-    saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text));
+    saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
+      () => layOut());
   }
   saves.setMode(state.lab);
+  fields.setMode(state.lab);
   palette.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
@@ -193,7 +197,12 @@ function resume(state) {
   if (suspended) exports.asyncify_stop_unwind();
   // The page may call in again only once the stack is unwound.
   if (state.lab && run === state) {
+    const version = state.addressVersion;
     state.addressVersion = followLab(state.instance, state.addressVersion);
+    // The fields follow the settings as the address does, the rod length as the readout shows it.
+    if (state.addressVersion !== version) {
+      fields.follow(labHashOf(state.instance) ?? "", exports.pendulums_lab_reading(26));
+    }
   }
   if (run === state) saves.afterRefresh(state);
   return suspended;
