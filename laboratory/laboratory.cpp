@@ -160,9 +160,10 @@ void Laboratory::setValue(LabTypedValue which, double value) {
       lab_.units.rodCentimetres = std::clamp(value, rodCentimetresLeast, rodCentimetresMost);
       return;
     case LabTypedValue::stopAt:
-      // A new time is armed afresh, as a reset arms it.
+      // A time still to come is armed afresh; one already passed waits for the next reset, which
+      // arms it as it arms every stop time.
       lab_.stopAt = value;
-      lab_.stopArmed = value >= 0;
+      lab_.stopArmed = value >= 0 && lab_.state.t() < value;
       return;
   }
 }

@@ -43,7 +43,7 @@ class Laboratory {
   void applyCommand(const LabCommand& command);
   // A value typed in, by the keys' path: a, w and c by as many of their steps as reach it (put on
   // their grid and kept in range), links one at a time; the rod length shown and the stop time as
-  // given (a negative stop time: none), the stop armed afresh.
+  // given (a negative stop time: none), armed afresh when it is still to come.
   void setValue(LabTypedValue which, double value);
   // What a pointer event does, as run() applies each after the key.
   void applyPointer(const PointerEvent& e);

@@ -127,6 +127,7 @@ export function pageSaves(run, rgba, size, say, layOut) {
       data.hidden = !lab;
       map.hidden = !lab;
       group.hidden = false;
+      extras.querySelector("summary").textContent = lab ? "Values and saves" : "Saves";
     },
     // After each refresh: a recording that stopped at its bound is handed over.
     afterRefresh(state) {

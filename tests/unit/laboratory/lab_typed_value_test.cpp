@@ -61,5 +61,16 @@ TEST(LabTypedValue, StopTimePausesTheRunWhereItIsReached) {
   EXPECT_LT(lab.state.t(), 0.5 + 0.01);
 }
 
+// A time already passed pauses nothing until a reset arms it.
+TEST(LabTypedValue, StopTimeAlreadyPassedWaitsForTheReset) {
+  LabRun run(LabSettings{}, std::string(80, '_'));
+  run.run();
+  ASSERT_FALSE(run.lab->state().paused);
+  const double t = run.lab->state().state.t();
+  ASSERT_GT(t, 0.5);
+  run.lab->setValue(LabTypedValue::stopAt, 0.25);
+  EXPECT_FALSE(run.lab->state().stopArmed);
+}
+
 }  // namespace
 }  // namespace pendulums::test
