@@ -88,6 +88,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
     case LabAction::leave:
     case LabAction::compareOnOff:  // the compare view's own (lab_compare.h)
     case LabAction::chooseTower:
+    case LabAction::record:
       break;
     case LabAction::pauseOrResume:
       lab.paused = !lab.paused;

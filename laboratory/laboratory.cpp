@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "laboratory/lab_clock.h"
@@ -11,6 +12,7 @@
 #include "laboratory/lab_view.h"
 #include "laboratory/rod_length.h"
 #include "screen/palette.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -78,6 +80,13 @@ void Laboratory::refreshWork() {
   }
 }
 
+void Laboratory::showRecording(double seconds) {
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, words().lab.recordingFormat, seconds);
+  showNotice(std::string_view(text, n > 0 ? static_cast<std::size_t>(n) : 0));
+  noticeLeft_ = 2;
+}
+
 void Laboratory::showNotice(std::string_view text) {
   const std::size_t room = std::min<std::size_t>(sizeof notice_ - 1, labKeyBandWidth);
   const std::size_t n = std::min(text.size(), room);
@@ -93,6 +102,10 @@ bool Laboratory::applyKey(const KeyPress& key) {
   if (lab_.helpShown) {
     // A key turns the help's pages or leaves it, and does nothing else.
     turnHelp(labHelpTurnForKey(key));
+    return true;
+  }
+  if (k.action == LabAction::record) {
+    recording_ = !recording_;
     return true;
   }
   if (k.action == LabAction::help) {

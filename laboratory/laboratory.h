@@ -62,6 +62,13 @@ class Laboratory {
   void showNotice(std::string_view text);
   const char* notice() const { return noticeLeft_ > 0 ? notice_ : ""; }
 
+  // The record key's wish: the window records the screen while it is on, and shows the length
+  // with showRecording; endRecording turns it off when the recording stopped by itself.
+  bool recording() const { return recording_; }
+  void endRecording() { recording_ = false; }
+  // "REC 12.3 s" in the key band until the next refresh but one.
+  void showRecording(double seconds);
+
  private:
   class StepFanOut : public LabObserver {
    public:
@@ -90,6 +97,7 @@ class Laboratory {
   char notice_[80] = {};
   int noticeLeft_ = 0;  // refreshes
   bool keyLineDue_ = false;
+  bool recording_ = false;
 };
 
 // The laboratory from its settings on a screen of its own, as the program and the page start

@@ -20,6 +20,8 @@ constexpr PresentationKeyRow rows[] = {
     // A tab cannot close itself: the page has no button for it, and leaves Ctrl+Q to the browser.
     {A::quit, 0, "Ctrl+Q", false, {"", -1, "", &K::presentationQuit}},
     {A::pause, 0, "Pause", false, {"pause", 5, "Pause", &K::presentationPause}},
+    // The window's save, all the host's: the presentation never sees the key.
+    {A::none, 0, "Ctrl+S", false, {"", -1, "", &K::presentationSave}},
 };
 
 }  // namespace

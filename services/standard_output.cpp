@@ -6,6 +6,17 @@
 
 namespace pendulums {
 
+namespace {
+
+int putErrno = 0;  // the first failed write's reason, when putStandardOutput saw it
+
+}  // namespace
+
+void putStandardOutput(const char* text) {
+  errno = 0;
+  if (std::fputs(text, stdout) < 0 && putErrno == 0) putErrno = errno;
+}
+
 bool closeStandardOutput(std::string& error) {
   errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
@@ -17,7 +28,7 @@ bool closeStandardOutput(std::string& error) {
   if (flushed && clean && closed) return true;
   // A standard output that was never open fails only to close, with nothing lost.
   if (flushed && clean && closeErrno == EBADF) return true;
-  const int code = !flushed ? flushErrno : closed ? 0 : closeErrno;
+  const int code = !flushed ? flushErrno : !closed ? closeErrno : putErrno;
   error = code != 0 ? std::strerror(code) : "a write failed";
   return false;
 }

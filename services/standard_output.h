@@ -15,4 +15,9 @@ bool closeStandardOutput(std::string& error);
 // output: REASON", when that fails.
 int exitAfterStandardOutput(const char* program, int status);
 
+// fputs to standard output, keeping the reason of a failed write for closeStandardOutput: a text
+// longer than the buffer is written out on the way, and its failure is not seen again at the
+// flush.
+void putStandardOutput(const char* text);
+
 }  // namespace pendulums

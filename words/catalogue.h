@@ -138,6 +138,8 @@ struct Catalogue {
     const char* lostAgainNoticeFormat = "";  // how many times, the last t
     // A saved run's first line: links, a, w, c, the model time the rows span, the most kept.
     const char* runCsvCommentFormat = "";
+    // In the key band while the window records: the seconds so far.
+    const char* recordingFormat = "";
 
     // The tower panel: its title, the line of a scene loaded (its number, a, w, c) and what
     // each scene shows, 28 characters at most; the compare view's halves: each title (a, w, each
@@ -178,6 +180,7 @@ struct Catalogue {
     KeyWords labLongerRods, labShorterRods;
     KeyWords labPortraitScale;
     KeyWords labCompare, labChooseTower;
+    KeyWords labRecord;
     const char* labHelpTitle = "";
     KeyWords labPointer;
     // The help's pages after its keys: each part a title and lines apart by '\n', a '\f' where a
@@ -191,7 +194,7 @@ struct Catalogue {
     const char* labHelpLastPageFormat = "";
     KeyWords presentationGoOn, presentationFaster, presentationSlower, presentationFullScreen,
         presentationStop;
-    KeyWords presentationQuit, presentationPause;
+    KeyWords presentationQuit, presentationPause, presentationSave;
   };
   Keys keys;
 

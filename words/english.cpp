@@ -139,8 +139,9 @@ constinit const Catalogue english = {
                 "at t = %.2f the motion left what the integrator can follow; the tower was set up "
                 "again",
             .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
-            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %.17g, w %.17g, c "
-                                   "%.17g, the last %.2f of model time (at most %.0f)",
+            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %g, w %g, c %g, the "
+                                   "last %.2f of model time (at most %.0f)",
+            .recordingFormat = "REC %.1f s",
 
             .towerTitleOneLinkFormat = "the tower, %d link",
             .towerTitleFormat = "the tower, %d links",
@@ -251,6 +252,11 @@ constinit const Catalogue english = {
                            .keyLine = "t o"},
             .labChooseTower = {.label = "Other tower",
                                .title = "The other tower for a, w and the map"},
+            .labRecord = {.label = "Record",
+                          .title = "Record the screen as a GIF, or stop and save it",
+                          .helpKeys = "g",
+                          .help = "records the screen as a GIF, 2 minutes at most; g again saves "
+                                  "it"},
             .labHelpTitle = "The laboratory: its keys",
             .labPointer = {.helpKeys = "Pointer",
                            .help = "a tap on the map sets a and w there; drag a bob to tilt its "
@@ -311,11 +317,12 @@ constinit const Catalogue english = {
             .labHelpPageFormat =
                 "page %d of %d: ? or Space the next, PgUp the one before, any other key back",
             .labHelpLastPageFormat = "page %d of %d: PgUp the one before, any other key back",
-            .presentationGoOn = {.label = "Next",
-                                 .help = "any key leaves the title, a panel or a closing screen "
-                                         "and ends a scene"},
-            .presentationFaster = {.label = "Faster (h)",
-                                   .help = "during a scene h doubles and k halves its speed"},
+            .presentationGoOn =
+                {.label = "Next",
+                 .help = "any key leaves the title, a panel or a closing screen "
+                         "and ends a scene"},
+            .presentationFaster =
+                {.label = "Faster (h)", .help = "during a scene h doubles and k halves its speed"},
             .presentationSlower = {.label = "Slower (k)"},
             .presentationFullScreen = {.label = "Full screen",
                                        .help = "Alt+Enter switches between full screen and a "
@@ -328,6 +335,8 @@ constinit const Catalogue english = {
                           "goes on",
                  .help = "Pause holds the picture until the next key, which "
                          "goes no further"},
+            .presentationSave = {.help = "Ctrl+S saves the picture as a PNG in the pictures "
+                                         "folder (in the laboratory also its run and map as CSV)"},
         },
     .hostLines =
         {

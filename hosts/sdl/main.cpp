@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
-      std::fputs(pendulums::usageText().c_str(), stdout);
+      pendulums::putStandardOutput(pendulums::usageText().c_str());
       return pendulums::exitAfterStandardOutput("pendulums", 0);
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::versionText);
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
-  pendulums::runMode(*screen, line.mode);
+  pendulums::runMode(*screen, line.mode, nullptr, host->labObserver());
   return pendulums::exitAfterStandardOutput("pendulums", 0);
 }

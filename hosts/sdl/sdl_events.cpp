@@ -92,6 +92,9 @@ HostRequest SdlHost::pumpOnce(KeyQueue& keys) {
           case HostShortcut::quit:
             request = HostRequest::quit;
             break;
+          case HostShortcut::save:
+            saveNow();
+            break;
           case HostShortcut::pause:
           case HostShortcut::none:
             break;

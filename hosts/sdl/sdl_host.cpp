@@ -8,6 +8,7 @@
 #include "hosts/sdl/present_path.h"
 #include "hosts/sdl/sdl_probe.h"
 #include "hosts/sdl/sdl_start.h"
+#include "laboratory/lab_view.h"
 #include "services/stop_signals.h"
 #include "words/catalogue.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int windowedWidth = 960;
 constexpr int windowedHeight = 720;
+// How long a save's line stands beside the presentation's picture.
+constexpr int saveLineSeconds = 4;
 
 }  // namespace
 
@@ -122,6 +125,7 @@ void SdlHost::readKeyboardOnly() {
 void SdlHost::refresh(const Raster& raster) {
   if (window_ == nullptr) return;
   if (hint_) ++hintRefreshes_;
+  saves_.followRecording(raster);
   show(raster);
   waitUntil(pacer_.shown(SDL_GetPerformanceCounter()));
 }
@@ -152,8 +156,14 @@ bool SdlHost::updateNotice() {
   int w = 0, h = 0;
   outputSize(w, h);
   const Catalogue::HostLines& lines = words().hostLines;
-  const char* wanted = pause_.held() ? lines.paused : hint_ ? lines.hint : nullptr;
-  const bool resized = w != noticeWidth_ || h != noticeHeight_;
+  if (saveLineRefreshes_ > 0) --saveLineRefreshes_;
+  const char* saved = saveLineRefreshes_ > 0 ? saveLine_.c_str() : nullptr;
+  const char* wanted = pause_.held()      ? lines.paused
+                       : saved != nullptr ? saved
+                       : hint_            ? lines.hint
+                                          : nullptr;
+  const bool resized = w != noticeWidth_ || h != noticeHeight_ || (wanted == saved && saveLineNew_);
+  if (wanted == saved) saveLineNew_ = false;
   if (wanted != nullptr && (wanted != noticeWords_ || resized)) {
     notice_.layOut(wanted, w, h);
     noticeTextureStale_ = true;
@@ -170,6 +180,19 @@ bool SdlHost::updateNotice() {
   noticeWidth_ = w;
   noticeHeight_ = h;
   return changed;
+}
+
+void SdlHost::saveNow() {
+  if (shownRaster_ == nullptr) return;
+  if (saves_.inLaboratory()) {
+    // The laboratory shows the line in its own key band.
+    saves_.save(*shownRaster_, labKeyBandWidth);
+    return;
+  }
+  saveLine_ = saves_.save(*shownRaster_, HostNotice::maxGlyphs);
+  saveLineRefreshes_ = saveLineSeconds * refreshRate;
+  saveLineNew_ = true;
+  redraw_ = true;
 }
 
 void SdlHost::waitUntil(std::uint64_t tick) {
@@ -205,6 +228,9 @@ void SdlHost::toggleFullScreen() {
 }
 
 void SdlHost::handBack() {
+  // A recording still going is saved; the laboratory ends with the display.
+  saves_.endRecording();
+  saves_.forgetLaboratory();
   // Handing back may wait on the X server too.
   answerStopSignals(false);
   destroyTextures();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/sdl/window_saves.h"
 #include "hosts/shared/frame_pacer.h"
 #include "hosts/shared/host_notice.h"
 #include "hosts/shared/key_translator.h"
@@ -37,7 +38,12 @@ class SdlHost : public Host {
     hint_ = true;
   }
   // Before open: the colours the raster's numbers are shown in, the border's with them.
-  void usePalette(PaletteName palette) { palette_ = palette; }
+  void usePalette(PaletteName palette) {
+    palette_ = palette;
+    saves_.usePalette(palette);
+  }
+  // What follows the laboratory for Ctrl+S's saves.
+  LabObserver* labObserver() { return &saves_; }
   // Opens the window; on failure returns false and says why in `error`.
   bool open(std::string& error);
 
@@ -64,6 +70,8 @@ class SdlHost : public Host {
   void presentNotice();
   void presentNoticeSoftware(SDL_Surface* surface, std::uint32_t paper);
   void toggleFullScreen();
+  // Ctrl+S: the picture shown (and the laboratory's run and map) saved, and a line saying so.
+  void saveNow();
   void waitUntil(std::uint64_t tick);
 
   PaletteName palette_ = PaletteName::standard;
@@ -99,6 +107,11 @@ class SdlHost : public Host {
   HostNotice notice_;
   SDL_Texture* noticeTexture_ = nullptr;
   bool noticeTextureStale_ = true;
+  WindowSaves saves_;
+  // The line a save left for the presentation's notice, and its refreshes left.
+  std::string saveLine_;
+  int saveLineRefreshes_ = 0;
+  bool saveLineNew_ = false;
   // The last raster shown: an unchanged picture is not drawn again unless the window asks,
   // which is what keeps a key wait nearly free.
   std::unique_ptr<Raster> shownRaster_;

@@ -28,8 +28,8 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a",      "w",        "c",  "tilt",
-                                           "spin",  "length", "portrait", "a2", "w2"};
+constexpr std::string_view labOptions[] = {"links", "a",        "w",  "c",  "tilt",   "spin",
+                                           "length", "portrait", "a2", "w2", "stop-at"};
 
 // Which of the laboratory's options arg is, or an empty view.
 std::string_view labOption(std::string_view arg) {
@@ -89,7 +89,7 @@ class GivenOptions {
   }
 
  private:
-  std::array<std::string_view, 9> names_{};  // --lab, --window, --scene and the six settings
+  std::array<std::string_view, 16> names_{};  // --lab, --window, --scene and the settings
   std::size_t count_ = 0;
 };
 
@@ -192,7 +192,7 @@ const std::string& usageText() {
         "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
         "                       [--spin W1,...,WN] [--length CM] [--portrait A,W]\n"
         "                       [--scene K] [--window] [--compare [--a2 A] [--w2 W]]\n"
-        "                       [--palette NAME]\n"
+        "                       [--stop-at T] [--palette NAME]\n"
         "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
         "and a laboratory to explore it in.\n"
         "\n"
@@ -227,6 +227,8 @@ const std::string& usageText() {
         "              the a, w keys and the map set); a scene gives the second a = 0\n"
         "  --a2 A      the second tower's a, 0 to 1 (default 0: a still pivot)\n"
         "  --w2 W      the second tower's w, 0 to 1000 (default the first's)\n"
+        "  --stop-at T pause at the first step that reaches model time T, 0 to 1e6, as\n"
+        "              Space pauses; a reset (R) stops there again\n"
         "\n";
     t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
     const int lines = labHelpLineCount();

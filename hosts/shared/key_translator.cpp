@@ -80,6 +80,11 @@ HostShortcut KeyTranslator::keyDown(const KeyEvent& e, KeyQueue& keys) {
     dropText_ = true;
     return HostShortcut::quit;
   }
+  // Held down, a save a refresh would fill the folder.
+  if (ctrl && letterOf(e) == 's') {
+    dropText_ = true;
+    return m.repeat ? HostShortcut::none : HostShortcut::save;
+  }
   // Held down, Pause would hold and let go by turns.
   if (!ctrl && !m.meta && row != nullptr && row->kind == KeyKind::breakKey) {
     dropText_ = true;

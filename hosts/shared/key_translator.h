@@ -40,7 +40,8 @@ struct KeyEvent {
 // Presses the host takes for itself; they never enter the key queue. Ctrl+Q quits at once, as the
 // window's close button does; Pause alone is the host's hold on the picture
 // (hosts/shared/pause_hold.h).
-enum class HostShortcut { none, toggleFullScreen, interrupt, quit, pause };
+// Ctrl+S saves what the window shows (hosts/sdl/window_saves.h).
+enum class HostShortcut { none, toggleFullScreen, interrupt, quit, pause, save };
 
 // Turns key-down and text events into exactly one queue entry per key-down that is not a
 // modifier alone or a host shortcut: the key's character where code page 437 has it, else 0 and

@@ -13,6 +13,7 @@ HostShortcut PauseHold::feed(KeyTranslator& translator, const KeyEvent& event, K
   const HostShortcut shortcut = translator.feed(event, letGo);
   switch (shortcut) {
     case HostShortcut::toggleFullScreen:
+    case HostShortcut::save:
       return shortcut;
     case HostShortcut::interrupt:
     case HostShortcut::quit:

@@ -38,6 +38,8 @@ expect 2 "--tilt: '0.1,,0.2'" --lab --tilt 0.1,,0.2
 expect 2 "--spin: 1 angular velocity for 2 links; give one per link" --lab --links 2 --spin=1
 expect 2 "--spin: '1,x'" --lab --spin 1,x
 expect 2 "--spin is only for the laboratory" --spin 0,0,1
+expect 2 "--stop-at: '2e6' is not a number from 0 to 1e+06" --lab --stop-at 2e6
+expect 2 "--stop-at is only for the laboratory" --stop-at 5
 expect 2 "--scene takes a scene number" --lab --scene 10
 expect 2 "--links needs a value" --lab --links
 expect 2 "--w is only for the laboratory" --w 60

@@ -124,6 +124,23 @@ awk -F, 'NR == 2 { for (i = 3; i <= 8; ++i) if ($i != $(i + 7)) exit 1 }
 ! cmp -s "$work/c.png" "$work/one.png" || fail "compare: the picture of one tower"
 [ -s "$work/c.gif" ] || fail "compare: no GIF"
 
+# --stop-at: the last row is the first step at or past T, and no step follows in the refreshes
+# after it; r (a reset) and Space stop there again.
+"$bin" --lab --stop-at 0.3 --frames 40 --trajectory "$work/stop.csv" || fail "stop-at: status $?"
+awk -F, 'NR > 2 && $2 >= 0.3 { if (prev >= 0.3) exit 1 } { prev = $2 }
+         END { if (prev < 0.3) exit 1 }' "$work/stop.csv" || fail "stop-at: $(tail -n 2 "$work/stop.csv")"
+"$bin" --lab --stop-at 0.3 --frames 50 --keys "r@30, @31" --trajectory "$work/again.csv" ||
+  fail "stop-at again: status $?"
+[ "$(awk -F, 'NR > 2 && $2 >= 0.3 && prev < 0.3 { n++ } { prev = $2 } END { print n }' \
+  "$work/again.csv")" = 2 ] || fail "stop-at: no second stop after the reset"
+# --map-filled: the first frame's map is the whole map, as many refreshes later show it.
+"$bin" --lab --map-filled --frames 1 --png "$work/filled.png" || fail "map-filled: status $?"
+"$bin" --lab --frames 2000 --keys " @1" --png "$work/later.png" || fail "map later: status $?"
+convert "$work/filled.png" -crop 300x120+270+14 +repage "$work/filled-map.png" 2>/dev/null &&
+  convert "$work/later.png" -crop 300x120+270+14 +repage "$work/later-map.png" 2>/dev/null &&
+  [ "$(compare -metric AE "$work/filled-map.png" "$work/later-map.png" null: 2>&1)" = 0 ] ||
+  fail "map-filled: the first frame's map is not the whole map"
+
 for bad in "--lab --compare --a2 2 --frames 1 --png $work/x.png" \
   "--lab --w2 -5 --frames 1 --png $work/x.png" "--compare --frames 1 --png $work/x.png" \
   "--lab --length 0.5 --frames 1 --png $work/x.png" "--length 20 --frames 1 --png $work/x.png" \
@@ -135,7 +152,9 @@ for bad in "--lab --compare --a2 2 --frames 1 --png $work/x.png" \
   "--lab --portrait 0.1,1 --frames 1 --png $work/x.png" "--portrait 1,1 --frames 1 --png $work/x.png" \
   "--lab --portrait 1,128 --frames 1 --png $work/x.png" \
   "--lab --frames 1" "--lab --png $work/x.png" "--links 3 --scene 3 --frames 1 --png $work/x.png" \
-  "--lab --screen title --png $work/x.png" "--lab --frames 5 --keys a@6 --png $work/x.png"; do
+  "--lab --screen title --png $work/x.png" "--lab --frames 5 --keys a@6 --png $work/x.png" \
+  "--lab --stop-at -1 --frames 1 --png $work/x.png" "--lab --stop-at 2e6 --frames 1 --png $work/x.png" \
+  "--stop-at 1 --frames 1 --png $work/x.png" "--map-filled --frames 1 --png $work/x.png"; do
   # shellcheck disable=SC2086
   "$bin" $bad >"$work/out" 2>"$work/err"
   rc=$?

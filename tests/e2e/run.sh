@@ -25,6 +25,11 @@
 #                           picture and is gone after its seconds; on a 4:3 screen it stands
 #                           over the picture's foot, and is gone sooner
 #   no-display              without a display: one line on stderr, exit status 1
+#   saves                   Ctrl+S on the title saves a PNG equal to the renderer's title at
+#                           scale 2; in the laboratory a PNG, a CSV whose rows are the
+#                           renderer's trajectory rows of the same run at the same steps, and
+#                           the map's CSV; a read-only pictures folder, and a missing one with
+#                           HOME unset from a read-only folder, give the line and write nothing
 #   layout                  a Russian layout: Cyrillic letters pass the screens, and the H key
 #                           (Cyrillic er) ends a scene rather than speeding it up
 set -uo pipefail
@@ -475,6 +480,100 @@ case "$case_name" in
       echo "$where: title and panel within 2 levels of the renderer's; a frame built from changes equals it drawn whole"
     done
     unset PENDULUMS_PRESENT
+    ;;
+  saves)
+    start_x 1280x1024
+    start_wm
+    render="$(dirname "$BIN")/pendulums-render"
+    pics="$work/pics"
+    mkdir -p "$pics"
+    export XDG_PICTURES_DIR="$pics" XDG_CONFIG_HOME="$work/no-config"
+    # Ctrl+S goes to no screen: the title stays.
+    APP_ARGS=(--window)
+    start_app
+    wait_picture title
+    key ctrl+s
+    deadline=$(($(now_ms) + WAIT * 1000))
+    until [ -s "$(ls "$pics"/pendulums-*.png 2>/dev/null | head -n 1)" ]; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "no PNG saved from the title"
+      sleep 0.1
+    done
+    sleep 0.5
+    snapshot && [ "$(phase_of_snapshot)" = title ] || fail "Ctrl+S passed the title"
+    "$render" --screen title --png "$work/title.png" --scale 2 || fail "no title from the renderer"
+    saved=$(ls "$pics"/pendulums-*.png)
+    [ "$(compare -metric AE "$saved" "$work/title.png" null: 2>&1)" = 0 ] ||
+      fail "the saved title differs from the renderer's"
+    key ctrl+q
+    expect_exit 0
+    rm -f "$pics"/*
+    echo "title: $(basename "$saved") is the renderer's title at 1280 x 960"
+
+    # The laboratory's run: every saved row is the renderer's row of that step.
+    settings=(--links 2 --a 0.1 --w 40 --c 0.2)
+    APP_ARGS=(--lab --window "${settings[@]}")
+    start_app
+    wait_raster "the laboratory's key line" 16 310 600 319 $LIGHT_CYAN
+    sleep 1.5
+    key ctrl+s
+    deadline=$(($(now_ms) + WAIT * 1000))
+    until [ -s "$(ls "$pics"/pendulums-*-map.csv 2>/dev/null | head -n 1)" ]; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "no map CSV saved from the laboratory"
+      sleep 0.1
+    done
+    wait_raster "the save's line in the key band" 16 310 600 319 $YELLOW
+    key Escape
+    expect_exit 0
+    [ "$(ls "$pics" | wc -l)" = 3 ] || fail "saved $(ls "$pics")"
+    csv=$(ls "$pics"/pendulums-*[0-9].csv)
+    head -n 1 "$csv" | grep -q '^# pendulums laboratory run: 2 links, a 0.1, w 40, c 0.2,' ||
+      fail "the run's first line: $(head -n 1 "$csv")"
+    tail -n +3 "$csv" >"$work/rows.csv"
+    rows=$(wc -l <"$work/rows.csv")
+    [ "$rows" -gt 10 ] || fail "only $rows rows"
+    last=$(tail -n 1 "$work/rows.csv" | cut -d, -f1)
+    # At least five steps a refresh at w 40.
+    "$render" --lab "${settings[@]}" --frames $((last / 5 + 10)) --trajectory "$work/render.csv" ||
+      fail "no trajectory from the renderer"
+    [ "$(sed -n 2p "$csv")" = "$(head -n 1 "$work/render.csv")" ] || fail "the headers differ"
+    missing=$(grep -cvxFf "$work/render.csv" "$work/rows.csv")
+    [ "$missing" = 0 ] || fail "$missing of $rows rows are not the renderer's"
+    map=$(ls "$pics"/pendulums-*-map.csv)
+    [ "$(head -n 1 "$map")" = "a,w,maxModulus,stable" ] || fail "the map's header"
+    [ "$(wc -l <"$map")" -gt 1 ] || fail "the map has no cells"
+    rm -f "$pics"/*
+    echo "laboratory: $rows rows, each the renderer's at its step, to step $last"
+
+    # Nowhere to save: one line in the key band, and no file anywhere.
+    ro="$work/read-only"
+    mkdir -p "$ro"
+    chmod 555 "$ro"
+    # The superuser writes through the bits: a folder the system keeps read-only instead.
+    if touch "$ro/x" 2>/dev/null; then rm -f "$ro/x"; ro=/sys; fi
+    before=$(ls -A "$ro" | wc -l)
+    for how in pictures cwd; do
+      if [ "$how" = pictures ]; then
+        export XDG_PICTURES_DIR="$ro"
+        start_app
+      else
+        export XDG_PICTURES_DIR="$work/missing"
+        saved_home=${HOME-}
+        unset HOME
+        cd "$ro" || fail "no way into $ro"
+        start_app
+        cd - >/dev/null || fail "no way back"
+        export HOME="$saved_home"
+      fi
+      wait_raster "the laboratory's key line" 16 310 600 319 $LIGHT_CYAN
+      key ctrl+s
+      wait_raster "the line that nothing was saved" 16 310 600 319 $YELLOW
+      key Escape
+      expect_exit 0
+      [ "$(ls -A "$ro" | wc -l)" = "$before" ] || fail "$how: something was written in $ro"
+      [ -z "$(ls -A "$pics")" ] || fail "$how: saved in $pics"
+      echo "$how: nothing written"
+    done
+    chmod 755 "$work/read-only"
     ;;
   no-display)
     # A login session's runtime folder, so that the Wayland library has nothing of its own to say.

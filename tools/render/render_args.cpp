@@ -26,7 +26,8 @@ const std::vector<OptionName>& renderOptions() {
       {"--a", true},        {"--w", true},        {"--c", true},
       {"--tilt", true},     {"--spin", true},     {"--length", true},
       {"--portrait", true}, {"--compare", false}, {"--a2", true},
-      {"--w2", true},       {"--palette", true}};
+      {"--w2", true},       {"--palette", true},  {"--stop-at", true},
+      {"--map-filled", false}};
   return options;
 }
 
@@ -113,9 +114,12 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--compare") {
     if (given.labOption.empty()) given.labOption = name;
     args.lab.compare = true;
+  } else if (name == "--map-filled") {
+    if (given.labOption.empty()) given.labOption = name;
+    args.lab.mapFilled = true;
   } else if (name == "--links" || name == "--a" || name == "--w" || name == "--c" ||
              name == "--tilt" || name == "--spin" || name == "--length" || name == "--portrait" ||
-             name == "--a2" || name == "--w2") {
+             name == "--a2" || name == "--w2" || name == "--stop-at") {
     if (given.labOption.empty()) given.labOption = name;
     std::string why;
     if (!setLabValue(args.lab, name.substr(2), value, why)) {
@@ -299,7 +303,7 @@ const char* renderUsage() {
          "      frames (default 600)\n"
          "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
          "      [--spin W1,...,WN] [--length CM] [--portrait A,W] --frames N\n"
-         "      [--keys LIST]\n"
+         "      [--keys LIST] [--stop-at T] [--map-filled]\n"
          "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
          "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
          "      pendulums --help for the settings and the keys); --keys as for --scene,\n"
@@ -312,6 +316,10 @@ const char* renderUsage() {
          "      each step of the first tower, go on with second_t, second_theta1, ...,\n"
          "      second_omegaN: the second tower as it stands then, its steps taken in\n"
          "      turn with the first's by the time they end at\n"
+         "      --stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
+         "      Space pauses it, and a reset stops it there again\n"
+         "      --map-filled: every cell of the stability map found before the first\n"
+         "      refresh, so that a recording shows the whole map from its start\n"
          "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
          "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
          "              pixel repeated N times across and down\n"

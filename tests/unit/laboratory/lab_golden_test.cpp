@@ -45,7 +45,7 @@ const LabSetup setups[] = {
      0x6872c352c8c021dbu},
     {"three_links_paused", 3, 0.04, 70, 0.2, " @30,.@40,.@41", 45, Shows::paused,
      0xafb36f92e2c70af6u},
-    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0xcda77b4b5082f2a2u},
+    {"three_links_help", 3, 0.04, 70, 0.2, "?@5", 10, Shows::help, 0x9b1895d19ce63bedu},
     {"four_links_from_three", 3, 0.03, 110, 0.3, "n@10,-@11", 60, Shows::running,
      0x8f4ad3078ea1a483u},
     {"five_links_map_half", 5, 0.03, 120, 0.2, "", 240, Shows::mapHalf, 0xc18fce47b0105418u},
@@ -55,7 +55,7 @@ const LabSetup setups[] = {
     {"three_links_scale_fixed", 3, 0.04, 70, 0.2, "f@30,]@40", 90, Shows::running,
      0x0964ba0d42b880f0u},
     {"three_links_help_last", 3, 0.04, 70, 0.2, "?@5, @6,?@7,?@8,?@9", 12, Shows::help,
-     0xc6f7050413ca77c5u},
+     0x7db0fffd8fef40abu},
     // The still pivot beside the vibrated one, the second tower chosen and its a raised.
     {"compare_still_beside_vibrated", 3, 0.04, 70, 0.2, "t@1,o@60,A@61", 150, Shows::compare,
      0x5ce633e8d2fd191cu},

@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "laboratory/lab_address.h"
+#include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "tests/unit/laboratory/lab_run.h"
 
@@ -143,6 +145,13 @@ TEST(LabStopAt, PausesAtTheFirstStepThatReachesItAndAgainAfterAReset) {
   LabReadoutLine lines[labReadoutLines];
   formatLabReadout(lab, lines);
   EXPECT_STREQ(lines[5].text, "paused at t = 0.25");
+  // The latest stop the options allow still fits the readout's line.
+  LabState latest = lab;
+  latest.stopAt = stopAtMost;
+  formatLabReadout(latest, lines);
+  EXPECT_LE(std::strlen(lines[5].text), static_cast<std::size_t>(lab_layout::readoutWidth))
+      << lines[5].text;
+  EXPECT_EQ(std::string(lines[5].text).rfind("paused at t = ", 0), 0u) << lines[5].text;
 }
 
 TEST(LabStopAt, TheAddressAndTheOptionsTakeItWithinRange) {
@@ -194,6 +203,27 @@ TEST(LabNotice, StandsInTheKeyBandCutToItsWidthThenGivesWay) {
   EXPECT_STRNE(run.lab->notice(), "");
   run.lab->refreshWork();
   EXPECT_STREQ(run.lab->notice(), "");
+}
+
+}  // namespace
+}  // namespace pendulums::test
+
+namespace pendulums::test {
+namespace {
+
+TEST(LabRecordKey, TurnsTheWindowsRecordingOnAndOffAndShowsItsLength) {
+  LabRun on(LabSettings{}, "_g_");
+  on.run();
+  EXPECT_TRUE(on.lab->recording());
+  on.lab->showRecording(12.34);
+  EXPECT_STREQ(on.lab->notice(), "REC 12.3 s");
+  // Shown afresh each refresh while it records; gone soon after it stops.
+  on.lab->refreshWork();
+  on.lab->refreshWork();
+  EXPECT_STREQ(on.lab->notice(), "");
+  LabRun off(LabSettings{}, "_g_g");
+  off.run();
+  EXPECT_FALSE(off.lab->recording());
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ constexpr Entry entries[] = {
     FORMAT(lab.lostNoticeFormat, "f"),
     FORMAT(lab.lostAgainNoticeFormat, "df"),
     FORMAT(lab.runCsvCommentFormat, "dgggff"),
+    FORMAT(lab.recordingFormat, "f"),
     FORMAT(lab.towerTitleOneLinkFormat, "d"),
     FORMAT(lab.towerTitleFormat, "d"),
     FORMAT(lab.sceneLineFormat, "dggg"),
