@@ -150,6 +150,7 @@ function start(lab = null) {
 function switchTo(lab) {
   if (module === null) return;
   showAddress(labHash(lab));
+  if (run !== null) saves.ended(run);  // what it recorded is handed over
   run = null;
   start(lab);
 }
@@ -352,7 +353,8 @@ window.addEventListener("hashchange", () => {
   // Only the palette changed: the laboratory goes on.
   if (run !== null && run.lab && lab !== null &&
       withoutPalette(labHashOf(run.instance) ?? "") === withoutPalette(location.hash)) return;
-  run = null;  // the running instance is dropped
+  if (run !== null) saves.ended(run);  // the running instance is dropped, its recording handed over
+  run = null;
   start(lab);
 });
 
