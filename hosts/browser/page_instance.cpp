@@ -43,7 +43,25 @@ void LabFollower::type(LabTypedValue which, double value) {
   typedPending_[i] = true;
 }
 
+// The laboratory's record key and the page's recorder, kept as one: the key (or the page's Record,
+// which presses it) starts and stops the page's recording, whose length the key band shows as the
+// window's does.
+void LabFollower::followRecording() {
+  PageRecorder& recorder = page.host.recorder();
+  if (laboratory->recording() && !recorder.recording() && !recorder.ready()) {
+    recorder.start(page.host.palette());
+  } else if (!laboratory->recording() && recorder.recording()) {
+    recorder.stopHere();
+  }
+  if (recorder.recording()) {
+    laboratory->showRecording(recorder.seconds());
+  } else if (laboratory->recording()) {
+    laboratory->endRecording();  // it stopped at its bound, or waits for the page
+  }
+}
+
 void LabFollower::afterRefresh(const LabState& lab) {
+  if (laboratory != nullptr) followRecording();
   for (std::size_t i = 0; i < typed_.size(); ++i) {
     if (!typedPending_[i]) continue;
     typedPending_[i] = false;

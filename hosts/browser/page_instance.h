@@ -52,6 +52,7 @@ class LabFollower final : public LabObserver {
 
  private:
   void take(const LabState& lab, const ChainState& from, const LabAddressExtras& now);
+  void followRecording();
   LabAddressExtras extrasOf(const LabState& lab) const;
 
   static constexpr int typedValues = static_cast<int>(LabTypedValue::stopAt) + 1;

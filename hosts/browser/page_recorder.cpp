@@ -12,7 +12,7 @@ void PageRecorder::start(PaletteName palette) {
   refreshes_ = 0;
   kept_ = 0;
   recording_ = true;
-  full_ = false;
+  ready_ = false;
 }
 
 void PageRecorder::add(const Raster& raster) {
@@ -23,7 +23,7 @@ void PageRecorder::add(const Raster& raster) {
                 &raster.pixels[static_cast<std::size_t>(row) * Raster::width], width);
   }
   animation_.add(picture_.data(), delay);
-  if (++kept_ * delay >= maxCentiseconds) full_ = stop();
+  if (++kept_ * delay >= maxCentiseconds) stopHere();
 }
 
 bool PageRecorder::stop() {
@@ -36,7 +36,7 @@ bool PageRecorder::stop() {
 
 void PageRecorder::clear() {
   recording_ = false;
-  full_ = false;
+  ready_ = false;
   std::vector<std::uint8_t>().swap(animation_.bytes());
   std::vector<std::uint8_t>().swap(picture_);
 }

@@ -12,7 +12,8 @@ namespace pendulums {
 // The page's recording of its refreshes as a looping GIF, 640 x 480 with the rows stretched as
 // the renderer stretches them, and its frames kept as the renderer keeps them: 2 cs each, every
 // sixth refresh left out, so that 60 refreshes a second take a second. It stops by itself after
-// maxCentiseconds; the page then fetches it as it does after Stop recording.
+// maxCentiseconds, or when the laboratory's record key stops it; it is then ready, and the page
+// fetches it as it does after Stop recording.
 class PageRecorder {
  public:
   static constexpr int width = 640, height = 480;
@@ -24,11 +25,15 @@ class PageRecorder {
   void add(const Raster& raster);
   // Ends the recording: true when it holds a frame, its file then in bytes().
   bool stop();
+  // Ends it from within, for the page to take at its next look.
+  void stopHere() { ready_ = stop(); }
   void clear();
 
   bool recording() const { return recording_; }
-  // The recording stopped at its bound and waits for the page.
-  bool full() const { return full_; }
+  // The recording stopped from within and waits for the page.
+  bool ready() const { return ready_; }
+  // How long it plays so far.
+  double seconds() const { return static_cast<double>(kept_ * delay) / 100; }
   const std::vector<std::uint8_t>& bytes() { return animation_.bytes(); }
 
  private:
@@ -37,7 +42,7 @@ class PageRecorder {
   long long refreshes_ = 0;
   long long kept_ = 0;
   bool recording_ = false;
-  bool full_ = false;
+  bool ready_ = false;
 };
 
 }  // namespace pendulums

@@ -40,8 +40,9 @@ export function stretchedPicture(rgba, width, height) {
 
 // run() is the running instance's state or null; rgba() the raster's RGBA bytes as last shown,
 // or null; size the raster's { width, height }; say(text) the laboratory's message line.
-// layOut() fits the picture again when the values and saves fold or unfold.
-export function pageSaves(run, rgba, size, say, layOut) {
+// layOut() fits the picture again when the values and saves fold or unfold; press(k) hands the
+// running instance a key, as the controls do.
+export function pageSaves(run, rgba, size, say, layOut, press) {
   const group = document.getElementById("saves");
   const extras = document.getElementById("extras");
   // A small screen keeps its height for the picture until they are asked for.
@@ -100,6 +101,12 @@ export function pageSaves(run, rgba, size, say, layOut) {
   function toggleRecording() {
     const state = run();
     if (state === null) return;
+    // In the laboratory Record is its record key, which the program follows (and shows in the key
+    // band) at the next refresh.
+    if (state.lab) {
+      press({ code: "KeyG", key: "g" });
+      return;
+    }
     const exports = state.instance.exports;
     if (exports.pendulums_record_state() === 1) {
       takeRecording(state, exports.pendulums_record_stop());
@@ -129,10 +136,13 @@ export function pageSaves(run, rgba, size, say, layOut) {
       group.hidden = false;
       extras.querySelector("summary").textContent = lab ? "Values and saves" : "Saves";
     },
-    // After each refresh: a recording that stopped at its bound is handed over.
+    // After each refresh: the button follows the recording, and one that stopped from within is
+    // handed over.
     afterRefresh(state) {
       const exports = state.instance.exports;
-      if (exports.pendulums_record_state() === 2) takeRecording(state, exports.pendulums_record_stop());
+      const now = exports.pendulums_record_state();
+      if (now === 2) takeRecording(state, exports.pendulums_record_stop());
+      else if ((now === 1) !== (record.getAttribute("aria-pressed") === "true")) showRecording(now === 1);
     },
     // The run has ended: what it recorded is handed over.
     ended(state) {

@@ -128,7 +128,7 @@ function start(lab = null) {
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
     saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
-      () => layOut());
+      () => layOut(), (k) => { if (run !== null) handKey(run, k); });
   }
   saves.setMode(state.lab);
   fields.setMode(state.lab);

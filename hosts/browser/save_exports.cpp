@@ -22,10 +22,11 @@ PENDULUMS_EXPORT("pendulums_record_stop") int pendulumsRecordStop() {
   return static_cast<int>(r.bytes().size());
 }
 
-// 0 nothing recorded, 1 recording, 2 stopped at its bound, waiting for the page to take it.
+// 0 nothing recorded, 1 recording, 2 stopped from within (at its bound, or by the laboratory's
+// record key), waiting for the page to take it.
 PENDULUMS_EXPORT("pendulums_record_state") int pendulumsRecordState() {
   pendulums::PageRecorder& r = page.host.recorder();
-  return r.recording() ? 1 : r.full() ? 2 : 0;
+  return r.recording() ? 1 : r.ready() ? 2 : 0;
 }
 
 PENDULUMS_EXPORT("pendulums_record_bytes") const std::uint8_t* pendulumsRecordBytes() {

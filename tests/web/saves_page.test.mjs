@@ -222,17 +222,28 @@ describe("the page's saves and typed values", () => {
     });
 
   test("Record and Stop recording give a GIF whose frames are the rasters shown", async (t) => {
-    const p = await open(t, "#lab&links=1");
+    // In the laboratory Record presses its record key, which the key band then shows.
+    const p = await open(t, "#lab&links=1", { initScript: holdFrames });
+    const refreshes = async () => (await p.stats()).refreshes;
+    const shownNow = async () =>
+      Buffer.from(await p.page.evaluate(() => window.pendulums.programRaster()), "base64");
     const record = p.page.locator("#save-record");
     await record.click();
+    await refreshTo(p, (await refreshes()) + 1);
     assert.equal(await record.getAttribute("aria-pressed"), "true");
     assert.equal(await record.textContent(), "Stop recording");
-    await p.waitRefreshes(20);
-    await p.press("Space");
-    await waitReading(p, "paused", 1);
-    await p.waitRefreshes(2);
-    const raster = await p.raster();
-    const { name, bytes } = await downloadBy(p, "#save-record");
+    // The raster of every refresh while it records.
+    const rasters = [];
+    for (let i = 0; i < 30; ++i) {
+      await refreshTo(p, (await refreshes()) + 1);
+      rasters.push(await shownNow());
+    }
+    // Stopped at the next refresh.
+    const { name, bytes } = await downloadBy(p, "#save-record", async () => {
+      await record.click();
+      await refreshTo(p, (await refreshes()) + 1);
+    });
+    rasters.push(await shownNow());
     assert.match(name, NAME);
     assert.ok(name.endsWith(".gif"));
     assert.equal(await record.textContent(), "Record");
@@ -240,15 +251,23 @@ describe("the page's saves and typed values", () => {
     assert.equal(gif.width, 640);
     assert.equal(gif.height, 480);
     assert.ok(gif.loops);
-    assert.ok(gif.frames.length > 3, `${gif.frames.length} frames`);
-    for (const f of gif.frames) assert.equal(f.delay % 2, 0);
-    const shown = gif.frames[gif.frames.length - 1].canvas;
-    for (let y = 0; y < 480; ++y) {
-      const row = Math.floor((y * 350) / 480);
-      for (let x = 0; x < 640; ++x) {
-        if (shown[y * 640 + x] !== raster[row * 640 + x]) assert.fail(`pixel ${x}, ${y} differs`);
+    // 2 cs a kept refresh, every sixth left out: 32 refreshes recorded keep 26 or 27 frames.
+    const played = gif.frames.reduce((sum, f) => sum + f.delay, 0);
+    assert.ok(played >= 2 * 25 && played <= 2 * 28, `${played} cs`);
+    // Each frame, stretched back, is one of the rasters, in their order.
+    const same = (frame, raster) => {
+      for (let y = 0; y < 480; ++y) {
+        const row = Math.floor((y * 350) / 480);
+        for (let x = 0; x < 640; ++x) if (frame[y * 640 + x] !== raster[row * 640 + x]) return false;
       }
+      return true;
+    };
+    let j = 0;
+    for (const [i, f] of gif.frames.slice(1).entries()) {
+      while (j < rasters.length && !same(f.canvas, rasters[j])) ++j;
+      assert.ok(j < rasters.length, `frame ${i + 1} is a raster shown`);
     }
+    assert.ok(j >= rasters.length - 2, "the last frame is of the last refreshes");
   });
 
   test("the typed values follow the keys and the address, set them, and refuse what is out of range",
