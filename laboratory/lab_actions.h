@@ -24,7 +24,7 @@ enum class LabAction {
   switchPortraitScale,  // fixed where it stands, or automatic: the laboratory's, from the portrait
   compareOnOff,         // the compare view's two towers (lab_compare.h)
   chooseTower,          // which of them the a, w keys and the map set
-  record,               // the window's recording of the screen, on or off (Laboratory::recording)
+  record,               // the host's recording of the screen, on or off (Laboratory::recording)
   help,
   leave,
 };

@@ -46,7 +46,7 @@ constexpr LabKeyRow rows[] = {
     // The compare view.
     {act(LabAction::compareOnOff), "t", 0, {"lab-compare", 30, "T", &K::labCompare}},
     {act(LabAction::chooseTower), "o", 0, {"lab-choose-tower", 31, "O", &K::labChooseTower}},
-    // The window's recording; the page has no recorder, so no button.
+    // The recording of the screen; the page's Record, among its saves, presses it.
     {act(LabAction::record), "g", 0, {"", -1, "", &K::labRecord}},
     {act(LabAction::help), "?", scanF1, {"lab-help", 21, "F1 ?", &K::labHelp}},
     {act(LabAction::leave), "\x1b", 0, {"lab-leave", 24, "Escape", &K::labLeave}},

@@ -1,6 +1,7 @@
 #include "laboratory/laboratory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "laboratory/lab_keys.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
+#include "laboratory/rod_length.h"
 #include "screen/palette.h"
 #include "words/catalogue.h"
 
@@ -118,6 +120,11 @@ bool Laboratory::applyKey(const KeyPress& key) {
     lab_.portraitScale.fixed = !fixed;
     return true;
   }
+  applyCommand(k);
+  return true;
+}
+
+void Laboratory::applyCommand(const LabCommand& k) {
   const int resets = lab_.resets;
   const int rod = lab_.portraitRod;
   const LabChange change = applyLabCompareCommand(lab_, compare_, k);
@@ -130,7 +137,48 @@ bool Laboratory::applyKey(const KeyPress& key) {
     trace_.clear();
     record_.clear();
   }
-  return true;
+}
+
+void Laboratory::setValue(LabTypedValue which, double value) {
+  const auto stepsTo = [&](double from, double step) {
+    return static_cast<int>(std::round(value / step) - std::round(from / step));
+  };
+  const ChainParams& p = lab_.params;
+  switch (which) {
+    case LabTypedValue::links: {
+      const int links = static_cast<int>(std::lround(value));
+      while (chainLinks(lab_.params) != links) {
+        const int before = chainLinks(lab_.params);
+        LabCommand k;
+        k.action = links > before ? LabAction::moreLinks : LabAction::fewerLinks;
+        applyCommand(k);
+        if (chainLinks(lab_.params) == before) break;
+      }
+      return;
+    }
+    case LabTypedValue::a:
+    case LabTypedValue::w:
+    case LabTypedValue::c: {
+      LabCommand k;
+      k.action = LabAction::change;
+      k.setting = which == LabTypedValue::a   ? LabSetting::a
+                  : which == LabTypedValue::w ? LabSetting::w
+                                              : LabSetting::c;
+      const double from = which == LabTypedValue::a ? p.a : which == LabTypedValue::w ? p.w : p.c;
+      k.steps = stepsTo(from, labSmallStep(k.setting));
+      if (k.steps != 0) applyCommand(k);
+      return;
+    }
+    case LabTypedValue::rodCentimetres:
+      lab_.units.rodCentimetres = std::clamp(value, rodCentimetresLeast, rodCentimetresMost);
+      return;
+    case LabTypedValue::stopAt:
+      // A time still to come is armed afresh; one already passed waits for the next reset, which
+      // arms it as it arms every stop time.
+      lab_.stopAt = value;
+      lab_.stopArmed = value >= 0 && lab_.state.t() < value;
+      return;
+  }
 }
 
 void Laboratory::applyPointer(const PointerEvent& e) {

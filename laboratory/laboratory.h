@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "laboratory/lab_actions.h"
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_compare.h"
 #include "laboratory/lab_help.h"
@@ -15,6 +16,9 @@
 #include "sim/chain_floquet.h"
 
 namespace pendulums {
+
+// The values the page types in (Laboratory::setValue).
+enum class LabTypedValue { links, a, w, c, rodCentimetres, stopAt };
 
 // The laboratory's loop: each refresh takes its steps, a slice of the map and draws, then reads
 // one key and every pointer event. Everything is made by the constructor; a refresh allocates
@@ -35,6 +39,12 @@ class Laboratory {
   void refreshWork();
   // What a key does, as run() applies it. False for Escape.
   bool applyKey(const KeyPress& key);
+  // What a command does, as a key's does once the help is away.
+  void applyCommand(const LabCommand& command);
+  // A value typed in, by the keys' path: a, w and c by as many of their steps as reach it (put on
+  // their grid and kept in range), links one at a time; the rod length shown and the stop time as
+  // given (a negative stop time: none), armed afresh when it is still to come.
+  void setValue(LabTypedValue which, double value);
   // What a pointer event does, as run() applies each after the key.
   void applyPointer(const PointerEvent& e);
 

@@ -6,6 +6,7 @@ namespace pendulums {
 
 // On a text panel nothing goes to the canvas, in a scene the rods' area.
 void BrowserHost::refresh(const Raster& raster) {
+  recorder_.add(raster);
   const Rect r = frame_.update(raster);
   pendulumsPresent(frame_.rgba(), r.x, r.y, r.w, r.h);
 }

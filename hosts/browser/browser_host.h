@@ -2,6 +2,7 @@
 
 #include "hosts/browser/page_frame.h"
 #include "hosts/browser/page_keys.h"
+#include "hosts/browser/page_recorder.h"
 #include "screen/host.h"
 
 namespace pendulums {
@@ -15,11 +16,18 @@ class BrowserHost final : public Host {
   void handBack() override;
 
   PageKeys& keys() { return keys_; }
-  void usePalette(PaletteName palette) { frame_.usePalette(palette); }
+  void usePalette(PaletteName palette) {
+    frame_.usePalette(palette);
+    palette_ = palette;
+  }
+  PaletteName palette() const { return palette_; }
+  PageRecorder& recorder() { return recorder_; }
 
  private:
   PageKeys keys_;
   PageFrame frame_;
+  PageRecorder recorder_;
+  PaletteName palette_ = PaletteName::standard;
 };
 
 }  // namespace pendulums

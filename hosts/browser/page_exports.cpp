@@ -33,6 +33,7 @@ PENDULUMS_EXPORT("pendulums_run") void pendulumsRun() {
   pendulums::runMode(page.screen, page.mode, &page.reporter, &page.labFollower);
   page.reporter.live = nullptr;
   page.labFollower.live = nullptr;
+  page.labFollower.laboratory = nullptr;
   page.labFollower.liveCompare = nullptr;
   page.runEnded = true;
 }

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_pacer.h"
 #include "hosts/shared/run_mode.h"
 #include "laboratory/lab_address.h"
 #include "laboratory/lab_state.h"
+#include "laboratory/laboratory.h"
 #include "presentation/run_state.h"
 #include "screen/screen.h"
 
@@ -31,10 +33,16 @@ class PhaseReporter final : public RunObserver {
 // With them the scene line shown and the compare view's settings (lab_address.h).
 class LabFollower final : public LabObserver {
  public:
+  void labAttached(Laboratory& laboratory) override { this->laboratory = &laboratory; }
   void labCompare(const LabCompare& compare) override;
   void labBegins(const LabState& lab) override;
   void afterRefresh(const LabState& lab) override;
 
+  // The values typed into the page's fields, each applied at the next refresh's end, where the
+  // keys are (pendulums_lab_set).
+  void type(LabTypedValue which, double value);
+
+  Laboratory* laboratory = nullptr;
   const LabState* live = nullptr;
   const LabCompare* liveCompare = nullptr;
   ChainParams params;
@@ -44,8 +52,12 @@ class LabFollower final : public LabObserver {
 
  private:
   void take(const LabState& lab, const ChainState& from, const LabAddressExtras& now);
+  void followRecording();
   LabAddressExtras extrasOf(const LabState& lab) const;
 
+  static constexpr int typedValues = static_cast<int>(LabTypedValue::stopAt) + 1;
+  std::array<double, typedValues> typed_{};
+  std::array<bool, typedValues> typedPending_{};
   int resets_ = 0;
 };
 
@@ -73,6 +85,8 @@ struct PageInstance {
   // The address of the settings the laboratory last stood at, for the page's location: as long as
   // the longest it can be, five angles and five speeds of 24 characters each included.
   char labAddress[512] = {};
+  // The last CSV asked for (pendulums_lab_run_csv, pendulums_lab_map_csv).
+  std::string csv;
 };
 
 extern PageInstance page;

@@ -7,11 +7,13 @@
 import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
+import { labFields } from "./lab_fields.js";
 import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
 import { pagePalette } from "./page_palette.js";
 import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
+import { pageSaves } from "./page_saves.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -22,6 +24,8 @@ let facts = null;
 const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 let palette = null;  // the page's palette, once the program has named them
+let saves = null;  // the save buttons, once the program has said the raster's size
+const fields = labFields(() => run);
 const controls = pageControls((k) => {
   if (run !== null) handKey(run, k);
 }, toggleFullScreen, () => switchTo(labSettingsOf(location.hash) ?? ""));
@@ -127,7 +131,11 @@ function start(lab = null) {
     palette.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
+    saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
+      () => layOut(), (k) => { if (run !== null) handKey(run, k); });
   }
+  saves.setMode(state.lab);
+  fields.setMode(state.lab);
   palette.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
@@ -154,6 +162,7 @@ function start(lab = null) {
 function switchTo(lab) {
   if (module === null) return;
   showAddress(labHash(lab));
+  if (run !== null) saves.ended(run);  // what it recorded is handed over
   run = null;
   start(lab);
 }
@@ -165,6 +174,12 @@ function keyRows(state, lab) {
   const text = new Uint8Array(state.memory.buffer, state.instance.exports.pendulums_key_rows_text(),
     length);
   return JSON.parse(new TextDecoder().decode(text));
+}
+
+// The RGBA bytes of the raster the running instance last presented, or null before it has.
+function shownRgba() {
+  if (run === null || run.imagePointer === 0) return null;
+  return new Uint8ClampedArray(run.memory.buffer, run.imagePointer, facts.width * facts.height * 4);
 }
 
 function draw(state, pointer, x, y, w, h) {
@@ -195,8 +210,14 @@ function resume(state) {
   if (suspended) exports.asyncify_stop_unwind();
   // The page may call in again only once the stack is unwound.
   if (state.lab && run === state) {
+    const version = state.addressVersion;
     state.addressVersion = followLab(state.instance, state.addressVersion);
+    // The fields follow the settings as the address does, the rod length as the readout shows it.
+    if (state.addressVersion !== version) {
+      fields.follow(labHashOf(state.instance) ?? "", exports.pendulums_lab_reading(26));
+    }
   }
+  if (run === state) saves.afterRefresh(state);
   return suspended;
 }
 
@@ -276,6 +297,7 @@ function showStatus(state, held, now) {
 
 function finish(state) {
   if (run !== state) return;
+  saves.ended(state);
   run = null;
   status.textContent = "";
   speech.showReadout(false);
@@ -384,7 +406,8 @@ window.addEventListener("hashchange", () => {
   // Only the palette changed: the laboratory goes on.
   if (run !== null && run.lab && lab !== null &&
       withoutPalette(labHashOf(run.instance) ?? "") === withoutPalette(location.hash)) return;
-  run = null;  // the running instance is dropped
+  if (run !== null) saves.ended(run);  // the running instance is dropped, its recording handed over
+  run = null;
   start(lab);
 });
 

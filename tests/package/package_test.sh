@@ -64,7 +64,7 @@ control() { dpkg-deb -f "$deb" "$1"; }
 [ "$(control Architecture)" = amd64 ] || fail "Architecture: $(control Architecture)"
 [ -n "$(control Maintainer)" ] || fail "no Maintainer"
 [ "$(control Description | wc -l)" -gt 2 ] || fail "no long description: $(control Description)"
-for library in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16 libgif7; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16; do
   control Depends | grep -q "\\b$library\\b" || fail "Depends lacks $library: $(control Depends)"
 done
 

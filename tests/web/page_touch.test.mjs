@@ -24,12 +24,12 @@ before(() => {
   reference = referenceScreens(findTwins().native);
 });
 
-// Where the picture, each button and the line of keys are, in CSS pixels.
+// Where the picture, each button, the line of keys and the values and saves are, in CSS pixels.
 function boxes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return [id, { x: r.x, y: r.y, w: r.width, h: r.height }];
-  })), ["screen", "keys", ...BUTTONS.map(([id]) => id)]);
+  })), ["screen", "keys", "extras", ...BUTTONS.map(([id]) => id)]);
 }
 
 // The picture 4:3 and as large as fits, centred across, the controls and the line of keys on

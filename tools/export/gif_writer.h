@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "screen/gif_animation.h"
 #include "screen/raster.h"
 #include "services/output_file.h"
 #include "tools/export/picture.h"
-
-struct GifFileType;
 
 namespace pendulums {
 
@@ -16,7 +15,7 @@ namespace pendulums {
 // colours as its global palette. Each frame stores only the rectangle that changed since the frame
 // before it; a frame that changes nothing lengthens the one before instead. Frames are held back by
 // one, since a frame's delay is only known once the next change arrives. The file is streamed to a
-// temporary and appears at finish, or never.
+// temporary and appears at finish, or never. The bytes are those of screen/gif_animation.h.
 class GifWriter {
  public:
   static constexpr int maxDelay = 65535;  // centiseconds, the field's limit
@@ -37,24 +36,13 @@ class GifWriter {
   void discard();
 
  private:
-  struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
-  };
-
-  bool emitPending(std::string& error);
-  bool failed(const char* what, std::string& error);
+  bool drain(std::string& error);
 
   PictureLayout layout_{true, 1};
-  int width_ = 0, height_ = 0;
   OutputFile file_;
-  GifFileType* gif_ = nullptr;
-  std::vector<std::uint8_t> canvas_;  // the picture as a viewer shows it after the pending frame
+  GifAnimation animation_;
+  bool open_ = false;
   std::vector<std::uint8_t> next_;
-  std::vector<std::uint8_t> scratch_;
-  bool pending_ = false;
-  Rect pendingRect_;
-  int pendingDelay_ = 0;
-  long long stored_ = 0;
 };
 
 }  // namespace pendulums
