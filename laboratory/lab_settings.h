@@ -75,6 +75,11 @@ struct LabStart {
   bool compare = false;
   double a2 = 0, w2 = 0;
   bool w2Own = false;
+  // For tests and tools that run the laboratory many times over: the map's work per refresh
+  // (Laboratory::mapWorkPerRefresh when 0; 1 is one Runge-Kutta step) and the Runge-Kutta steps
+  // per verdict (the Floquet rule's when 0). The program and the page leave both at 0.
+  long long mapWork = 0;
+  int verdictSteps = 0;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

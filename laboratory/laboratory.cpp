@@ -19,7 +19,8 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
     : screen_(screen),
       observer_(observer),
       lab_(makeLabState(start)),
-      fanOut_(portrait_, observer) {
+      fanOut_(portrait_, observer),
+      mapWork_(start.mapWork > 0 ? start.mapWork : mapWorkPerRefresh) {
   makeLabCompare(compare_, start, lab_);
   restartMap();
   // Whatever the pointer did before the laboratory began is not meant for it.
@@ -51,12 +52,13 @@ void Laboratory::refreshWork() {
     portrait_.sample(lab_);
     trace_.sample(lab_);
   }
-  map_.advance(mapWorkPerRefresh);
+  map_.advance(mapWork_);
+  shareLabControls(lab_, compare_.second);
+  if (!drawing_) return;
   if (backgroundDue_) {
     drawLabBackground(screen_);
     backgroundDue_ = false;
   }
-  shareLabControls(lab_, compare_.second);
   drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_, compare_});
 }
 

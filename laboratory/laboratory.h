@@ -30,6 +30,9 @@ class Laboratory {
 
   // One refresh's work before its key: the steps, the map's slice and the picture.
   void refreshWork();
+  // For tests that follow the state alone: the refreshes leave the picture as it is while off.
+  // The program and the page keep it on.
+  void setDrawing(bool on) { drawing_ = on; }
   // What a key does, as run() applies it. False for Escape.
   bool applyKey(const KeyPress& key);
   // What a pointer event does, as run() applies each after the key.
@@ -65,7 +68,9 @@ class Laboratory {
   LabAngleTrace trace_;
   ChainClassicalBand band_;
   StepFanOut fanOut_;
+  long long mapWork_;
   bool backgroundDue_ = true;
+  bool drawing_ = true;
 };
 
 // The laboratory from its settings on a screen of its own, as the program and the page start
