@@ -32,6 +32,7 @@ namespace {
 constexpr int mostSteps = 160;
 constexpr int mostRefreshes = 16;
 constexpr long long mostChainSteps = 600;
+constexpr int mostPictures = 2;
 // The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
 // same code as at full work, where nearly all of an input's time went into those steps.
 constexpr long long mapWork = 1;
@@ -164,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   start.verdictSteps = verdictSteps;
   lab.emplace(screen, start);
   int refreshes = 0;
+  int pictures = 0;
   for (int step = 0; step < mostSteps && in.remaining_bytes() > 0; ++step) {
     const LabState& s = lab->state();
     const double t = s.state.t();
@@ -178,8 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         ++refreshes;
         // A picture, the first with the background, costs more than the rest of a refresh: one
-        // in sixteen draws, and the views' coverage keeps the inputs whose pictures reach more.
-        lab->setDrawing(in.ConsumeIntegralInRange(0, 15) == 0);
+        // in sixteen draws, at most mostPictures an input, and the views' coverage keeps the
+        // inputs whose pictures reach more.
+        const bool draw = in.ConsumeIntegralInRange(0, 15) == 0 && pictures < mostPictures;
+        pictures += draw ? 1 : 0;
+        lab->setDrawing(draw);
         lab->refreshWork();
         break;
       }
