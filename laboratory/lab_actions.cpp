@@ -30,7 +30,8 @@ LabState makeLabState(const LabStart& start) {
   lab.tilt = start.tilt;
   lab.portraitScale = start.portraitScale;
   lab.portraitRod = chainLinks(lab.params) - 1;
-  lab.verdict = computeChainFloquet(lab.params);
+  lab.verdictSteps = start.verdictSteps;
+  lab.verdict = computeChainFloquet(lab.params, lab.verdictSteps);
   lab.units = start.units;
   lab.stopAt = start.stopAt;
   lab.stopArmed = start.stopAt >= 0;
@@ -163,7 +164,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
       break;
   }
   if (change.point || change.map) {
-    lab.verdict = computeChainFloquet(p);
+    lab.verdict = computeChainFloquet(p, lab.verdictSteps);
     lab.lostAt = -1;
     lab.sceneShown = action == LabAction::loadScene ? command.scene : -1;
   }
@@ -173,7 +174,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
 LabChange setLabPoint(LabState& lab, double a, double w) {
   lab.params.a = moved(a, aSmallStep, 0, aMost);
   lab.params.w = moved(w, wSmallStep, 0, wMost);
-  lab.verdict = computeChainFloquet(lab.params);
+  lab.verdict = computeChainFloquet(lab.params, lab.verdictSteps);
   lab.lostAt = -1;
   lab.sceneShown = -1;
   LabChange change;

@@ -19,7 +19,7 @@ void alignSecond(LabCompare& compare, const LabState& first, double a, double w)
   second = first;
   second.params.a = a;
   second.params.w = w;
-  second.verdict = computeChainFloquet(second.params);
+  second.verdict = computeChainFloquet(second.params, second.verdictSteps);
   second.sceneShown = -1;
   // The first tower's stop pauses both.
   second.stopAt = -1;

@@ -39,6 +39,7 @@ struct LabState {
   int losses = 0;
   double lostAt = -1;
   ChainFloquetResult verdict;  // of the current a, w, c and links
+  int verdictSteps = 0;        // LabStart::verdictSteps
   LabUnits units;              // what the readout and the map's labels are shown in
   // The scene whose a, w, c and words the tower panel shows, until the next change of a setting
   // or reset; -1 for none.

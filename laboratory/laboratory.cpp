@@ -25,7 +25,8 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
     : screen_(screen),
       observer_(observer),
       lab_(makeLabState(start)),
-      fanOut_(portrait_, observer) {
+      fanOut_(portrait_, observer),
+      mapWork_(start.mapWork > 0 ? start.mapWork : mapWorkPerRefresh) {
   makeLabCompare(compare_, start, lab_);
   restartMap();
   // A recording that starts with the map whole: every cell before the first refresh.
@@ -64,12 +65,13 @@ void Laboratory::refreshWork() {
     trace_.sample(lab_);
     if (lab_.steps != steps) record_.sample(lab_);
   }
-  map_.advance(mapWorkPerRefresh);
+  map_.advance(mapWork_);
+  shareLabControls(lab_, compare_.second);
+  if (!drawing_) return;
   if (backgroundDue_) {
     drawLabBackground(screen_);
     backgroundDue_ = false;
   }
-  shareLabControls(lab_, compare_.second);
   drawLabRefresh(screen_, LabPicture{lab_, map_, portrait_, trace_, band_, compare_});
   if (noticeLeft_ > 0) {
     if (!lab_.helpShown) drawLabKeyBand(screen_, notice_, yellow);

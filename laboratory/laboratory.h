@@ -37,6 +37,9 @@ class Laboratory {
 
   // One refresh's work before its key: the steps, the map's slice and the picture.
   void refreshWork();
+  // For tests that follow the state alone: the refreshes leave the picture as it is while off.
+  // The program and the page keep it on.
+  void setDrawing(bool on) { drawing_ = on; }
   // What a key does, as run() applies it. False for Escape.
   bool applyKey(const KeyPress& key);
   // What a command does, as a key's does once the help is away.
@@ -93,7 +96,9 @@ class Laboratory {
   ChainClassicalBand band_;
   StepFanOut fanOut_;
   LabRunRecord record_;
+  long long mapWork_;
   bool backgroundDue_ = true;
+  bool drawing_ = true;
   char notice_[80] = {};
   int noticeLeft_ = 0;  // refreshes
   bool keyLineDue_ = false;

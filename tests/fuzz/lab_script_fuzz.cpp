@@ -1,8 +1,9 @@
 // The laboratory driven by any script of keys and pointer events: every key of its table and any
 // other, presses, drags and releases anywhere (the bobs and the map most often) in any order,
-// refreshes between them, from a start at the ends of every setting's range and with wild angles
-// and speeds. After each step of the script: the chain's state finite, a held rod one the chain
-// has, the settings in their ranges, and t never going back but by a reset or a scene.
+// refreshes between them (a picture at some), from a start at the ends of every setting's range
+// and with wild angles and speeds. After each step of the script: the chain's state finite, a held
+// rod one the chain has, the settings in their ranges, and t never going back but by a reset or a
+// scene.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,17 @@
 namespace pendulums {
 namespace {
 
-// Enough to reach a few slices of the map and several resets, little enough that an input runs
-// in milliseconds at the fastest drive.
+// Enough to reach several resets and losses, little enough that an input runs in about a
+// millisecond: no refresh after the sixteenth, nor once the towers have taken mostChainSteps
+// Runge-Kutta steps, which the fastest drive at the largest w takes in one refresh.
 constexpr int mostSteps = 160;
 constexpr int mostRefreshes = 16;
+constexpr long long mostChainSteps = 600;
+constexpr int mostPictures = 2;
+// The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
+// same code as at full work, where nearly all of an input's time went into those steps.
+constexpr long long mapWork = 1;
+constexpr int verdictSteps = 1;
 
 [[noreturn]] void fail(const char* what, const LabState& lab) {
   std::fprintf(stderr, "lab script fuzz: %s (links %d, a %g, w %g, c %g, t %g, rod %d)\n", what,
@@ -144,11 +152,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LabSettings settings = startFrom(in);
   std::string error;
   if (!checkLabSettings(settings, error)) std::abort();
-  HeadlessHost host;
-  auto screen = std::make_unique<Screen>(host);
-  screen->setMode();
-  auto lab = std::make_unique<Laboratory>(*screen, resolveLabStart(settings));
+  // Made once and set anew for each input, the screen as cleared as a new one (the laboratory
+  // empties the pointer's queue; no key goes through the screen), the laboratory in the same
+  // memory: a fresh quarter megabyte mapped and zeroed each time cost more than many a script.
+  static HeadlessHost host;
+  static Screen screen(host);
+  static std::optional<Laboratory> lab;
+  lab.reset();
+  screen.setMode();
+  LabStart start = resolveLabStart(settings);
+  start.mapWork = mapWork;
+  start.verdictSteps = verdictSteps;
+  lab.emplace(screen, start);
   int refreshes = 0;
+  int pictures = 0;
   for (int step = 0; step < mostSteps && in.remaining_bytes() > 0; ++step) {
     const LabState& s = lab->state();
     const double t = s.state.t();
@@ -157,8 +174,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (in.ConsumeIntegralInRange(0, 5)) {
       case 0:
       case 1: {
-        if (refreshes == mostRefreshes) break;
+        if (refreshes == mostRefreshes ||
+            lab->state().steps + lab->compare().second.steps >= mostChainSteps) {
+          break;
+        }
         ++refreshes;
+        // A picture, the first with the background, costs more than the rest of a refresh: one
+        // in sixteen draws, at most mostPictures an input, and the views' coverage keeps the
+        // inputs whose pictures reach more.
+        const bool draw = in.ConsumeIntegralInRange(0, 15) == 0 && pictures < mostPictures;
+        pictures += draw ? 1 : 0;
+        lab->setDrawing(draw);
         lab->refreshWork();
         break;
       }
