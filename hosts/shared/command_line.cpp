@@ -28,7 +28,7 @@ bool parseScene(std::string_view text, int& scene) {
 }
 
 // The laboratory's settings, each --NAME VALUE or --NAME=VALUE.
-constexpr std::string_view labOptions[] = {"links", "a",        "w",  "c",  "tilt",   "spin",
+constexpr std::string_view labOptions[] = {"links",  "a",        "w",  "c",  "tilt",   "spin",
                                            "length", "portrait", "a2", "w2", "stop-at"};
 
 // Which of the laboratory's options arg is, or an empty view.

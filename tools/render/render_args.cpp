@@ -19,14 +19,14 @@ struct Given {
 
 const std::vector<OptionName>& renderOptions() {
   static const std::vector<OptionName> options = {
-      {"--screen", true},   {"--scene", true},    {"--presentation", false},
-      {"--frames", true},   {"--keys", true},     {"--png", true},
-      {"--stretch", false}, {"--scale", true},    {"--trajectory", true},
-      {"--gif", true},      {"--lab", false},     {"--links", true},
-      {"--a", true},        {"--w", true},        {"--c", true},
-      {"--tilt", true},     {"--spin", true},     {"--length", true},
-      {"--portrait", true}, {"--compare", false}, {"--a2", true},
-      {"--w2", true},       {"--palette", true},  {"--stop-at", true},
+      {"--screen", true},     {"--scene", true},    {"--presentation", false},
+      {"--frames", true},     {"--keys", true},     {"--png", true},
+      {"--stretch", false},   {"--scale", true},    {"--trajectory", true},
+      {"--gif", true},        {"--lab", false},     {"--links", true},
+      {"--a", true},          {"--w", true},        {"--c", true},
+      {"--tilt", true},       {"--spin", true},     {"--length", true},
+      {"--portrait", true},   {"--compare", false}, {"--a2", true},
+      {"--w2", true},         {"--palette", true},  {"--stop-at", true},
       {"--map-filled", false}};
   return options;
 }

@@ -45,7 +45,8 @@ TEST(LabRunRecord, KeepsTheLastTenMinutesOfModelTimeAndWritesTheRendererHeader) 
   const std::vector<std::string> lines = linesOf(csv);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("# pendulums laboratory run: 3 links, a ", 0), 0u) << lines[0];
-  EXPECT_NE(lines[0].find("the last 600.00 time units of model time (at most 600)"), std::string::npos)
+  EXPECT_NE(lines[0].find("the last 600.00 time units of model time (at most 600)"),
+            std::string::npos)
       << lines[0];
   EXPECT_EQ(lines[1], "step,t,theta1,theta2,theta3,omega1,omega2,omega3");
   // t = 0.05 i: the last is 1025.0, so the first kept is t = 425.0, step 8500.
