@@ -157,7 +157,8 @@ void ChainMonodromyRun::start(const ChainParams& p, int steps) {
 bool ChainMonodromyRun::advance(int most) {
   const int last = most < steps_ - step_ ? step_ + most : steps_;
   monodromy::Steps s;
-  s.k = &k_;
+  for (int i = 0; i < n_; ++i)
+    for (int m = 0; m < n_; ++m) s.k[i][m] = k_(i, m);
   s.n = n_;
   s.w = w_;
   s.aw2 = aw2_;

@@ -2,11 +2,13 @@
 
 // The Runge-Kutta steps of the linearised chain with the fundamental matrix's columns in vector
 // lanes. Included by one file per instruction set, each compiling it for its own; everything
-// here has internal linkage so that the copies never meet.
+// here has internal linkage and calls no inline function of another header (only built-ins and
+// the library's cos), so that no copy compiled for a wider instruction set can stand in for the
+// plain build's at link time, even without optimisation.
 
-#include <cmath>
+#include <math.h>
+
 #include <cstdint>
-#include <cstring>
 
 #include "sim/chain_monodromy_steps.h"
 
@@ -37,7 +39,7 @@ using Columns = double __attribute__((vector_size(8 * columnLanes)));
   bool inRange = true;
   for (int i = 0; i < laneCount; ++i) inRange = inRange && x[i] >= 0 && x[i] <= 64;
   if (!inRange) {
-    for (int i = 0; i < laneCount; ++i) out[i] = std::cos(x[i]);
+    for (int i = 0; i < laneCount; ++i) out[i] = ::cos(x[i]);
     return;
   }
   constexpr double twoOverPi = 6.36619772367581382433e-01;
@@ -46,7 +48,7 @@ using Columns = double __attribute__((vector_size(8 * columnLanes)));
   constexpr double pio2Tail = 6.07710050650619224932e-11;
   const Lanes shifted = x * twoOverPi + shifter;
   LaneBits quadrant;
-  std::memcpy(&quadrant, &shifted, sizeof quadrant);
+  __builtin_memcpy(&quadrant, &shifted, sizeof quadrant);
   const Lanes k = shifted - shifter;
   const Lanes r = (x - k * pio2Head) - k * pio2Tail;
   const Lanes z = r * r;
@@ -69,12 +71,12 @@ using Columns = double __attribute__((vector_size(8 * columnLanes)));
 
   // cos x is cos r, -sin r, -cos r, sin r in quadrants 0 to 3.
   LaneBits cosBits, sinBits;
-  std::memcpy(&cosBits, &cosR, sizeof cosBits);
-  std::memcpy(&sinBits, &sinR, sizeof sinBits);
+  __builtin_memcpy(&cosBits, &cosR, sizeof cosBits);
+  __builtin_memcpy(&sinBits, &sinR, sizeof sinBits);
   const LaneBits odd = -(quadrant & 1);
   const LaneBits sign = ((quadrant + 1) & 2) << 62;
   const LaneBits bits = ((sinBits & odd) | (cosBits & ~odd)) ^ sign;
-  std::memcpy(&out, &bits, sizeof out);
+  __builtin_memcpy(&out, &bits, sizeof out);
 }
 
 template <int N>
@@ -103,20 +105,23 @@ bool takeSteps(const Steps& s, Block& pBlock, Block& qBlock, int& stepAt, int la
   Columns k[N][N];
   for (int i = 0; i < N; ++i)
     for (int m = 0; m < N; ++m) {
-      const double kim = (*s.k)(i, m);
-      fill(k[i][m], kim);
+      fill(k[i][m], s.k[i][m]);
     }
   const double w = s.w, aw2 = s.aw2, h = s.h;
   Columns c{};
   fill(c, s.c);
   // The columns past 2N are zeros, which stay zeros and are never read.
   Work<N> P, Q;
+  double blockP[maxLinks][maxOrder], blockQ[maxLinks][maxOrder];
+  static_assert(sizeof blockP == sizeof(Block));
+  __builtin_memcpy(blockP, &pBlock, sizeof blockP);
+  __builtin_memcpy(blockQ, &qBlock, sizeof blockQ);
   for (int i = 0; i < N; ++i) {
     double rowP[across * columnLanes] = {}, rowQ[across * columnLanes] = {};
-    std::memcpy(rowP, pBlock[static_cast<std::size_t>(i)].data(), sizeof(double) * 2 * N);
-    std::memcpy(rowQ, qBlock[static_cast<std::size_t>(i)].data(), sizeof(double) * 2 * N);
-    std::memcpy(P.e[i], rowP, sizeof rowP);
-    std::memcpy(Q.e[i], rowQ, sizeof rowQ);
+    __builtin_memcpy(rowP, blockP[i], sizeof(double) * 2 * N);
+    __builtin_memcpy(rowQ, blockQ[i], sizeof(double) * 2 * N);
+    __builtin_memcpy(P.e[i], rowP, sizeof rowP);
+    __builtin_memcpy(Q.e[i], rowQ, sizeof rowQ);
   }
   Columns twoV{}, halfV{}, wholeV{}, sixth{};
   fill(twoV, 2);
@@ -177,12 +182,12 @@ bool takeSteps(const Steps& s, Block& pBlock, Block& qBlock, int& stepAt, int la
       double big = 0;
       for (int i = 0; i < N; ++i)
         for (int j = 0; j < 2 * N; ++j) {
-          const double pa = std::fabs(P.e[i][j / columnLanes][j % columnLanes]);
-          const double qa = std::fabs(Q.e[i][j / columnLanes][j % columnLanes]);
+          const double pa = __builtin_fabs(P.e[i][j / columnLanes][j % columnLanes]);
+          const double qa = __builtin_fabs(Q.e[i][j / columnLanes][j % columnLanes]);
           if (big < pa) big = pa;
           if (big < qa) big = qa;
         }
-      if (!std::isfinite(big)) {
+      if (!__builtin_isfinite(big)) {
         grown = true;
         break;
       }
@@ -201,9 +206,11 @@ bool takeSteps(const Steps& s, Block& pBlock, Block& qBlock, int& stepAt, int la
   }
   stepAt = step;
   for (int i = 0; i < N; ++i) {
-    std::memcpy(pBlock[static_cast<std::size_t>(i)].data(), P.e[i], sizeof(double) * 2 * N);
-    std::memcpy(qBlock[static_cast<std::size_t>(i)].data(), Q.e[i], sizeof(double) * 2 * N);
+    __builtin_memcpy(blockP[i], P.e[i], sizeof(double) * 2 * N);
+    __builtin_memcpy(blockQ[i], Q.e[i], sizeof(double) * 2 * N);
   }
+  __builtin_memcpy(&pBlock, blockP, sizeof blockP);
+  __builtin_memcpy(&qBlock, blockQ, sizeof blockQ);
   return !grown;
 }
 

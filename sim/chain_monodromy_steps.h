@@ -11,7 +11,7 @@ using Block = std::array<std::array<double, maxOrder>, maxLinks>;
 
 // What the Runge-Kutta steps of the linearised chain read; the state they carry on.
 struct Steps {
-  const SmallMatrix* k = nullptr;
+  double k[maxLinks][maxLinks] = {};  // the upright stiffness K
   int n = 0;
   double w = 0, aw2 = 0, c = 0, h = 0;
 };

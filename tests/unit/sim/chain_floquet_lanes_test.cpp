@@ -52,7 +52,8 @@ TEST(ChainFloquetLanes, WideAndPlainStepsAgreeBitForBit) {
         const ChainParams p = test::chainVibration(links, a, w, 0.2);
         const SmallMatrix k = chainUprightStiffness(p);
         monodromy::Steps s;
-        s.k = &k;
+        for (int i = 0; i < links; ++i)
+          for (int m = 0; m < links; ++m) s.k[i][m] = k(i, m);
         s.n = links;
         s.w = w;
         s.aw2 = a * (w * w);
