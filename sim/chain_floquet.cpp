@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "sim/chain_monodromy_steps.h"
 #include "sim/real_eigenvalues.h"
 
 namespace pendulums {
@@ -21,8 +22,6 @@ constexpr int minSteps = 64;
 // Only w below about 0.01 needs more. Accuracy falls there, but a w^2 < 1 for any amplitude up
 // to 10, so gEff never changes sign and nothing can hold the upright state up.
 constexpr int maxSteps = 1 << 16;
-// Past this the columns are scaled down by a power of two, which is exact.
-constexpr double rescaleAbove = 0x1p400;
 // Below 1 up to the integration's error: without damping the stable multipliers lie on the unit
 // circle itself, and rounding alone must not decide each point.
 constexpr double stableBelow = 1 + 1e-7;
@@ -38,31 +37,27 @@ bool finiteParams(const ChainParams& p) {
   return true;
 }
 
-// One half of the fundamental matrix: the angles' rows or the velocities' rows, 2N columns.
-using Block = std::array<std::array<double, maxOrder>, maxLinks>;
-
-double& at(Block& b, int i, int j) {
+double& at(monodromy::Block& b, int i, int j) {
   return b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
-double at(const Block& b, int i, int j) {
+double at(const monodromy::Block& b, int i, int j) {
   return b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
-// The velocities' rate at one stage, g K P - c Q; the angles' rate is Q itself.
-void velocityRate(const SmallMatrix& k, int n, double g, double c, const Block& angles,
-                  const Block& velocities, Block& rate) {
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 2 * n; ++j) {
-      double kp = 0;
-      for (int m = 0; m < n; ++m) kp += k(i, m) * at(angles, m, j);
-      at(rate, i, j) = g * kp - c * at(velocities, i, j);
-    }
+// The widest steps this processor can take, asked once.
+monodromy::StepsFunction chooseSteps() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return monodromy::takeStepsAvx512;
+  if (__builtin_cpu_supports("avx2")) return monodromy::takeStepsAvx2;
+#endif
+  return monodromy::takeStepsPlain;
 }
 
-// to = from + h * rate, for both halves.
-void addScaled(int n, const Block& from, double h, const Block& rate, Block& to) {
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 2 * n; ++j) at(to, i, j) = at(from, i, j) + h * at(rate, i, j);
+bool takeSteps(const monodromy::Steps& s, monodromy::Block& p, monodromy::Block& q, int& step,
+               int last, int& scaleExponent) {
+  static const monodromy::StepsFunction chosen = chooseSteps();
+  return chosen(s, p, q, step, last, scaleExponent);
 }
 
 }  // namespace
@@ -151,8 +146,8 @@ void ChainMonodromyRun::start(const ChainParams& p, int steps) {
 
   // The fundamental matrix in two halves, angles P and velocities Q, starting from the identity;
   // the stages as in the three-rod map.
-  p_ = Block{};
-  q_ = Block{};
+  p_ = monodromy::Block{};
+  q_ = monodromy::Block{};
   for (int i = 0; i < n_; ++i) {
     at(p_, i, i) = 1;
     at(q_, i, n_ + i) = 1;
@@ -160,55 +155,16 @@ void ChainMonodromyRun::start(const ChainParams& p, int steps) {
 }
 
 bool ChainMonodromyRun::advance(int most) {
-  const int n = n_;
-  const SmallMatrix& k = k_;
-  const double w = w_, aw2 = aw2_, c = c_, h = h_;
-  auto gEff = [&](double t) { return 1 + aw2 * std::cos(w * t); };
-  Block& P = p_;
-  Block& Q = q_;
-  Block k1q, k2q, k3q, k4q, p2, q2, p3, q3, p4, q4;
   const int last = most < steps_ - step_ ? step_ + most : steps_;
-  for (; step_ < last; ++step_) {
-    const int step = step_;
-    const double t = step * h;
-    const double g0 = gEff(t), gHalf = gEff(t + h / 2), g1 = gEff(t + h);
-    velocityRate(k, n, g0, c, P, Q, k1q);
-    addScaled(n, P, h / 2, Q, p2);
-    addScaled(n, Q, h / 2, k1q, q2);
-    velocityRate(k, n, gHalf, c, p2, q2, k2q);
-    addScaled(n, P, h / 2, q2, p3);
-    addScaled(n, Q, h / 2, k2q, q3);
-    velocityRate(k, n, gHalf, c, p3, q3, k3q);
-    addScaled(n, P, h, q3, p4);
-    addScaled(n, Q, h, k3q, q4);
-    velocityRate(k, n, g1, c, p4, q4, k4q);
-    // The angles' rates are Q, q2, q3 and q4.
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < 2 * n; ++j) {
-        at(P, i, j) +=
-            (h / 6) * (((at(Q, i, j) + 2 * at(q2, i, j)) + 2 * at(q3, i, j)) + at(q4, i, j));
-        at(Q, i, j) +=
-            (h / 6) * (((at(k1q, i, j) + 2 * at(k2q, i, j)) + 2 * at(k3q, i, j)) + at(k4q, i, j));
-      }
-    if ((step & 7) == 7) {
-      double big = 0;
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < 2 * n; ++j)
-          big = std::max({big, std::fabs(at(P, i, j)), std::fabs(at(Q, i, j))});
-      if (!std::isfinite(big)) {
-        step_ = steps_;
-        break;
-      }
-      if (big > rescaleAbove) {
-        for (int i = 0; i < n; ++i)
-          for (int j = 0; j < 2 * n; ++j) {
-            at(P, i, j) = std::ldexp(at(P, i, j), -400);
-            at(Q, i, j) = std::ldexp(at(Q, i, j), -400);
-          }
-        scaleExponent_ += 400;
-      }
-    }
-  }
+  monodromy::Steps s;
+  for (int i = 0; i < n_; ++i)
+    for (int m = 0; m < n_; ++m) s.k[i][m] = k_(i, m);
+  s.n = n_;
+  s.w = w_;
+  s.aw2 = aw2_;
+  s.c = c_;
+  s.h = h_;
+  if (!takeSteps(s, p_, q_, step_, last, scaleExponent_)) step_ = steps_;
   return done();
 }
 

@@ -1,0 +1,12 @@
+// The same steps with four lanes a register where the processor has AVX2 (this file alone is
+// compiled for it; the caller asks the processor first). No fused multiply-adds: the results
+// are the plain build's, bit for bit.
+#include "sim/chain_monodromy_lanes.h"
+
+namespace pendulums::monodromy {
+
+bool takeStepsAvx2(const Steps& s, Block& p, Block& q, int& step, int last, int& scaleExponent) {
+  return takeStepsFor(s, p, q, step, last, scaleExponent);
+}
+
+}  // namespace pendulums::monodromy
