@@ -20,16 +20,6 @@ namespace {
 
 namespace L = lab_layout;
 
-// Cells a line takes on the screen, or -1 when a character has no glyph.
-int cellsOf(std::string_view text) {
-  int cells = 0;
-  while (!text.empty()) {
-    if (cp437GlyphOf(nextCodePoint(text)) < 0) return -1;
-    ++cells;
-  }
-  return cells;
-}
-
 constexpr int helpWidth = 76;
 
 TEST(LabHelp, EveryPageFitsTheHelpBox) {

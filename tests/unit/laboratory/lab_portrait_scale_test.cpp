@@ -23,15 +23,6 @@ namespace {
 
 namespace L = lab_layout;
 
-int cellsOf(std::string_view text) {
-  int cells = 0;
-  while (!text.empty()) {
-    if (cp437GlyphOf(nextCodePoint(text)) < 0) return -1;
-    ++cells;
-  }
-  return cells;
-}
-
 TEST(LabPortraitScale, HalfRangesArePowersOfTwoWrittenAsTheScreenShowsThem) {
   struct Case {
     double v;

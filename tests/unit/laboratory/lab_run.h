@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
 #include "laboratory/lab_actions.h"
 #include "laboratory/laboratory.h"
+#include "screen/code_page_437.h"
 #include "screen/screen.h"
+#include "screen/utf8.h"
 
 namespace pendulums::test {
 
@@ -30,9 +33,8 @@ struct LabWatch : LabObserver {
     allFinite = allFinite && labStateFinite(lab);
   }
   void afterRefresh(const LabState& lab) override {
-    refreshes.push_back(
-        Seen{lab.state, lab.steps, lab.paused, lab.speedLevel, lab.params, lab.helpShown,
-             lab.helpPage});
+    refreshes.push_back(Seen{lab.state, lab.steps, lab.paused, lab.speedLevel, lab.params,
+                             lab.helpShown, lab.helpPage});
   }
 };
 
@@ -64,5 +66,15 @@ struct LabRun {
 
   void run() { lab->run(); }
 };
+
+// Cells a line takes on the screen, or -1 when a character has no glyph.
+inline int cellsOf(std::string_view text) {
+  int cells = 0;
+  while (!text.empty()) {
+    if (cp437GlyphOf(nextCodePoint(text)) < 0) return -1;
+    ++cells;
+  }
+  return cells;
+}
 
 }  // namespace pendulums::test
