@@ -12,6 +12,27 @@ constexpr int coarsest = 8;
 
 }  // namespace
 
+LabMapResult computeLabMapCell(const LabMapJob& job) {
+  ChainParams p;
+  p.links = job.links;
+  p.c = job.c;
+  p.a = job.a;
+  p.w = job.w;
+  const int steps = chainFloquetStepsPerPeriod(p);
+  ChainMonodromyRun run;
+  run.start(p, steps);
+  run.advance(steps);
+  int scaleExponent = 0;
+  const SmallMatrix m = run.matrix(scaleExponent);
+  const ChainFloquetResult f = chainFloquetOfMonodromy(p, m, scaleExponent);
+  LabMapResult r;
+  r.order = job.order;
+  r.generation = job.generation;
+  r.maxModulus = f.maxModulus;
+  r.stable = f.stable;
+  return r;
+}
+
 void LabMap::orderCells() {
   int k = 0;
   for (int stride = coarsest; stride >= 1; stride /= 2) {
@@ -39,6 +60,61 @@ void LabMap::restart(const ChainParams& params) {
   largestWork_ = 0;
   lastSliceWork_ = 0;
   cellBegun_ = false;
+  ++generation_;
+  handed_ = 0;
+  early_.fill(false);
+}
+
+LabMapJob LabMap::jobFor(int order) const {
+  const auto k = static_cast<std::size_t>(order);
+  LabMapJob job;
+  job.links = chainLinks(params_);
+  job.c = params_.c;
+  job.a = cellCentreA(orderRow_[k]);
+  job.w = cellCentreW(orderColumn_[k]);
+  job.order = order;
+  job.generation = generation_;
+  return job;
+}
+
+bool LabMap::nextJob(LabMapJob& job) {
+  // A cell under way here is this map's own to finish.
+  handed_ = std::max(handed_, next_ + (cellBegun_ ? 1 : 0));
+  if (handed_ >= columns * rows) return false;
+  job = jobFor(handed_++);
+  return true;
+}
+
+int LabMap::accept(const LabMapResult& result) {
+  const int order = result.order;
+  if (result.generation != generation_ || order < next_ || order >= columns * rows) return 0;
+  const auto k = static_cast<std::size_t>(order);
+  if (early_[k]) return 0;
+  early_[k] = true;
+  earlyStable_[k] = result.stable;
+  earlyModulus_[k] = result.maxModulus;
+  int shown = 0;
+  while (!complete() && early_[static_cast<std::size_t>(next_)]) {
+    const auto i = static_cast<std::size_t>(next_);
+    show(next_, earlyStable_[i], earlyModulus_[i]);
+    ++shown;
+  }
+  return shown;
+}
+
+void LabMap::show(int order, bool stable, double modulus) {
+  const auto k = static_cast<std::size_t>(order);
+  const int column = orderColumn_[k], row = orderRow_[k], stride = orderStride_[k];
+  const Cell verdict = stable ? Cell::stable : Cell::unstable;
+  own_[static_cast<std::size_t>(index(column, row))] = true;
+  modulus_[static_cast<std::size_t>(index(column, row))] = modulus;
+  for (int r = row; r < std::min(row + stride, rows); ++r) {
+    for (int c = column; c < std::min(column + stride, columns); ++c) {
+      const auto i = static_cast<std::size_t>(index(c, r));
+      if (!own_[i] || (r == row && c == column)) shown_[i] = verdict;
+    }
+  }
+  next_ = order + 1;
 }
 
 int LabMap::advance(long long budget) {
@@ -48,7 +124,7 @@ int LabMap::advance(long long budget) {
   long long spent = 0;
   while (!complete()) {
     const auto k = static_cast<std::size_t>(next_);
-    const int column = orderColumn_[k], row = orderRow_[k], stride = orderStride_[k];
+    const int column = orderColumn_[k], row = orderRow_[k];
     ChainParams p = params_;
     p.a = cellCentreA(row);
     p.w = cellCentreW(column);
@@ -70,17 +146,8 @@ int LabMap::advance(long long budget) {
     int scaleExponent = 0;
     const SmallMatrix m = cell_.matrix(scaleExponent);
     const ChainFloquetResult result = chainFloquetOfMonodromy(p, m, scaleExponent);
-    const Cell verdict = result.stable ? Cell::stable : Cell::unstable;
-    own_[static_cast<std::size_t>(index(column, row))] = true;
-    modulus_[static_cast<std::size_t>(index(column, row))] = result.maxModulus;
-    for (int r = row; r < std::min(row + stride, rows); ++r) {
-      for (int c = column; c < std::min(column + stride, columns); ++c) {
-        const auto i = static_cast<std::size_t>(index(c, r));
-        if (!own_[i] || (r == row && c == column)) shown_[i] = verdict;
-      }
-    }
+    show(next_, result.stable, result.maxModulus);
     ++cells;
-    ++next_;
   }
   lastSliceWork_ = spent;
   return cells;

@@ -9,6 +9,28 @@
 
 namespace pendulums {
 
+// One cell of the map to be found away from the refresh: everything its verdict depends on, by
+// value, so that it can travel to another thread or another page. The laboratory's chains have
+// unit masses, which the cell takes for granted.
+struct LabMapJob {
+  int links = 0;
+  double c = 0, a = 0, w = 0;  // a and w are the cell's centre
+  int order = 0;               // its place in the coarse-to-fine order
+  std::uint32_t generation = 0;
+};
+
+// What a job found, for LabMap::accept.
+struct LabMapResult {
+  int order = 0;
+  std::uint32_t generation = 0;
+  double maxModulus = 0;
+  bool stable = false;
+};
+
+// The cell's verdict exactly as LabMap::advance finds it, bit for bit. Reads and writes nothing
+// but its argument and its result and allocates nothing, so any thread may call it at any time.
+LabMapResult computeLabMapCell(const LabMapJob& job);
+
 // The stability of the upright chain over a grid of (a, w) for the current links and c, found a
 // slice at a time: first every eighth cell in both directions, then every fourth, second and
 // each, so that the whole map is soon seen coarsely and grows finer. Until a cell has its own
@@ -32,6 +54,17 @@ class LabMap {
   // costs more than a whole slice is found over as many slices as it needs; a cell that would
   // overrun a slice begun with others waits for the next. Returns the cells found.
   int advance(long long budget);
+  // The cells as jobs for others to find, in the coarse-to-fine order, each once per generation;
+  // false once every cell of this generation is handed out (or found here by advance).
+  bool nextJob(LabMapJob& job);
+  // A found cell, in any order: kept until every cell before it has come, then shown with them.
+  // A result of an older generation, of a cell already shown or one kept already changes
+  // nothing. Returns the cells it showed.
+  int accept(const LabMapResult& result);
+  // Bumped by every restart, so that jobs handed out before it are known for stale.
+  std::uint32_t generation() const { return generation_; }
+  int handedOut() const { return handed_; }
+
   // The work units the last advance spent.
   long long lastSliceWork() const { return lastSliceWork_; }
 
@@ -50,6 +83,9 @@ class LabMap {
   static int index(int column, int row) { return row * columns + column; }
   // The cell that comes k-th in the coarse-to-fine order, and the block it speaks for.
   void orderCells();
+  LabMapJob jobFor(int order) const;
+  // Shows the verdict of the cell `order`, the next in order, and moves on.
+  void show(int order, bool stable, double modulus);
 
   ChainParams params_;
   int next_ = 0;
@@ -65,6 +101,12 @@ class LabMap {
   std::array<Cell, columns * rows> shown_{};
   std::array<double, columns * rows> modulus_{};
   bool ordered_ = false;
+  std::uint32_t generation_ = 0;
+  int handed_ = 0;
+  // Results come ahead of their turn, by order index.
+  std::array<bool, columns * rows> early_{};
+  std::array<bool, columns * rows> earlyStable_{};
+  std::array<double, columns * rows> earlyModulus_{};
 };
 
 }  // namespace pendulums

@@ -65,7 +65,7 @@ void Laboratory::refreshWork() {
     trace_.sample(lab_);
     if (lab_.steps != steps) record_.sample(lab_);
   }
-  map_.advance(mapWork_);
+  if (!mapOutside_) map_.advance(mapWork_);
   shareLabControls(lab_, compare_.second);
   if (!drawing_) return;
   if (backgroundDue_) {

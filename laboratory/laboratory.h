@@ -51,6 +51,14 @@ class Laboratory {
   // What a pointer event does, as run() applies each after the key.
   void applyPointer(const PointerEvent& e);
 
+  // For a host that finds the map's cells elsewhere (other threads, the page's workers): its
+  // refreshes then leave the map to the jobs it hands out and the results it brings back, which
+  // are shown in the coarse-to-fine order as the refreshes' own slices would show them. Changes
+  // restart the map as ever; the results of jobs handed out before are then ignored.
+  void takeMapCellsFromOutside(bool on) { mapOutside_ = on; }
+  bool nextMapJob(LabMapJob& job) { return map_.nextJob(job); }
+  int acceptMapResult(const LabMapResult& result) { return map_.accept(result); }
+
   // The first tower: the only one unless the compare view is on.
   const LabState& state() const { return lab_; }
   const LabCompare& compare() const { return compare_; }
@@ -99,6 +107,7 @@ class Laboratory {
   long long mapWork_;
   bool backgroundDue_ = true;
   bool drawing_ = true;
+  bool mapOutside_ = false;
   char notice_[80] = {};
   int noticeLeft_ = 0;  // refreshes
   bool keyLineDue_ = false;
