@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "services/standard_output.h"
+#include "services/usable_cores.h"
 
 int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pendulums: cannot open the display: %s\n", error.c_str());
     return 1;
   }
+  // One core stays with the animation. After the window opens: its probe forks, which wants no
+  // other threads about.
+  if (line.mode.lab) host->findMapOnThreads(std::max(1, pendulums::usableCores() - 1));
   auto screen = std::make_unique<pendulums::Screen>(*host);
   pendulums::runMode(*screen, line.mode, nullptr, host->labObserver());
   return pendulums::exitAfterStandardOutput("pendulums", 0);

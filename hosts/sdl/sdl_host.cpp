@@ -29,6 +29,11 @@ SdlHost::~SdlHost() {
   handBack();
 }
 
+void SdlHost::findMapOnThreads(int threads) {
+  mapPool_ = std::make_unique<MapCellPool>(threads);
+  mapFeeder_ = std::make_unique<LabMapFeeder>(*mapPool_, &saves_);
+}
+
 bool SdlHost::open(std::string& error) {
   // Until the loop runs, a stop signal ends the process at once: opening the display may wait on
   // an X server for good. From then on the loop ends the run and hands the display back.
@@ -231,6 +236,8 @@ void SdlHost::handBack() {
   // A recording still going is saved; the laboratory ends with the display.
   saves_.endRecording();
   saves_.forgetLaboratory();
+  // The laboratory is gone: its cells still under way are finished and dropped.
+  if (mapPool_ != nullptr) mapPool_->stop();
   // Handing back may wait on the X server too.
   answerStopSignals(false);
   destroyTextures();

@@ -8,7 +8,9 @@
 #include "hosts/shared/frame_pacer.h"
 #include "hosts/shared/host_notice.h"
 #include "hosts/shared/key_translator.h"
+#include "hosts/shared/lab_map_feeder.h"
 #include "hosts/shared/letterbox.h"
+#include "hosts/shared/map_cell_pool.h"
 #include "hosts/shared/pause_hold.h"
 #include "hosts/shared/software_scaler.h"
 #include "screen/host.h"
@@ -42,8 +44,13 @@ class SdlHost : public Host {
     palette_ = palette;
     saves_.usePalette(palette);
   }
-  // What follows the laboratory for Ctrl+S's saves.
-  LabObserver* labObserver() { return &saves_; }
+  // After open, before the laboratory: its map found on this many threads of the host's own (at
+  // least one) rather than in its refreshes.
+  void findMapOnThreads(int threads);
+  // What follows the laboratory for Ctrl+S's saves, and feeds its map to the threads.
+  LabObserver* labObserver() {
+    return mapFeeder_ != nullptr ? static_cast<LabObserver*>(mapFeeder_.get()) : &saves_;
+  }
   // Opens the window; on failure returns false and says why in `error`.
   bool open(std::string& error);
 
@@ -108,6 +115,8 @@ class SdlHost : public Host {
   SDL_Texture* noticeTexture_ = nullptr;
   bool noticeTextureStale_ = true;
   WindowSaves saves_;
+  std::unique_ptr<MapCellPool> mapPool_;
+  std::unique_ptr<LabMapFeeder> mapFeeder_;
   // The line a save left for the presentation's notice, and its refreshes left.
   std::string saveLine_;
   int saveLineRefreshes_ = 0;
