@@ -8,7 +8,8 @@
 namespace {
 
 // Prints as usual and keeps each benchmark's fastest time per iteration, so that the speed
-// targets can be checked as ratios within one run on one machine.
+// targets can be checked as ratios within one run on one machine, and for each benchmark and
+// argument its seconds per iteration and its counters, for the goals in seconds.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -21,8 +22,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto it = fastest.find(name);
       if (it == fastest.end() || t < it->second) fastest[name] = t;
     }
+    // The goals in seconds take the median repetition, or the only one.
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.iterations <= 0) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+      measured[name + " s"] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      for (const auto& [counter, value] : run.counters) measured[name + " " + counter] = value;
+    }
   }
   std::map<std::string, double> fastest;
+  std::map<std::string, double> measured;
 };
 
 struct Target {
@@ -34,6 +44,23 @@ struct Target {
 constexpr Target benchTargets[] = {
     {"BM_DrawFrame", "BM_ClearViewport", 1.5},
     {"BM_Present", "BM_Fill32", 3.0},
+};
+
+// Goals in the measure's own units: "BENCHMARK/ARGS s" is the seconds per iteration, any other
+// ending a counter.
+struct Goal {
+  const char* measure;
+  double most;
+};
+
+constexpr Goal benchGoals[] = {
+    // The map whole after a change, with the window's pool, while the refresh keeps 60 a second.
+    {"BM_LabMapFillPooled/3 s", 0.1},
+    {"BM_LabMapFillPooled/5 s", 0.3},
+    {"BM_LabMapFillPooled/3 p99_refresh_ms", 16.7},
+    {"BM_LabMapFillPooled/5 p99_refresh_ms", 16.7},
+    {"BM_LabMapFillPooledDamped/5 s", 0.3},
+    {"BM_LabMapFillPooledDamped/5 p99_refresh_ms", 16.7},
 };
 
 }  // namespace
@@ -65,6 +92,15 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::printf("ratio %s / %s = %.3f (target <= %.1f): %s\n", t.numerator, t.denominator, ratio,
                 t.most, met ? "met" : "NOT MET");
+  }
+  for (const Goal& g : benchGoals) {
+    const auto it = reporter.measured.find(g.measure);
+    if (it == reporter.measured.end()) continue;
+    const bool met = it->second <= g.most;
+    if (!met) ++missed;
+    std::fflush(stdout);
+    std::printf("goal %s = %.4g (target <= %.4g): %s\n", g.measure, it->second, g.most,
+                met ? "met" : "NOT MET");
   }
   return missed == 0 ? 0 : 1;
 }
