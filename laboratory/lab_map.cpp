@@ -115,6 +115,8 @@ void LabMap::show(int order, bool stable, double modulus) {
     }
   }
   next_ = order + 1;
+  // A result from outside may overtake the cell this map was finding itself.
+  cellBegun_ = false;
 }
 
 int LabMap::advance(long long budget) {
