@@ -14,6 +14,8 @@ endforeach()
 
 # In the one-file page the WebAssembly comes from inside the page, not from a fetch.
 set(replaced_wasm_fetch.js wasm_inline.js)
+# Its map worker likewise, started from a blob of its text.
+set(replaced_map_worker_url.js map_worker_inline.js)
 set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
 # Semicolons would split CMake's lists: the sources stand in for them while they are taken apart.
 set(semi "%SEMICOLON%")
@@ -90,6 +92,11 @@ function(add_module file)
     hex_to_base64("${wasm_hex}" wasm_base64)
     string(REPLACE "@PENDULUMS_WASM_BASE64@" "${wasm_base64}" source "${source}")
   endif()
+  if(file STREQUAL "map_worker_inline.js")
+    file(READ "${SOURCE_DIR}/map_worker.js" worker_hex HEX)
+    hex_to_base64("${worker_hex}" worker_base64)
+    string(REPLACE "@PENDULUMS_MAP_WORKER_BASE64@" "${worker_base64}" source "${source}")
+  endif()
 
   # One statement a line: `import { a, b } from "./file.js";` and `export const|let|function|class`.
   string(REGEX MATCHALL "(^|\n)import [^\n]*" imports "${source}")
@@ -153,7 +160,7 @@ endif()
 # The page allows its own inline script and style, by their hashes, and nothing else.
 csp_hash("${script}" script_hash)
 csp_hash("${style}" style_hash)
-set(policy "default-src 'none'; script-src ${script_hash} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src data:; base-uri 'none'; form-action 'none'")
+set(policy "default-src 'none'; script-src ${script_hash} 'wasm-unsafe-eval'; worker-src blob:; style-src ${style_hash}; img-src data:; base-uri 'none'; form-action 'none'")
 
 file(READ "${SOURCE_DIR}/index.html" page)
 # Each replaced exactly where index.html has it, or the build stops.

@@ -33,7 +33,10 @@ class PhaseReporter final : public RunObserver {
 // With them the scene line shown and the compare view's settings (lab_address.h).
 class LabFollower final : public LabObserver {
  public:
-  void labAttached(Laboratory& laboratory) override { this->laboratory = &laboratory; }
+  void labAttached(Laboratory& laboratory) override {
+    this->laboratory = &laboratory;
+    laboratory.takeMapCellsFromOutside(mapOutside);
+  }
   void labCompare(const LabCompare& compare) override;
   void labBegins(const LabState& lab) override;
   void afterRefresh(const LabState& lab) override;
@@ -43,6 +46,8 @@ class LabFollower final : public LabObserver {
   void type(LabTypedValue which, double value);
 
   Laboratory* laboratory = nullptr;
+  // Whether the page's workers find the map's cells (pendulums_map_outside).
+  bool mapOutside = false;
   const LabState* live = nullptr;
   const LabCompare* liveCompare = nullptr;
   ChainParams params;

@@ -8,6 +8,7 @@ import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
 import { labFields } from "./lab_fields.js";
+import { mapWorkers } from "./map_workers.js";
 import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
 import { pageFacts, pageGeometry } from "./page_facts.js";
@@ -34,6 +35,7 @@ const labButtons = labControls((k) => {
 }, toggleFullScreen, () => layOut(),
 () => (run !== null && run.lab ? labHashOf(run.instance) : null) ?? location.hash);
 const speech = pageSpeech();
+const map = mapWorkers();
 const pointer = canvasPointer(canvas, (kind, x, y) => {
   if (run !== null && run.lab) {
     run.instance.exports.pendulums_pointer(facts.pointerKinds[kind], x, y);
@@ -123,6 +125,7 @@ function start(lab = null) {
   state.keyText = exports.pendulums_key_text();
   state.keyTextSize = exports.pendulums_key_text_size();
   run = latest = state;
+  map.attach(module, state.lab ? exports : null);
   if (facts === null) {
     facts = pageFacts(state.instance);
     palette = pagePalette(facts.palettes, (index) => {
@@ -218,6 +221,7 @@ function resume(state) {
     }
   }
   if (run === state) saves.afterRefresh(state);
+  if (run === state && state.lab) map.feed();
   return suspended;
 }
 
@@ -299,6 +303,7 @@ function finish(state) {
   if (run !== state) return;
   saves.ended(state);
   run = null;
+  map.attach(module, null);
   status.textContent = "";
   speech.showReadout(false);
   controls.setHeld(false);
@@ -446,6 +451,15 @@ window.pendulums = {
   // bits of pendulums_key's answer, the pointer's kinds, the laboratory's panels; null until the
   // first instance starts.
   facts: () => facts,
+  // How many workers find the laboratory's map (0: its refreshes do), and the map as its CSV.
+  mapWorkers: () => map.working(),
+  mapCsv: () => {
+    if (run === null || !run.lab) return "";
+    const exports = run.instance.exports;
+    const length = exports.pendulums_lab_map_csv();
+    return new TextDecoder().decode(
+      new Uint8Array(run.memory.buffer, exports.pendulums_lab_csv_text(), length));
+  },
 };
 
 // ---- Start --------------------------------------------------------------------------------

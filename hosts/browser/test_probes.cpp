@@ -4,8 +4,8 @@
 
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
-#include "laboratory/lab_help.h"
 #include "laboratory/lab_compare.h"
+#include "laboratory/lab_help.h"
 
 using pendulums::page;
 
@@ -26,8 +26,8 @@ PENDULUMS_EXPORT("pendulums_raster") const std::uint8_t* pendulumsRaster() {
 // help shown, 8 the steps, 9 the rod the pointer holds (-1 none), 10 to 14 the angles, 15 to 19
 // the angular velocities, 20 the portrait's rod, 21 the help's page (0 the first), 22 the help's
 // pages, 23 the portrait's scale fixed, 24 and 25 its half ranges shown when fixed, 26 the rod
-// length in centimetres, 31 the compare view on, 32 its chosen tower, 33 and 34 its second
-// tower's a and w, 35 to 39 that tower's angles; 0 when no laboratory runs.
+// length in centimetres, 27 the map's cells shown, 31 the compare view on, 32 its chosen tower,
+// 33 and 34 its second tower's a and w, 35 to 39 that tower's angles; 0 when no laboratory runs.
 PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
   const pendulums::LabState* lab = page.labFollower.live;
   if (lab == nullptr || i < 0) return 0;
@@ -73,6 +73,8 @@ PENDULUMS_EXPORT("pendulums_lab_reading") double pendulumsLabReading(int i) {
       return lab->portraitScale.angularVelocity;
     case 26:
       return lab->units.rodCentimetres;
+    case 27:
+      return page.labFollower.laboratory ? page.labFollower.laboratory->map().found() : 0;
     default:
       break;
   }

@@ -65,7 +65,8 @@ export async function watchPolicy(page) {
 // A fresh page for one test, loaded, with what it is asked most often; closed after the test,
 // which fails if the page's Content-Security-Policy refused anything it did.
 // origin: the address to open. options.device: Playwright's context options (viewport, touch,
-// offline...) in place of a 1024 x 768 window; options.probesPolicy: the test provokes refusals
+// offline...) in place of a 1024 x 768 window; options.mapWorkers: how many workers find the
+// laboratory's map (null: as many as the page chooses; 0, the default: none); options.probesPolicy: the test provokes refusals
 // on purpose and reads them itself.
 export async function openPage(browser, origin, t, options = {}) {
   const page = await browser.newPage(options.device || { viewport: { width: 1024, height: 768 } });
@@ -77,6 +78,10 @@ export async function openPage(browser, origin, t, options = {}) {
   });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  // The map found by the refreshes alone, so that a raster at a given refresh is the renderer's,
+  // unless the test asks for the page's map workers.
+  await page.addInitScript((n) => { if (n !== null) window.pendulumsMapWorkers = n; },
+    options.mapWorkers === undefined ? 0 : options.mapWorkers);
   if (options.initScript) await page.addInitScript(options.initScript);
   if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(origin);
