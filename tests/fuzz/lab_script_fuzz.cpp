@@ -37,6 +37,9 @@ constexpr int mostPictures = 2;
 // same code as at full work, where nearly all of an input's time went into those steps.
 constexpr long long mapWork = 1;
 constexpr int verdictSteps = 1;
+// The run's record in a ring that wraps within an input's refreshes: the full ten minutes' ring,
+// made and zeroed anew for each input, cost a third of its time.
+constexpr int recordRows = 5;
 
 [[noreturn]] void fail(const char* what, const LabState& lab) {
   std::fprintf(stderr, "lab script fuzz: %s (links %d, a %g, w %g, c %g, t %g, rod %d)\n", what,
@@ -163,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LabStart start = resolveLabStart(settings);
   start.mapWork = mapWork;
   start.verdictSteps = verdictSteps;
+  start.recordRows = recordRows;
   lab.emplace(screen, start);
   int refreshes = 0;
   int pictures = 0;
