@@ -26,12 +26,13 @@
 namespace pendulums {
 namespace {
 
-// Enough to reach several resets and losses, little enough that an input runs in about a
-// millisecond: no refresh after the sixteenth, nor once the towers have taken mostChainSteps
-// Runge-Kutta steps, which the fastest drive at the largest w takes in one refresh.
-constexpr int mostSteps = 160;
-constexpr int mostRefreshes = 16;
-constexpr long long mostChainSteps = 600;
+// Enough to reach several resets and losses, little enough that an input runs in under a
+// millisecond: no refresh after the twelfth, nor once the towers have taken mostChainSteps
+// Runge-Kutta steps; a refresh that starts below it runs whole, so the fastest drive at the
+// largest w still takes its 600 steps in one.
+constexpr int mostSteps = 120;
+constexpr int mostRefreshes = 12;
+constexpr long long mostChainSteps = 200;
 constexpr int mostPictures = 2;
 // The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
 // same code as at full work, where nearly all of an input's time went into those steps.
