@@ -32,7 +32,7 @@ namespace {
 // largest w still takes its 600 steps in one.
 constexpr int mostSteps = 120;
 constexpr int mostRefreshes = 12;
-constexpr long long mostChainSteps = 200;
+constexpr long long mostChainSteps = 150;
 constexpr int mostPictures = 2;
 // The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
 // same code as at full work, where nearly all of an input's time went into those steps.
