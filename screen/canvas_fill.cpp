@@ -25,7 +25,7 @@ void fillShort(std::uint8_t* p, int n, std::uint8_t c) {
   }
 }
 
-// Past this many pixels a run's end is sought by memchr.
+// Past this many pixels a run's end is sought by memchr, and the run coloured by memset.
 constexpr int longRun = 16;
 
 }  // namespace
@@ -58,7 +58,11 @@ void Canvas::paint(PointF seed, int colour) {
       r = end != nullptr ? static_cast<int>(static_cast<const std::uint8_t*>(end) - row) - 1
                          : viewport_.right;
     }
-    fillShort(row + l, r - l + 1, c);
+    if (r - l >= longRun) {
+      std::memset(row + l, c, static_cast<std::size_t>(r - l + 1));
+    } else {
+      fillShort(row + l, r - l + 1, c);
+    }
     spans_.push_back(Span{static_cast<std::int16_t>(y), static_cast<std::int16_t>(l),
                           static_cast<std::int16_t>(r), static_cast<std::int16_t>(dir),
                           static_cast<std::int16_t>(parentLeft),

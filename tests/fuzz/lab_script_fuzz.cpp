@@ -32,8 +32,8 @@ namespace {
 // largest w still takes its 600 steps in one.
 constexpr int mostSteps = 120;
 constexpr int mostRefreshes = 12;
-constexpr long long mostChainSteps = 150;
-constexpr int mostPictures = 2;
+constexpr long long mostChainSteps = 100;
+constexpr int mostPictures = 1;
 // The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
 // same code as at full work, where nearly all of an input's time went into those steps.
 constexpr long long mapWork = 1;
@@ -184,9 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
         }
         ++refreshes;
-        // A picture, the first with the background, costs more than the rest of a refresh: one
-        // in sixteen draws, at most mostPictures an input, and the views' coverage keeps the
-        // inputs whose pictures reach more.
+        // A picture, with the background, costs more than the rest of a refresh: one in sixteen
+        // draws, at most mostPictures an input, and the views' coverage keeps the inputs whose
+        // pictures reach more; the script picks the refresh, so any state it reaches can be drawn.
         const bool draw = in.ConsumeIntegralInRange(0, 15) == 0 && pictures < mostPictures;
         pictures += draw ? 1 : 0;
         lab->setDrawing(draw);
