@@ -206,7 +206,7 @@ bool writeProbeCache(const std::string& file, const std::string& key, const Prob
   }
   if (!makeFolderOf(file)) return false;
   // Written beside it under a name of this process's own, then put in its place in one step:
-  // a reader sees the old file or the new one, never a part.
+  // a reader sees the old file or the new one, never half of one.
   const std::string temporary = file + ".new" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
