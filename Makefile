@@ -4,7 +4,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: build run test bench deps-run deps-test deps-bench asan web web-test web-bench deps-web stability
+.PHONY: build run test bench window-bench deps-run deps-test deps-bench asan web web-test web-bench deps-web stability
 .PHONY: fuzz fuzz-build fuzz-replay deps-fuzz soak soak-headless deps-soak
 
 # One build folder, configured alike by every target: `make run` changes no option, so it never
@@ -32,7 +32,13 @@ test: deps-test build asan fuzz-replay
 
 bench: deps-bench build
 	./$(BUILD)/pendulums-bench
+	$(MAKE) --no-print-directory window-bench
 	$(MAKE) --no-print-directory web-bench
+
+# How long the window takes from exec to the title on the screen under Xvfb, with the renderer's
+# check asked afresh (cold), remembered from the run before (warm) and forced off (software).
+window-bench: deps-test build
+	tests/perf/start_time.sh $(BUILD)/pendulums
 
 # Remakes the stability chart that docs/tools.md shows, docs/stability.png.
 stability: deps-test build

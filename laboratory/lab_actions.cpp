@@ -1,7 +1,9 @@
 #include "laboratory/lab_actions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "laboratory/lab_scene.h"
 #include "laboratory/rod_length.h"
@@ -21,7 +23,26 @@ double moved(double value, double step, int by, double most) {
   return std::clamp(v, 0.0, most);
 }
 
+bool sameBits(double x, double y) {
+  return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+bool sameBits(const ChainParams& x, const ChainParams& y) {
+  for (std::size_t i = 0; i < x.mass.size(); ++i) {
+    if (!sameBits(x.mass[i], y.mass[i])) return false;
+  }
+  return x.links == y.links && sameBits(x.c, y.c) && sameBits(x.a, y.a) && sameBits(x.w, y.w) &&
+         sameBits(x.y0, y.y0);
+}
+
 }  // namespace
+
+void findLabVerdict(LabState& lab) {
+  if (lab.verdictFound && sameBits(lab.params, lab.verdictParams)) return;
+  lab.verdict = computeChainFloquet(lab.params, lab.verdictSteps);
+  lab.verdictParams = lab.params;
+  lab.verdictFound = true;
+}
 
 LabState makeLabState(const LabStart& start) {
   LabState lab;
@@ -31,7 +52,7 @@ LabState makeLabState(const LabStart& start) {
   lab.portraitScale = start.portraitScale;
   lab.portraitRod = chainLinks(lab.params) - 1;
   lab.verdictSteps = start.verdictSteps;
-  lab.verdict = computeChainFloquet(lab.params, lab.verdictSteps);
+  findLabVerdict(lab);
   lab.units = start.units;
   lab.stopAt = start.stopAt;
   lab.stopArmed = start.stopAt >= 0;
@@ -164,7 +185,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
       break;
   }
   if (change.point || change.map) {
-    lab.verdict = computeChainFloquet(p, lab.verdictSteps);
+    findLabVerdict(lab);
     lab.lostAt = -1;
     lab.sceneShown = action == LabAction::loadScene ? command.scene : -1;
   }
@@ -174,7 +195,7 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command) {
 LabChange setLabPoint(LabState& lab, double a, double w) {
   lab.params.a = moved(a, aSmallStep, 0, aMost);
   lab.params.w = moved(w, wSmallStep, 0, wMost);
-  lab.verdict = computeChainFloquet(lab.params, lab.verdictSteps);
+  findLabVerdict(lab);
   lab.lostAt = -1;
   lab.sceneShown = -1;
   LabChange change;

@@ -60,6 +60,9 @@ LabChange applyLabCommand(LabState& lab, const LabCommand& command);
 
 // a and w as the map's pointer sets them, put on the grid of their small steps and kept in range.
 LabChange setLabPoint(LabState& lab, double a, double w);
+// The verdict of the settings as they are now: the one there already when they are bit for bit
+// those it was found for, which is what finding it again would give.
+void findLabVerdict(LabState& lab);
 
 // Upright with the reset tilt, at rest, t = 0, the pivot's phase 0, no rod held.
 void resetLab(LabState& lab);

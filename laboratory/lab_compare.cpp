@@ -1,5 +1,6 @@
 #include "laboratory/lab_compare.h"
 
+#include "laboratory/lab_actions.h"
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_map.h"
 #include "laboratory/lab_pointer.h"
@@ -19,7 +20,7 @@ void alignSecond(LabCompare& compare, const LabState& first, double a, double w)
   second = first;
   second.params.a = a;
   second.params.w = w;
-  second.verdict = computeChainFloquet(second.params, second.verdictSteps);
+  findLabVerdict(second);  // the first's, when a and w are the first's too
   second.sceneShown = -1;
   // The first tower's stop pauses both.
   second.stopAt = -1;

@@ -7,16 +7,18 @@
 
 namespace pendulums {
 
-LabRunRecord::LabRunRecord() : ring_(capacity) {}
+LabRunRecord::LabRunRecord(int rows)
+    : ring_(static_cast<std::size_t>(rows > 0 ? rows : capacity)),
+      rows_(rows > 0 ? rows : capacity) {}
 
 void LabRunRecord::sample(const LabState& lab) {
   links_ = chainLinks(lab.params);
   params_ = lab.params;
-  Row& r = ring_[static_cast<std::size_t>((start_ + size_) % capacity)];
-  if (size_ < capacity) {
+  Row& r = ring_[static_cast<std::size_t>((start_ + size_) % rows_)];
+  if (size_ < rows_) {
     ++size_;
   } else {
-    start_ = (start_ + 1) % capacity;
+    start_ = (start_ + 1) % rows_;
   }
   r.step = lab.steps;
   r.t = lab.state.t();
@@ -27,7 +29,7 @@ void LabRunRecord::sample(const LabState& lab) {
 }
 
 const LabRunRecord::Row& LabRunRecord::row(int i) const {
-  return ring_[static_cast<std::size_t>((start_ + i) % capacity)];
+  return ring_[static_cast<std::size_t>((start_ + i) % rows_)];
 }
 
 void writeLabRunCsv(const LabRunRecord& record, std::string& out) {

@@ -24,7 +24,8 @@ class LabRunRecord {
     std::array<double, maxLinks> theta{}, omega{};
   };
 
-  LabRunRecord();
+  // rows: how many the ring keeps, capacity when 0 (a test's small ring wraps soon).
+  explicit LabRunRecord(int rows = 0);
 
   // Empties the ring, for a reset, a scene or a new number of links.
   void clear() { start_ = size_ = 0; }
@@ -40,6 +41,7 @@ class LabRunRecord {
 
  private:
   std::vector<Row> ring_;
+  int rows_;
   int start_ = 0, size_ = 0;
   int links_ = 1;
   ChainParams params_;

@@ -88,10 +88,12 @@ struct LabStart {
   bool mapFilled = false;
   bool paused = false;
   // For tests and tools that run the laboratory many times over: the map's work per refresh
-  // (Laboratory::mapWorkPerRefresh when 0; 1 is one Runge-Kutta step) and the Runge-Kutta steps
-  // per verdict (the Floquet rule's when 0). The program and the page leave both at 0.
+  // (Laboratory::mapWorkPerRefresh when 0; 1 is one Runge-Kutta step), the Runge-Kutta steps
+  // per verdict (the Floquet rule's when 0) and the rows the run's record keeps
+  // (LabRunRecord::capacity when 0). The program and the page leave all three at 0.
   long long mapWork = 0;
   int verdictSteps = 0;
+  int recordRows = 0;
 };
 
 // The small tilt a reset returns to when none is given: every rod this far towards +x.

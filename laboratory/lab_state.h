@@ -40,7 +40,10 @@ struct LabState {
   double lostAt = -1;
   ChainFloquetResult verdict;  // of the current a, w, c and links
   int verdictSteps = 0;        // LabStart::verdictSteps
-  LabUnits units;              // what the readout and the map's labels are shown in
+  // The settings the verdict was found for, so that one that changed nothing finds it again.
+  ChainParams verdictParams;
+  bool verdictFound = false;
+  LabUnits units;  // what the readout and the map's labels are shown in
   // The scene whose a, w, c and words the tower panel shows, until the next change of a setting
   // or reset; -1 for none.
   int sceneShown = -1;

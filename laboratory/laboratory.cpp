@@ -26,6 +26,7 @@ Laboratory::Laboratory(Screen& screen, const LabStart& start, LabObserver* obser
       observer_(observer),
       lab_(makeLabState(start)),
       fanOut_(portrait_, observer),
+      record_(start.recordRows),
       mapWork_(start.mapWork > 0 ? start.mapWork : mapWorkPerRefresh) {
   makeLabCompare(compare_, start, lab_);
   restartMap();

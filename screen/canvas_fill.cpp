@@ -25,6 +25,9 @@ void fillShort(std::uint8_t* p, int n, std::uint8_t c) {
   }
 }
 
+// Past this many pixels a run's end is sought by memchr, and the run coloured by memset.
+constexpr int longRun = 16;
+
 }  // namespace
 
 void Canvas::paint(PointF seed, int colour) {
@@ -46,8 +49,20 @@ void Canvas::paint(PointF seed, int colour) {
     std::uint8_t* row = &raster_.pixels[static_cast<std::size_t>(y * Raster::width)];
     int l = x, r = x;
     while (l > viewport_.left && row[l - 1] != c) --l;
-    while (r < viewport_.right && row[r + 1] != c) ++r;
-    fillShort(row + l, r - l + 1, c);
+    // Most runs end within a few pixels; a long one, the whole width of a cleared screen, is
+    // looked through for its end at once.
+    const int near = std::min<int>(viewport_.right, x + longRun);
+    while (r < near && row[r + 1] != c) ++r;
+    if (r == near && r < viewport_.right) {
+      const void* end = std::memchr(row + r + 1, c, static_cast<std::size_t>(viewport_.right - r));
+      r = end != nullptr ? static_cast<int>(static_cast<const std::uint8_t*>(end) - row) - 1
+                         : viewport_.right;
+    }
+    if (r - l >= longRun) {
+      std::memset(row + l, c, static_cast<std::size_t>(r - l + 1));
+    } else {
+      fillShort(row + l, r - l + 1, c);
+    }
     spans_.push_back(Span{static_cast<std::int16_t>(y), static_cast<std::int16_t>(l),
                           static_cast<std::int16_t>(r), static_cast<std::int16_t>(dir),
                           static_cast<std::int16_t>(parentLeft),

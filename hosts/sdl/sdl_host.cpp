@@ -43,8 +43,12 @@ bool SdlHost::open(std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Where OpenGL is software, its textures cost a core or more: the picture is then scaled here.
   const PresentPath asked = presentPathNamed(SDL_getenv("PENDULUMS_PRESENT"));
-  software_ =
-      asked == PresentPath::software || (asked == PresentPath::chosen && probeDrawsOnProcessor());
+  software_ = asked == PresentPath::software;
+  if (asked == PresentPath::chosen) {
+    const RememberedProbe probe = probeDrawsOnProcessor();
+    software_ = probe.drawsOnProcessor;
+    checkRemembered_ = probe.remembered && !software_;
+  }
   sdlStarted_ = true;  // a failed start still wants its SDL_Quit
   if (!startVideo(error) || !openWindow(error)) {
     handBack();
@@ -95,6 +99,14 @@ bool SdlHost::openWindow(std::string& error) {
   if (!software_) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) return fail("no renderer: ");
+    // A card remembered from an earlier run that is software now (a driver removed, another
+    // machine behind the same display): the picture is scaled here after all, from this run on.
+    if (checkRemembered_ && rendererDrawsOnProcessor(renderer_)) {
+      rememberRendererDrawsOnProcessor(renderer_);
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      software_ = true;
+    }
   }
   SDL_ShowWindow(window_);
   if (software_ && !useWindowSurface()) {

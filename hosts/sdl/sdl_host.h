@@ -92,6 +92,7 @@ class SdlHost : public Host {
   // Scaled on the processor into the window's own pixels instead (PENDULUMS_PRESENT, or a
   // renderer that is software itself): no renderer then.
   bool software_ = false;
+  bool checkRemembered_ = false;  // the card came from the cache: its renderer is asked again
   SoftwareScaler scaler_;
   SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn, to know a new one
   int surfaceWidth_ = 0, surfaceHeight_ = 0;

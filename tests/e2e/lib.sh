@@ -7,6 +7,9 @@ TITLE="The Upturned Tower of Pendulums"
 WAIT=${PENDULUMS_E2E_WAIT:-40}  # seconds for any one phase; sanitizer builds start slowly
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pendulums-e2e.XXXXXX")
+# The renderer check's answer is kept in a cache of this run's own, never the user's: the first
+# start in a run asks, the later ones remember.
+export XDG_CACHE_HOME="$work/cache"
 xvfb_pid="" wm_pid="" app_pid="" app_rc="" wid=""
 
 cleanup() {

@@ -26,17 +26,21 @@
 namespace pendulums {
 namespace {
 
-// Enough to reach several resets and losses, little enough that an input runs in about a
-// millisecond: no refresh after the sixteenth, nor once the towers have taken mostChainSteps
-// Runge-Kutta steps, which the fastest drive at the largest w takes in one refresh.
-constexpr int mostSteps = 160;
-constexpr int mostRefreshes = 16;
-constexpr long long mostChainSteps = 600;
-constexpr int mostPictures = 2;
+// Enough to reach several resets and losses, little enough that an input runs in under a
+// millisecond: no refresh after the twelfth, nor once the towers have taken mostChainSteps
+// Runge-Kutta steps; a refresh that starts below it runs whole, so the fastest drive at the
+// largest w still takes its 600 steps in one.
+constexpr int mostSteps = 120;
+constexpr int mostRefreshes = 12;
+constexpr long long mostChainSteps = 100;
+constexpr int mostPictures = 1;
 // The map and the verdicts at their least, one Runge-Kutta step a refresh and a verdict: the
 // same code as at full work, where nearly all of an input's time went into those steps.
 constexpr long long mapWork = 1;
 constexpr int verdictSteps = 1;
+// The run's record in a ring that wraps within an input's refreshes: the full ten minutes' ring,
+// made and zeroed anew for each input, cost a third of its time.
+constexpr int recordRows = 5;
 
 [[noreturn]] void fail(const char* what, const LabState& lab) {
   std::fprintf(stderr, "lab script fuzz: %s (links %d, a %g, w %g, c %g, t %g, rod %d)\n", what,
@@ -163,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LabStart start = resolveLabStart(settings);
   start.mapWork = mapWork;
   start.verdictSteps = verdictSteps;
+  start.recordRows = recordRows;
   lab.emplace(screen, start);
   int refreshes = 0;
   int pictures = 0;
@@ -179,9 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
         }
         ++refreshes;
-        // A picture, the first with the background, costs more than the rest of a refresh: one
-        // in sixteen draws, at most mostPictures an input, and the views' coverage keeps the
-        // inputs whose pictures reach more.
+        // A picture, with the background, costs more than the rest of a refresh: one in sixteen
+        // draws, at most mostPictures an input, and the views' coverage keeps the inputs whose
+        // pictures reach more; the script picks the refresh, so any state it reaches can be drawn.
         const bool draw = in.ConsumeIntegralInRange(0, 15) == 0 && pictures < mostPictures;
         pictures += draw ? 1 : 0;
         lab->setDrawing(draw);

@@ -179,6 +179,31 @@ TEST(LabKeys, AmplitudeFrequencyDampingAndLinks) {
   EXPECT_EQ(run.lab->state().verdict.maxModulus, computeChainFloquet(p).maxModulus);
 }
 
+// A verdict kept while the settings stay as they were is found again once any of them moves.
+TEST(LabVerdict, FollowsEachSettingItDependsOn) {
+  LabState lab = makeLabState(resolveLabStart(LabSettings{}));
+  struct Change {
+    const char* what;
+    void (*apply)(ChainParams&);
+  };
+  const Change changes[] = {
+      {"a", [](ChainParams& p) { p.a = 0.05; }},
+      {"w", [](ChainParams& p) { p.w = 90; }},
+      {"c", [](ChainParams& p) { p.c = 3; }},
+      {"links", [](ChainParams& p) { p.links = 5; }},
+      {"mass", [](ChainParams& p) { p.mass[4] = 2; }},
+  };
+  for (const Change& c : changes) {
+    const double before = lab.verdict.maxModulus;
+    c.apply(lab.params);
+    findLabVerdict(lab);
+    const ChainFloquetResult fresh = computeChainFloquet(lab.params);
+    EXPECT_NE(lab.verdict.maxModulus, before) << c.what;
+    EXPECT_EQ(lab.verdict.maxModulus, fresh.maxModulus) << c.what;
+    EXPECT_EQ(lab.verdict.stable, fresh.stable) << c.what;
+  }
+}
+
 TEST(LabKeys, KeysKeepTheValuesInRange) {
   LabRun run(LabSettings{}, "ZZZZZZ XXXXXXXXXX vvvvvvv NNNNNN");
   run.run();

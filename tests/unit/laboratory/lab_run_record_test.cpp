@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,18 @@ TEST(LabRunRecord, KeepsTheLastTenMinutesOfModelTimeAndWritesTheRendererHeader) 
   record.clear();
   writeLabRunCsv(record, csv);
   EXPECT_EQ(linesOf(csv).size(), 2u) << "an empty run is its comment and header";
+}
+
+TEST(LabRunRecord, ASmallerRingWrapsAtItsOwnSize) {
+  LabState lab = makeLabState(resolveLabStart(LabSettings{}));
+  LabRunRecord record(3);
+  for (int i = 1; i <= 7; ++i) {
+    lab.steps = i;
+    record.sample(lab);
+    ASSERT_EQ(record.size(), std::min(i, 3));
+  }
+  EXPECT_EQ(record.row(0).step, 5);
+  EXPECT_EQ(record.row(2).step, 7);
 }
 
 TEST(LabRunRecord, OneRowAfterEachRefreshThatSteppedClearedByAReset) {
