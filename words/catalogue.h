@@ -2,10 +2,11 @@
 
 namespace pendulums {
 
-// Every text a user reads, in one language, in UTF-8 (the screen draws what code page 437
-// holds). Where a text goes on the screen (row, column, colour) belongs to the screen that shows
-// it; the catalogue keeps only the words. A language is one file that defines a Catalogue with
-// designated initialisers, as english.cpp does, and words() chooses it.
+// Every text a user reads, in one language, in UTF-8 (the screen draws the characters its font
+// has: code page 437, the Latin-1 letters and signs, Œ œ and Cyrillic). Where a text goes on the
+// screen (row, column, colour) belongs to the screen that shows it; the catalogue keeps only the
+// words. A language is one file that defines a Catalogue with designated initialisers, as
+// english.cpp does, and words/language.h chooses among them.
 //
 // An entry named ...Format is a printf format: a language may move and reword around its
 // conversions, but keeps them, in their order, as the English entry has them.
@@ -216,11 +217,18 @@ struct Catalogue {
     const char* touchPaused = "";
     const char* labReducedMotion = "";
   } hostLines{};
+
+  // After "--lang" and the code it was given, quoted: the codes the programs know.
+  const char* notLanguageFormat = "";  // the known codes, "en, fr, de, es, ru"
 };
 
 extern const Catalogue english;
+extern const Catalogue french;
+extern const Catalogue german;
+extern const Catalogue spanish;
+extern const Catalogue russian;
 
-// The catalogue in force.
+// The catalogue in force (words/language.h chooses it).
 const Catalogue& words();
 
 }  // namespace pendulums

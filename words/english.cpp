@@ -351,11 +351,7 @@ constinit const Catalogue english = {
             .labReducedMotion =
                 "Paused because your system asks for reduced motion: press Space or Pause to start",
         },
+    .notLanguageFormat = "is not one of the languages %s",
 };
-
-// The one language so far; another is one more file, chosen here.
-const Catalogue& words() {
-  return english;
-}
 
 }  // namespace pendulums

@@ -18,7 +18,7 @@ namespace pendulums::test {
 namespace {
 
 // Every language the program knows; a new one is added here too.
-const Catalogue* const catalogues[] = {&english};
+const Catalogue* const catalogues[] = {&english, &french, &german, &spanish};
 
 // One entry: how to read it and, for a printf format, its conversions in order (one letter
 // each); nullptr for a text shown as it is.
@@ -161,6 +161,7 @@ constexpr Entry entries[] = {
     TEXT(hostLines.touchHint),
     TEXT(hostLines.touchPaused),
     TEXT(hostLines.labReducedMotion),
+    FORMAT(notLanguageFormat, "s"),
 };
 
 #undef TEXT

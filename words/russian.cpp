@@ -1,0 +1,359 @@
+#include "words/catalogue.h"
+
+// A stand-in: the English words, but for a few, until the translation replaces this file.
+
+namespace pendulums {
+
+constinit const Catalogue russian = {
+    .breakLine = "*Break*",
+    .breakReturnLine = "Hit any key to return to system",
+
+    .title =
+        {
+            .starsAbove = "*****************",
+            .name = "Quandelorvinshire",
+            .starsBelow = "*****************",
+            .by = "\u0430\u0432\u0442\u043e\u0440",
+            .author = "Merrow Quaile",
+            .chapter = "Software for Chapter Fifteen:",
+            .work = "The Upturned Tower of Pendulums",
+        },
+
+    .panels =
+        {
+            {.lines = {"Three pendulum rods are linked together,",
+                       "and one of them is attached to a pivot..."}},
+            {.lines = {"The pendulums can, in principle,", "be turned upside-down and balanced",
+                       "on top of one another, provided", "they are EXACTLY vertical....."}},
+            {.lines = {"But they are hopelessly UNSTABLE", "in this position. The smallest",
+                       "disturbance will cause them to", "collapse....."}},
+            {.lines = {"Yet, according to the theorem on", "page 152, they can be stabilised",
+                       "in the upside-down state if the", "pivot is vibrated up and down very",
+                       "rapidly and by a small amount...."}},
+            {.lines = {"The pivot vibrations are so small and rapid",
+                       "that it may be difficult to see them clearly",
+                       "in the animation. Here is the previous",
+                       "sequence, greatly slowed down..."}},
+            {.lines = {"The vibrated pendulums can withstand",
+                       "quite large disturbances, and still", "wobble back, gradually, to the",
+                       "upside-down state....."}},
+            {.lines = {"Here is another example...."}},
+            {.lines = {"Inevitably, however, a large enough",
+                       "disturbance will make them fall over....."}},
+            {.lines = {"In some circumstances, the pendulums can",
+                       "avoid falling over in a different way,",
+                       "by performing a curious dance around", "the upside-down state..."}},
+            {.lines = {"Here is the same dancing again,", "in slow motion....."}},
+        },
+
+    .bookClosing =
+        {
+            .designed = "This software was designed to",
+            .illustrates = "illustrate Chapter 15 of",
+            .starsAbove = "*****************",
+            .name = "Quandelorvinshire",
+            .starsBelow = "****************",
+            .by = "\u0430\u0432\u0442\u043e\u0440",
+            .authorYear = "Merrow Quaile 2OO2",
+        },
+    .moreClosing =
+        {
+            .account = "A slightly more technical account",
+            .foundIn = "can be found in Chapter 12 of",
+            .book = "Maxims of Moving Lines",
+            .byAuthorYear = "by Merrow Quaile 1997",
+        },
+    .closingNotice = "Press any key to end the program.",
+
+    .lab =
+        {
+            .title = "The laboratory: a tower of pendulums on a vibrated pivot",
+
+            .amplitudeFormat = "a %s = %s mm",
+            .driveFormat = "w %s = %s Hz",
+            .dampingFormat = "c %s = %s/s  N %d",
+            .timeFormat = "t %s = %s s",
+            .paceFormat = "pace %d  L %s cm",
+            .slowPaceFormat = "pace 1/%d  L %s cm",
+            .paused = "\u043f\u0430\u0443\u0437\u0430",
+            .pausedAtFormat = "paused at t = %s",
+            .running = "running",
+            .stable = "upright stable",
+            .unstable = "upright unstable",
+            .largestMultiplierFormat = "largest |mult| %s",
+            .largestMultiplierInfinite = "largest |mult| inf",
+            .largestMultiplierNone = "largest |mult| -",
+            .towerUp = "tower now: up",
+            .towerSwinging = "tower now: swinging",
+            .towerFallen = "tower now: fallen",
+
+            .mapTitleOneLinkFormat = "upright stability, %d link, c %.3g",
+            .mapTitleFormat = "upright stability, %d links, c %.3g",
+            .mapFoundFormat = "%3d%%",
+            .aHigh = "0.12",
+            .aName = "  a",
+            .aMiddle = "0.06",
+            .aZero = "0",
+            .wZero = "0",
+            .w40 = "40",
+            .w80AndName = "80  w",
+            .w120 = "120",
+            .w160 = "160",
+            .millimetresName = "mm",
+            .hertzName = "Hz",
+            .legendStable = "stable",
+            .legendUnstable = "unstable",
+            .legendClassical = "classical",
+            .legendScenes = "o scenes",
+            .legendNow = "+ now",
+
+            .portraitTitleFormat = "rod %d phase",
+            .portraitAcrossFormat = "\u2192angle \u00b1%s",
+            .portraitUpFormat = "\u2191ang. vel. \u00b1%s, %s",
+            .portraitAutomatic = "auto",
+            .portraitFixed = "fixed",
+            .traceTitle = "angles",
+            .traceScaleFormat = "\u2191\u00b1%s \u2192%d s",
+
+            .settingsName = "laboratory",
+            .notLinkCount = "is not a whole number from 1 to 5",
+            .notInRangeFormat = "is not a number from 0 to %g",
+            .notInRangeFromFormat = "is not a number from %g to %g",
+            .notTilt = "is not a list of one to five numbers, T1,T2,...",
+            .notScene = "is not a scene number from 0 to 9",
+            .notSetting = "is not a setting (links, a, w, c, tilt, spin, scene, length, scale)",
+            .notPair = "is not name=value",
+            .tiltMismatchFormat = "tilt: %s for %s; give one per link",
+            .oneAngleFormat = "%d angle",
+            .anglesFormat = "%d angles",
+            .oneLinkFormat = "%d link",
+            .linksCountFormat = "%d links",
+            .notSpin = "is not a list of one to five numbers, W1,W2,...",
+            .spinMismatchFormat = "spin: %s for %s; give one per link",
+            .oneAngularVelocityFormat = "%d angular velocity",
+            .angularVelocitiesFormat = "%d angular velocities",
+            .notPortraitScale = "is not A,W: the portrait's half ranges, powers of two, the "
+                                "angle's from 1/64 to 4, "
+                                "the angular velocity's from 1/64 to 64",
+            .givenTwice = "given twice",
+            .lostFormat = "lost at t %s; reset",
+            .lostNoticeFormat =
+                "at t = %.2f the motion left what the integrator can follow; the tower was set up "
+                "again",
+            .lostAgainNoticeFormat = "the motion was lost %d times in all, the last at t = %.2f",
+            .runCsvCommentFormat = "# pendulums laboratory run: %d links, a %g, w %g, c %g, the "
+                                   "last %.2f time units of model time (at most %.0f)",
+            .recordingFormat = "REC %.1f s",
+
+            .towerTitleOneLinkFormat = "the tower, %d link",
+            .towerTitleFormat = "the tower, %d links",
+            .sceneLineFormat = "scene %d: a %g w %g c %g",
+            .sceneShows = {"rods swinging, still pivot", "balanced EXACTLY upright",
+                           "a tiny push: it collapses", "vibrated pivot: it stays up",
+                           "as 3 (the show slows it)", "a large push: wobbles back",
+                           "another push: wobbles back", "a larger push: it falls",
+                           "a dance around upside-down", "as 8 (the show slows it)"},
+            .sceneOtherLinks = "(in the show with 3 rods)",
+            .firstTowerTitleFormat = "+ a %s w %s",
+            .secondTowerTitleFormat = "x a %s w %s",
+            .towerStableFormat = "stable %s",
+            .towerUnstableFormat = "unstable %s",
+            .modulusInfinite = "inf",
+            .modulusNone = "-",
+            .poseUp = "now up",
+            .poseSwinging = "now swinging",
+            .poseFallen = "now fallen",
+            .notCompare = "is not 0 (off) or 1 (on)",
+        },
+
+    .keys =
+        {
+            .labPause = {.label = "Pause",
+                         .title = "Pause, or go on",
+                         .helpKeys = "Space",
+                         .help = "pause, or go on",
+                         .keyLine = "Spc pause"},
+            .labStep = {.label = "Step",
+                        .title = "One refresh's steps while paused",
+                        .helpKeys = ".",
+                        .help = "while paused: one refresh's steps (0.03 time units at pace 1)"},
+            .labFaster = {.label = "Faster",
+                          .helpKeys = "+ -",
+                          .help = "faster, slower: pace 1/16 to 16, by the steps per refresh",
+                          .keyLine = "+- pace"},
+            .labSlower = {.label = "Slower"},
+            .labKnockLeft = {.label = "Knock left",
+                             .title = "Knock the tower to the left",
+                             .helpKeys = "[ ]",
+                             .help = "knock the tower to the left, to the right: the top rod's\n"
+                                     "angular velocity changes by 1 (or the Left, Right arrows)",
+                             .keyLine = "[] knock"},
+            .labKnockRight = {.label = "Knock right", .title = "Knock the tower to the right"},
+            .labReset = {.label = "Reset",
+                         .title = "Back to upright, tilted a little, at rest",
+                         .helpKeys = "r",
+                         .help = "back to upright, tilted a little, at rest, t = 0",
+                         .keyLine = "r reset"},
+            .labScene = {.helpKeys = "0 to 9",
+                         .help = "scene K's a, w, c, angles and angular velocities",
+                         .keyLine = "0-9 scene"},
+            .labMoreLinks = {.label = "Links +",
+                             .title = "One link more",
+                             .helpKeys = "n N",
+                             .help = "one link more, one fewer (1 to 5)",
+                             .keyLine = "nN links"},
+            .labFewerLinks = {.label = "Links \u2212", .title = "One link fewer"},
+            .labAUp = {.label = "a +",
+                       .title = "a up by 0.001",
+                       .helpKeys = "a z",
+                       .help = "a up, down by 0.001      A Z   by 0.01",
+                       .keyLine = "az"},
+            .labADown = {.label = "a \u2212", .title = "a down by 0.001"},
+            .labAUpLarge = {.label = "a ++", .title = "a up by 0.01"},
+            .labADownLarge = {.label = "a \u2212\u2212", .title = "a down by 0.01"},
+            .labWUp = {.label = "w +",
+                       .title = "w up by 1",
+                       .helpKeys = "w x",
+                       .help = "w up, down by 1          W X   by 10",
+                       .keyLine = "wx"},
+            .labWDown = {.label = "w \u2212", .title = "w down by 1"},
+            .labWUpLarge = {.label = "w ++", .title = "w up by 10"},
+            .labWDownLarge = {.label = "w \u2212\u2212", .title = "w down by 10"},
+            .labCUp = {.label = "c +",
+                       .title = "c up by 0.05",
+                       .helpKeys = "c v",
+                       .help = "c up, down by 0.05",
+                       .keyLine = "cv"},
+            .labCDown = {.label = "c \u2212", .title = "c down by 0.05"},
+            .labNextRod = {.label = "Next rod",
+                           .title = "The next rod in the phase portrait",
+                           .helpKeys = "p",
+                           .help = "the next rod in the phase portrait"},
+            .labHelp = {.label = "Help",
+                        .helpKeys = "F1 ?",
+                        .help = "this help; ? Space PgDn or a tap the next page, PgUp back",
+                        .keyLine = "? help"},
+            .labLeave = {.label = "Leave", .helpKeys = "Esc", .help = "leave"},
+            // The rod length's keys.
+            .labLongerRods = {.label = "Length +",
+                              .title = "Longer rods: the next of 1, 2, 5 ... 500 cm",
+                              .helpKeys = "l L",
+                              .help = "rod length up, down a step: 1 2 5 10 20 50 100 200 500 cm",
+                              .keyLine = "lL"},
+            .labShorterRods = {.label = "Length \u2212",
+                               .title = "Shorter rods: the next of 500, 200, 100 ... 1 cm"},
+            .labPortraitScale = {.label = "Scale",
+                                 .title = "The portrait's scale: fixed as it is now, or automatic",
+                                 .helpKeys = "f",
+                                 .help = "the portrait's scale: fixed as it is now, or automatic",
+                                 .keyLine = "f"},
+            .labCompare = {.label = "Two towers",
+                           .title = "Two towers side by side, or one",
+                           .helpKeys = "t o",
+                           .help = "two towers side by side, or one; o: which one a, w, map set",
+                           .keyLine = "t o"},
+            .labChooseTower = {.label = "Other tower",
+                               .title = "The other tower for a, w and the map"},
+            .labRecord = {.label = "Record",
+                          .title = "Record the screen as a GIF, or stop and save it",
+                          .helpKeys = "g",
+                          .help = "records the screen as a GIF, 2 minutes at most; g again saves "
+                                  "it"},
+            .labHelpTitle = "The laboratory: its keys",
+            .labPointer = {.helpKeys = "Pointer",
+                           .help = "a tap on the map sets a and w there; drag a bob to tilt its "
+                                   "rod"},
+            .labHelpReadingTitle = "Reading the screen",
+            .labHelpReading =
+                "The map: cyan where the upright tower is stable, blue where it is not,\n"
+                "filled coarse to fine; + is the current a and w, the circles the scenes,\n"
+                "yellow the classical band, its estimate for small a and large w.\n"
+                "The trace: every rod's angle over the last four seconds, the newest at\n"
+                "the right, each rod in its bob's colour, as the numbers in its title.\n"
+                "The portrait: one rod's angle across, its angular velocity up, over the\n"
+                "same four seconds (p the next rod). A yellow dot at the end of each drive\n"
+                "period marks where the rod then is: the stroboscopic section. Its scale\n"
+                "is automatic (auto) or, after f, fixed where it stood, to compare runs.\n"
+                "largest |mult|: how much a small motion about upright grows or shrinks in\n"
+                "one drive period, the largest modulus of the Floquet multipliers of the\n"
+                "linearised motion. Below 1 small motions die away: 0.99 is about 1 % less\n"
+                "each period; above 1 they grow: 1.17 is about 17 % more each period. With\n"
+                "damping a stable tower's multipliers all lie strictly inside the unit\n"
+                "circle, the largest strictly below 1.\fJust above the band's upper edge \"upright "
+                "unstable\" means a lasting\n"
+                "flutter of a few hundredths of a radian, not a fall.\n"
+                "\"upright stable\" is a verdict on the upright state, for small motions;\n"
+                "the tower's present pose beside it (up, swinging, fallen) says what the\n"
+                "tower is doing now: a knocked or dragged tower can hang under a stable\n"
+                "verdict, and a large push can fall or dance where small ones die away.\n"
+                "Units: rods L cm long and g = 9.81 m/s^2. The model measures lengths in\n"
+                "rods and time in units of sqrt(L/g), 0.143 s for rods of 20 cm: a is in\n"
+                "rod lengths, w in radians per time unit, c per time unit.\n"
+                "Steps: each drive period is n >= 32 equal steps, none over 0.01 time\n"
+                "units, so that each yellow dot falls exactly at a period's end.",
+            .labHelpWhyTitle = "Why does it stay up?",
+            .labHelpWhy =
+                "Upside down, gravity turns a leaning rod further over: with a still pivot\n"
+                "the upright state is unstable. Scene 1 balances exactly upright; scene 2's\n"
+                "tiny push brings the tower down.\n"
+                "Shake the pivot up and down, fast and by a little. The rod's small quick\n"
+                "wobble keeps in step with the pivot's push, and over each period their\n"
+                "effect does not cancel: it turns the rod back towards the line of shaking.\n"
+                "For one rod this averaged effect is Kapitza's effective potential: it\n"
+                "holds the rod up when a^2 w^2 > 2 g L in physical terms (a the amplitude,\n"
+                "w the angular frequency), that is a w > sqrt(2) in the model's units, for\n"
+                "small a. At w 70 that is a above 0.0202: N twice for one rod, then Z\n"
+                "twice (a 0.02) and it falls; r, then a once (a 0.021), and it stays up.\fA chain "
+                "of rods moves in modes, slow and fast, and the vibration must hold\n"
+                "the slowest up without shaking the fastest into resonance: the band.\n"
+                "Below its lower edge the vibration is too weak and the tower falls: scene\n"
+                "3 (a 0.04, w 70), then Z once to a 0.03.\n"
+                "Inside the band the tower recovers from pushes (scenes 3, 5 and 6) unless\n"
+                "it is pushed too far: scene 7, scene 6's push a tenth larger, falls.\n"
+                "Above its upper edge the vibration itself drives a flutter: scene 3, then\n"
+                "A three times and a three times (a 0.073), and the tower keeps fluttering\n"
+                "by about 0.04 radians; at a 0.08 it goes over.\n"
+                "Scene 8 (a 0.06, w 40) is inside the band: its zig-zag start settles into\n"
+                "a lasting dance of about 0.16 radians, though small motions die away.\n"
+                "Scenes 4 and 9 are 3 and 8 again; here - slows the run down instead.",
+            .labHelpPageFormat =
+                "page %d of %d: ? or Space the next, PgUp the one before, any other key back",
+            .labHelpLastPageFormat = "page %d of %d: PgUp the one before, any other key back",
+            .presentationGoOn =
+                {.label = "Next",
+                 .help = "any key leaves the title, a panel or a closing screen "
+                         "and ends a scene"},
+            .presentationFaster =
+                {.label = "Faster (h)", .help = "during a scene h doubles and k halves its speed"},
+            .presentationSlower = {.label = "Slower (k)"},
+            .presentationFullScreen = {.label = "Full screen",
+                                       .help = "Alt+Enter switches between full screen and a "
+                                               "window"},
+            .presentationStop = {.label = "Stop", .help = "Ctrl+C or Ctrl+Break stops the program"},
+            .presentationQuit = {.help = "Ctrl+Q or closing the window ends it at once"},
+            .presentationPause =
+                {.label = "Pause",
+                 .title = "Hold the picture; any key, a tap or a second click "
+                          "goes on",
+                 .help = "Pause holds the picture until the next key, which "
+                         "goes no further"},
+            .presentationSave = {.help = "Ctrl+S saves the picture as a PNG in the pictures "
+                                         "folder (in the laboratory also its run and map as CSV)"},
+        },
+    .hostLines =
+        {
+            .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",
+            .pageHint = "Alt+Enter switches window and full screen, Pause pauses",
+            .paused = "Paused: any key goes on",
+            .savedOneFormat = "Saved %s in %s",
+            .savedThreeFormat = "Saved %s, %s and %s in %s",
+            .cannotSaveFormat = "Cannot save in %s: %s",
+            .touchHint = "A tap on the picture goes on; the Pause button pauses",
+            .touchPaused = "Paused: a tap goes on",
+            .labReducedMotion =
+                "Paused because your system asks for reduced motion: press Space or Pause to start",
+        },
+    .notLanguageFormat = "is not one of the languages %s",
+};
+
+}  // namespace pendulums
