@@ -4,12 +4,14 @@
 
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/shared/command_line.h"
+#include "hosts/shared/language_choice.h"
 #include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "services/standard_output.h"
 
 int main(int argc, char** argv) {
+  pendulums::chooseLanguage(pendulums::languageOfEnvironment());
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "hosts/shared/language_choice.h"
 #include "laboratory/lab_keys.h"
 #include "presentation/presentation_key_table.h"
 #include "story/scene_table.h"
@@ -100,10 +101,16 @@ CommandLine givenTwice(std::string_view option) {
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
+  std::string languageError;
+  if (!takeLanguageOption(argc, argv, languageError)) return usageError(languageError);
   CommandLine line;
   std::string_view firstLabOption;
   GivenOptions given;
   for (int i = 1; i < argc; ++i) {
+    if (const int taken = languageOptionWords(argc, argv, i); taken > 0) {
+      i += taken - 1;
+      continue;
+    }
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
       if (!given.take(arg)) return givenTwice(arg);
@@ -200,6 +207,7 @@ const std::string& usageText() {
         "  --window    start in a window rather than full screen\n"
         "  --palette NAME  standard (the default), or projector: light backgrounds, dark\n"
         "              text and rods, for a projector in a lit room\n"
+        "  --lang CODE the language: en, fr, de, es or ru (default: the system's)\n"
         "  --version   the version, then exit\n"
         "  -h, --help  this text, then exit\n"
         "\n"

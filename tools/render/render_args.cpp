@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hosts/shared/language_choice.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
 #include "words/quoted.h"
@@ -19,15 +20,15 @@ struct Given {
 
 const std::vector<OptionName>& renderOptions() {
   static const std::vector<OptionName> options = {
-      {"--screen", true},     {"--scene", true},    {"--presentation", false},
-      {"--frames", true},     {"--keys", true},     {"--png", true},
-      {"--stretch", false},   {"--scale", true},    {"--trajectory", true},
-      {"--gif", true},        {"--lab", false},     {"--links", true},
-      {"--a", true},          {"--w", true},        {"--c", true},
-      {"--tilt", true},       {"--spin", true},     {"--length", true},
-      {"--portrait", true},   {"--compare", false}, {"--a2", true},
-      {"--w2", true},         {"--palette", true},  {"--stop-at", true},
-      {"--map-filled", false}};
+      {"--screen", true},      {"--scene", true},    {"--presentation", false},
+      {"--frames", true},      {"--keys", true},     {"--png", true},
+      {"--stretch", false},    {"--scale", true},    {"--trajectory", true},
+      {"--gif", true},         {"--lab", false},     {"--links", true},
+      {"--a", true},           {"--w", true},        {"--c", true},
+      {"--tilt", true},        {"--spin", true},     {"--length", true},
+      {"--portrait", true},    {"--compare", false}, {"--a2", true},
+      {"--w2", true},          {"--palette", true},  {"--stop-at", true},
+      {"--map-filled", false}, {"--lang", true}};
   return options;
 }
 
@@ -111,6 +112,8 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     }
   } else if (name == "--lab") {
     given.lab = true;
+  } else if (name == "--lang") {
+    // Taken before the other options.
   } else if (name == "--compare") {
     if (given.labOption.empty()) given.labOption = name;
     args.lab.compare = true;
@@ -253,6 +256,7 @@ bool parseScreenName(const std::string& name, RenderArgs::ScreenKind& kind, int&
 
 RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   RenderArgs args;
+  if (!takeLanguageOption(argc, argv, args.error)) return args;
   std::vector<OptionWord> words;
   if (!readOptionWords(argc, argv, renderOptions(), words, args.error)) return args;
   if (asksForHelp(words)) {
@@ -325,6 +329,7 @@ const char* renderUsage() {
          "              pixel repeated N times across and down\n"
          "  --palette NAME  the PNG's and the GIF's colours: standard (the default) or\n"
          "              projector, light backgrounds and dark text for a lit room\n"
+         "  --lang CODE the language of the screens: en, fr, de, es or ru\n"
          "  --version   the version\n"
          "  -h, --help  this text\n"
          "\n"

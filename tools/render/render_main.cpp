@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "hosts/shared/language_choice.h"
 #include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
 #include "screen/screen.h"
@@ -42,6 +43,7 @@ int runRender(const RenderArgs& args) {
 }  // namespace pendulums
 
 int main(int argc, char** argv) {
+  pendulums::chooseLanguage(pendulums::languageOfEnvironment());
   const pendulums::RenderArgs args = pendulums::parseRenderArgs(argc, argv);
   if (!args.ok()) {
     std::fprintf(stderr, "pendulums-render: %s\n", args.error.c_str());

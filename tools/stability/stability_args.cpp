@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "hosts/shared/language_choice.h"
 #include "laboratory/decimal_number.h"
 #include "sim/small_matrix.h"
 #include "tools/common/option_words.h"
@@ -19,8 +20,8 @@ constexpr double maxA = 10, maxW = 10000, maxC = 100;
 
 const std::vector<OptionName>& stabilityOptions() {
   static const std::vector<OptionName> options = {
-      {"--links", true}, {"--a", true},   {"--w", true},     {"--grid", true},
-      {"--c", true},     {"--png", true}, {"--scale", true}, {"--csv", true}};
+      {"--links", true}, {"--a", true},     {"--w", true},   {"--grid", true}, {"--c", true},
+      {"--png", true},   {"--scale", true}, {"--csv", true}, {"--lang", true}};
   return options;
 }
 
@@ -60,6 +61,7 @@ bool parseGrid(const std::string& value, StabilityArgs& args) {
 }
 
 bool readValue(const std::string& name, const std::string& value, StabilityArgs& args) {
+  if (name == "--lang") return true;  // taken before the other options
   if (name == "--a") return parseRange(name, value, maxA, args.grid.aMin, args.grid.aMax, args);
   if (name == "--w") return parseRange(name, value, maxW, args.grid.wMin, args.grid.wMax, args);
   if (name == "--grid") return parseGrid(value, args);
@@ -87,6 +89,7 @@ bool readValue(const std::string& name, const std::string& value, StabilityArgs&
 
 StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
   StabilityArgs args;
+  if (!takeLanguageOption(argc, argv, args.error)) return args;
   std::vector<OptionWord> words;
   if (!readOptionWords(argc, argv, stabilityOptions(), words, args.error)) return args;
   if (asksForHelp(words)) {
@@ -117,6 +120,7 @@ const char* stabilityUsage() {
          "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
          "  --scale N     the chart at N x 640 x 480, each pixel repeated N times (1 to 8)\n"
          "  --csv FILE    one row per point: a,w,maxModulus,stable\n"
+         "  --lang CODE   the language: en, fr, de, es or ru\n"
          "  --version     the version\n"
          "  -h, --help    this text\n"
          "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "hosts/shared/language_choice.h"
 #include "pendulums/version.h"
 #include "screen/canvas.h"
 #include "services/output_file.h"
@@ -74,6 +75,7 @@ bool writeChart(const StabilityMap& map, const PictureLayout& layout, OutputFile
 }
 
 int run(int argc, char** argv) {
+  chooseLanguage(languageOfEnvironment());
   const StabilityArgs args = parseStabilityArgs(argc, argv);
   if (!args.ok()) {
     std::fprintf(stderr, "%s: %s\n", tool, args.error.c_str());
