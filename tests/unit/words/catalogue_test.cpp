@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "screen/code_page_437.h"
+#include "screen/font.h"
 #include "screen/utf8.h"
 
 namespace pendulums::test {
 namespace {
 
 // Every language the program knows; a new one is added here too.
-const Catalogue* const catalogues[] = {&english, &french, &german, &spanish};
+const Catalogue* const catalogues[] = {&english, &french, &german, &spanish, &russian};
 
 // One entry: how to read it and, for a printf format, its conversions in order (one letter
 // each); nullptr for a text shown as it is.
@@ -191,11 +191,11 @@ std::string conversionsOf(const char* format) {
   return letters;
 }
 
-// Whether the screen draws every character of a text: UTF-8 throughout, and nothing outside
-// code page 437 or among the controls.
+// Whether the screen draws every character of a text: UTF-8 throughout, and nothing the font
+// lacks or among the controls.
 bool drawable(const char* text) {
   for (std::string_view rest(text); !rest.empty();) {
-    if (cp437GlyphOf(nextCodePoint(rest)) < 0) return false;
+    if (!hasGlyph(nextCodePoint(rest))) return false;
   }
   return true;
 }
@@ -233,9 +233,9 @@ TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
   }
 }
 
-TEST(Catalogue, DrawableTextsAreThoseOfTheCodePage) {
-  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A"));
-  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the code page
+TEST(Catalogue, DrawableTextsAreThoseOfTheFont) {
+  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A \u00C0\u0152\u00AB \u0416\u044F"));
+  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the fonts' Latin-1
   EXPECT_FALSE(drawable("tab\there"));
   EXPECT_FALSE(drawable("\xE9t\xE9"));  // Latin-1 bytes, not UTF-8
 }
