@@ -8,10 +8,12 @@
 #include "laboratory/lab_clock.h"
 #include "laboratory/lab_help.h"
 #include "laboratory/lab_keys.h"
+#include "laboratory/lab_layout.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
 #include "laboratory/rod_length.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -83,15 +85,16 @@ void Laboratory::refreshWork() {
 }
 
 void Laboratory::showRecording(double seconds) {
-  char text[32];
+  char text[4 * (labKeyBandWidth + 1) + 1];
   const int n = std::snprintf(text, sizeof text, words().lab.recordingFormat, seconds);
+  // Told whole, before the band cuts it.
+  reportTextRoom(text, 2, {lab_layout::keyRow, 2, 1 + labKeyBandWidth, "key band"});
   showNotice(std::string_view(text, n > 0 ? static_cast<std::size_t>(n) : 0));
   noticeLeft_ = 2;
 }
 
 void Laboratory::showNotice(std::string_view text) {
-  const std::size_t room = std::min<std::size_t>(sizeof notice_ - 1, labKeyBandWidth);
-  const std::size_t n = std::min(text.size(), room);
+  const std::size_t n = std::min(sizeof notice_ - 1, bytesOfCells(text, labKeyBandWidth));
   text.copy(notice_, n);
   notice_[n] = 0;
   noticeLeft_ = n > 0 ? noticeRefreshes : 0;

@@ -99,8 +99,8 @@ class Laboratory {
   long long mapWork_;
   bool backgroundDue_ = true;
   bool drawing_ = true;
-  char notice_[80] = {};
-  int noticeLeft_ = 0;  // refreshes
+  char notice_[4 * 78 + 1] = {};  // the key band's 78 characters, UTF-8
+  int noticeLeft_ = 0;            // refreshes
   bool keyLineDue_ = false;
   bool recording_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "presentation/wait_key.h"
 #include "screen/palette.h"
+#include "screen/text_rooms.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -64,6 +65,9 @@ TextScreen closingScreen(int n) {
 
 void printScreen(Screen& screen, const TextScreen& lines) {
   for (const TextLine& line : lines) {
+    // Each line has the rest of its row of the text grid.
+    reportTextRoom(line.text, line.column,
+                   {line.row, line.column, Screen::textColumns, "text screen"});
     screen.setTextColor(line.colour);
     screen.locate(line.row, line.column);
     screen.printLine(line.text);

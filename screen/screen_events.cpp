@@ -2,6 +2,7 @@
 
 #include "screen/font.h"
 #include "screen/screen.h"
+#include "screen/text_rooms.h"
 #include "screen/utf8.h"
 #include "words/catalogue.h"
 
@@ -40,6 +41,7 @@ void Screen::runBreakPrompt() {
     // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
     int row = textRows - 1;
     for (const char* line : lines) {
+      reportTextRoom(line, 1, {row, 1, textColumns, "break prompt"});
       // UTF-8 as printLine reads it, but cut at the last column rather than wrapped.
       std::string_view rest(line);
       for (int column = 1; !rest.empty() && column <= textColumns; ++column) {

@@ -213,6 +213,16 @@ TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
   }
 }
 
+// The help's page lines are formats among the keys' words, which the key tables' tests hold.
+TEST(Catalogue, TheHelpsPageFormatsKeepTheirConversions) {
+  for (const Catalogue* c : catalogues) {
+    EXPECT_EQ(conversionsOf(c->keys.labHelpPageFormat), "dd") << c->keys.labHelpPageFormat;
+    EXPECT_EQ(conversionsOf(c->keys.labHelpLastPageFormat), "dd") << c->keys.labHelpLastPageFormat;
+    EXPECT_TRUE(drawable(c->keys.labHelpPageFormat));
+    EXPECT_TRUE(drawable(c->keys.labHelpLastPageFormat));
+  }
+}
+
 TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
   for (const Catalogue* c : catalogues) {
     for (int k = 0; k < Catalogue::panelCount; ++k) {
