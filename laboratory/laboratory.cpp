@@ -14,6 +14,7 @@
 #include "laboratory/rod_length.h"
 #include "screen/palette.h"
 #include "screen/utf8.h"
+#include "words/language.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -70,6 +71,13 @@ void Laboratory::refreshWork() {
   map_.advance(mapWork_);
   shareLabControls(lab_, compare_.second);
   if (!drawing_) return;
+  // Another language: the title and the key line are printed again in it, the rest is every
+  // refresh's.
+  if (languageChanges() != wordsChanges_) {
+    wordsChanges_ = languageChanges();
+    backgroundDue_ = true;
+    keyLineDue_ = true;
+  }
   if (backgroundDue_) {
     drawLabBackground(screen_);
     backgroundDue_ = false;

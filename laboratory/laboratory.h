@@ -11,6 +11,7 @@
 #include "laboratory/lab_run_record.h"
 #include "laboratory/lab_settings.h"
 #include "laboratory/lab_state.h"
+#include "words/language.h"
 #include "screen/pointer.h"
 #include "screen/screen.h"
 #include "sim/chain_floquet.h"
@@ -98,6 +99,7 @@ class Laboratory {
   LabRunRecord record_;
   long long mapWork_;
   bool backgroundDue_ = true;
+  unsigned wordsChanges_ = languageChanges();  // words/language.h's, when they were last printed
   bool drawing_ = true;
   char notice_[4 * 78 + 1] = {};  // the key band's 78 characters, UTF-8
   int noticeLeft_ = 0;            // refreshes

@@ -25,6 +25,7 @@ const Known& knownOf(Language language) {
 }
 
 Language inForce = Language::english;
+unsigned changes = 0;
 
 bool isSet(const char* value) {
   return value != nullptr && *value != 0;
@@ -86,7 +87,12 @@ Language languageOfSettings(const char* lcAll, const char* lcMessages, const cha
 }
 
 void chooseLanguage(Language language) {
+  if (language != inForce) ++changes;
   inForce = language;
+}
+
+unsigned languageChanges() {
+  return changes;
 }
 
 Language languageInForce() {

@@ -41,4 +41,8 @@ Language languageOfSettings(const char* lcAll, const char* lcMessages, const cha
 void chooseLanguage(Language language);
 Language languageInForce();
 
+// How many times the language in force has changed: a screen that printed its words compares it
+// to print them again in the new one.
+unsigned languageChanges();
+
 }  // namespace pendulums

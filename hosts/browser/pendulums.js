@@ -8,9 +8,10 @@ import { canvasPointer } from "./canvas_pointer.js";
 import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
 import { labFields } from "./lab_fields.js";
-import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
+import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPageChoices } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
-import { pageFacts, pageGeometry } from "./page_facts.js";
+import { pageFacts, pageGeometry, wordFacts } from "./page_facts.js";
+import { LANGUAGE_EVENT, pageLanguage } from "./page_language.js";
 import { pagePalette } from "./page_palette.js";
 import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
 import { pageSaves } from "./page_saves.js";
@@ -24,6 +25,7 @@ let facts = null;
 const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 let palette = null;  // the page's palette, once the program has named them
+let language = null;  // the page's language, once the program has named them
 let saves = null;  // the save buttons, once the program has said the raster's size
 const fields = labFields(() => run);
 const controls = pageControls((k) => {
@@ -129,6 +131,10 @@ function start(lab = null) {
       if (latest !== null) latest.instance.exports.pendulums_palette(index);
     });
     palette.fromAddress(location.hash);
+    language = pageLanguage(facts.languages, (index) => {
+      if (latest !== null) latest.instance.exports.pendulums_language(index);
+    });
+    language.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
     saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
@@ -137,6 +143,7 @@ function start(lab = null) {
   saves.setMode(state.lab);
   fields.setMode(state.lab);
   palette.setup();
+  language.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
     labButtons.build(keyRows(state, 1));
@@ -155,6 +162,22 @@ function start(lab = null) {
   state.refused = refused;
   loop();
 }
+
+// Another language: the program prints its screens again by itself; the page asks it again for
+// the words it shows, its lines under the picture and its buttons' labels and tips.
+document.addEventListener(LANGUAGE_EVENT, () => {
+  if (latest === null || facts === null) return;
+  facts.hostLines = wordFacts(latest.instance).hostLines;
+  if (!controlsBuilt) return;
+  for (const lab of [0, 1]) {
+    for (const row of keyRows(latest, lab)) {
+      const button = document.getElementById(row.id);
+      if (button === null) continue;
+      button.textContent = row.label;
+      if (row.title) button.title = row.title;
+    }
+  }
+});
 
 // From the running presentation to the laboratory with those settings: the running instance is
 // dropped, and a fresh one starts. Back from the laboratory, Leave ends it and Start again is the
@@ -401,11 +424,12 @@ document.getElementById("lab").addEventListener("click", () => {
 // back from one to the presentation.
 window.addEventListener("hashchange", () => {
   if (palette !== null) palette.fromAddress(location.hash);
+  if (language !== null) language.fromAddress(location.hash);
   const lab = labSettingsOf(location.hash);
   if (module === null || (lab === null && (run === null || !run.lab))) return;
-  // Only the palette changed: the laboratory goes on.
+  // Only the palette or the language changed: the laboratory goes on.
   if (run !== null && run.lab && lab !== null &&
-      withoutPalette(labHashOf(run.instance) ?? "") === withoutPalette(location.hash)) return;
+      withoutPageChoices(labHashOf(run.instance) ?? "") === withoutPageChoices(location.hash)) return;
   if (run !== null) saves.ended(run);  // the running instance is dropped, its recording handed over
   run = null;
   start(lab);
@@ -440,6 +464,8 @@ window.pendulums = {
   mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),
   // The palette's name the page shows in.
   palette: () => (palette ? palette.name() : "standard"),
+  // The code of the language the page shows in.
+  language: () => (language ? language.code() : "en"),
   // The laboratory's readings of pendulums_lab_reading: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused...
   lab: (i) => (run && run.lab ? run.instance.exports.pendulums_lab_reading(i) : 0),
   // The program's answers the page reads by (page_facts.js): the raster's size, the phases, the
