@@ -14,8 +14,8 @@
 #include "laboratory/rod_length.h"
 #include "screen/palette.h"
 #include "screen/utf8.h"
-#include "words/language.h"
 #include "words/catalogue.h"
+#include "words/language.h"
 
 namespace pendulums {
 

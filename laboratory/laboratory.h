@@ -11,10 +11,10 @@
 #include "laboratory/lab_run_record.h"
 #include "laboratory/lab_settings.h"
 #include "laboratory/lab_state.h"
-#include "words/language.h"
 #include "screen/pointer.h"
 #include "screen/screen.h"
 #include "sim/chain_floquet.h"
+#include "words/language.h"
 
 namespace pendulums {
 
