@@ -198,6 +198,81 @@ struct Catalogue {
   };
   Keys keys;
 
+  // The three programs' --help and their one-line errors. The options' syntax (--scene K) is
+  // the programs' own and not words; the help sets each option's explanation beside it, each
+  // line after the first from the same column as the first, its lines apart by '\n', and sets
+  // each paragraph as it stands. A message's reason follows the option or word it is about
+  // and a colon or a space, as the English has it.
+  struct Programs {
+    const char* usage = "";  // before the synopsis; its next lines start under what follows it
+    const char* stabilityUsage = "";
+
+    // pendulums --help, from the top: what it is, the options, the laboratory.
+    const char* about = "";
+    const char* sceneOption = "";
+    const char* windowOption = "";
+    const char* paletteOption = "";
+    const char* versionOption = "";
+    const char* helpOption = "";
+    const char* labAbout = "";
+    const char* linksOption = "";
+    const char* aOption = "";
+    const char* wOption = "";
+    const char* cOption = "";
+    const char* tiltOption = "";
+    const char* spinOption = "";
+    const char* lengthOption = "";
+    const char* portraitOption = "";
+    const char* compareOption = "";
+    const char* a2Option = "";
+    const char* w2Option = "";
+    const char* stopAtOption = "";
+    const char* keysParagraph = "";  // before the presentation's keys, each row's help, "; " apart
+    const char* keysEnd = "";        // after them; the whole wrapped at 80 columns
+    const char* labQuit = "";        // after the laboratory's help
+    const char* exitStatus = "";
+
+    // pendulums' one-line errors: the whole line around a reason; the reasons.
+    const char* usageErrorFormat = "";          // the reason
+    const char* needsValue = "";                // after --NAME
+    const char* paletteNeedsNameFormat = "";    // after --palette: the palettes' names
+    const char* paletteTakesFormat = "";        // after --palette: the palettes' names, the value
+    const char* sceneNeedsNumber = "";          // after --scene
+    const char* sceneTakesFormat = "";          // after --scene: the value
+    const char* unknownOptionFormat = "";       // the option
+    const char* unexpectedArgumentFormat = "";  // the argument
+    const char* onlyForLabFormat = "";          // the option
+
+    // pendulums-render --help, from the top: what it does, then each mode's words under its
+    // synopsis, its own options' explanations set from column 24.
+    const char* renderAbout = "";
+    const char* renderScreen = "";
+    const char* renderScene = "";
+    const char* renderKeysOption = "";
+    const char* renderPngOption = "";
+    const char* renderTrajectoryOption = "";
+    const char* renderGifOption = "";
+    const char* renderPresentation = "";
+    const char* renderLab = "";
+    const char* renderStretchOption = "";
+    const char* renderScaleOption = "";
+    const char* renderPaletteOption = "";
+    const char* toolVersionOption = "";
+    const char* toolHelpOption = "";
+    const char* renderEnd = "";
+
+    // pendulums-stability --help: each option's explanation, then the end.
+    const char* stabilityLinksOption = "";
+    const char* stabilityAOption = "";
+    const char* stabilityWOption = "";
+    const char* stabilityGridOption = "";
+    const char* stabilityCOption = "";
+    const char* stabilityPngOption = "";
+    const char* stabilityScaleOption = "";
+    const char* stabilityCsvOption = "";
+    const char* stabilityEnd = "";
+  } programs{};
+
   // The hosts' own lines, shown beside the picture, never in it: the hint of the hosts' keys for
   // the presentation's first seconds, and the line while Pause holds the picture. The page's hint
   // leaves Ctrl+Q out: a tab cannot close itself, and the key is the browser's.

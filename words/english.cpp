@@ -338,6 +338,128 @@ constinit const Catalogue english = {
             .presentationSave = {.help = "Ctrl+S saves the picture as a PNG in the pictures "
                                          "folder (in the laboratory also its run and map as CSV)"},
         },
+    .programs =
+        {
+            .usage = "Usage:",
+            .stabilityUsage = "usage:",
+
+            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
+                     "scenes,\nand a laboratory to explore it in.",
+            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
+            .windowOption = "start in a window rather than full screen",
+            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
+                             "text and rods, for a projector in a lit room",
+            .versionOption = "the version, then exit",
+            .helpOption = "this text, then exit",
+            .labAbout =
+                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
+                "stability map, a phase portrait and the keys below. Without options it starts\n"
+                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
+                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
+                "the others then apply.",
+            .linksOption = "1 to 5 rods",
+            .aOption = "pivot amplitude, rod lengths, 0 to 1",
+            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
+            .cOption = "damping, per time unit, 0 to 10",
+            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
+                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
+            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
+                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
+            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
+                            "centimetres (default 20); the motion is the same at any length",
+            .portraitOption =
+                "the phase portrait's scale fixed: A the angle's half range,\n"
+                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
+                "--portrait 1/8,0.5; the f key switches it to automatic and back",
+            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
+                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
+                             "the a, w keys and the map set); a scene gives the second a = 0",
+            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
+            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
+            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
+                            "Space pauses; a reset (R) stops there again",
+            .keysParagraph = "Keys: ",
+            .keysEnd = ".",
+            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
+                       "nothing\nthere (Space pauses it).",
+            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
+                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
+
+            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
+            .needsValue = "needs a value",
+            .paletteNeedsNameFormat = "needs a name: %s",
+            .paletteTakesFormat = "takes %s, not %s",
+            .sceneNeedsNumber = "needs a scene number from 0 to 9",
+            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
+            .unknownOptionFormat = "unknown option %s",
+            .unexpectedArgumentFormat = "unexpected argument %s",
+            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
+
+            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
+                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
+                           "as one refresh of the window, 1/60 s.",
+            .renderScreen =
+                "the raster while screen NAME waits for its key: startup (before the title\n"
+                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
+            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
+            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
+                                "character); h and k change the step, any other key ends\n"
+                                "the scene and the outputs stop at that frame",
+            .renderPngOption = "the raster after the last frame",
+            .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
+                                      "drawTime, one row before the first step and one after\n"
+                                      "each Runge-Kutta step (- for standard output)",
+            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+            .renderPresentation =
+                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
+                "frames (default 600)",
+            .renderLab =
+                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
+                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
+                "each key one of the laboratory's; the outputs as for --scene, but the\n"
+                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
+                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
+                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
+                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
+                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
+                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
+                "second_omegaN: the second tower as it stands then, its steps taken in\n"
+                "turn with the first's by the time they end at\n"
+                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
+                "Space pauses it, and a reset stops it there again\n"
+                "--map-filled: every cell of the stability map found before the first\n"
+                "refresh, so that a recording shows the whole map from its start",
+            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
+            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
+                                 "pixel repeated N times across and down",
+            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
+                                   "projector, light backgrounds and dark text for a lit room",
+            .toolVersionOption = "the version",
+            .toolHelpOption = "this text",
+            .renderEnd =
+                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
+                "name may end in another format's extension (--png x.jpg); a name without one,\n"
+                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
+                "(for one output; a PNG or GIF only when it is not a terminal).\n"
+                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
+                "not be written, 2 a bad argument.",
+
+            .stabilityLinksOption =
+                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
+                "the demonstration's three rods: marked and listed for 3 alone",
+            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
+            .stabilityWOption = "vibration angular frequencies (default 0:160)",
+            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
+                                   "pixel)",
+            .stabilityCOption = "damping (default 0.2)",
+            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
+            .stabilityScaleOption =
+                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
+            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
+            .stabilityEnd =
+                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
+                "name ends in what is written there, .png or .csv, in either case.",
+        },
     .hostLines =
         {
             .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",

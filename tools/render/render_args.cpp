@@ -4,6 +4,9 @@
 
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
+#include "words/help_layout.h"
 #include "words/quoted.h"
 
 namespace pendulums {
@@ -279,61 +282,34 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
 }
 
 const char* renderUsage() {
-  return "Usage: pendulums-render MODE [OPTIONS]\n"
-         "Runs the presentation or the laboratory headless, exactly as the program runs\n"
-         "it, and records it.\n"
-         "Each poll of the keyboard counts as one refresh of the window, 1/60 s.\n"
-         "\n"
-         "  --screen NAME --png FILE [--stretch] [--scale N]\n"
-         "      the raster while screen NAME waits for its key: startup (before the title\n"
-         "      is printed), title, panel-0 .. panel-9, closing-1 .. closing-3\n"
-         "  --scene K --frames N [--keys LIST] [--png FILE [--stretch]]\n"
-         "          [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
-         "      N frames of scene K (0-9), started as the presentation starts it\n"
-         "      --keys KEY@F,...  the poll after frame F answers KEY (one printable\n"
-         "                        character); h and k change the step, any other key ends\n"
-         "                        the scene and the outputs stop at that frame\n"
-         "      --png             the raster after the last frame\n"
-         "      --trajectory      CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-         "                        drawTime, one row before the first step and one after\n"
-         "                        each Runge-Kutta step (- for standard output)\n"
-         "      --gif             frames 1..N, 2 cs each, every sixth left out\n"
-         "  --presentation [--frames N] --gif FILE [--scale N]\n"
-         "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
-         "      frames (default 600)\n"
-         "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
+  static const std::string text = [] {
+    const Catalogue::Programs& w = words().programs;
+    constexpr std::size_t column = 14, modeColumn = 24;
+    std::string t = std::string(w.usage) + " pendulums-render MODE [OPTIONS]\n";
+    t += indented(w.renderAbout, 0) + "\n";
+    t += "  --screen NAME --png FILE [--stretch] [--scale N]\n" + indented(w.renderScreen, 6);
+    t += "  --scene K --frames N [--keys LIST] [--png FILE [--stretch]]\n"
+         "          [--trajectory FILE|-] [--gif FILE] [--scale N]\n" +
+         indented(w.renderScene, 6);
+    t += optionRow(6, "--keys KEY@F,...", w.renderKeysOption, modeColumn);
+    t += optionRow(6, "--png", w.renderPngOption, modeColumn);
+    t += optionRow(6, "--trajectory", w.renderTrajectoryOption, modeColumn);
+    t += optionRow(6, "--gif", w.renderGifOption, modeColumn);
+    t += "  --presentation [--frames N] --gif FILE [--scale N]\n" +
+         indented(w.renderPresentation, 6);
+    t += "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
          "      [--spin W1,...,WN] [--length CM] [--portrait A,W] --frames N\n"
          "      [--keys LIST] [--stop-at T] [--map-filled]\n"
-         "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
-         "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-         "      pendulums --help for the settings and the keys); --keys as for --scene,\n"
-         "      each key one of the laboratory's; the outputs as for --scene, but the\n"
-         "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-         "      it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-         "      --portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-         "      --compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-         "      the PNG and GIF show both, and the trajectory's rows, still one after\n"
-         "      each step of the first tower, go on with second_t, second_theta1, ...,\n"
-         "      second_omegaN: the second tower as it stands then, its steps taken in\n"
-         "      turn with the first's by the time they end at\n"
-         "      --stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-         "      Space pauses it, and a reset stops it there again\n"
-         "      --map-filled: every cell of the stability map found before the first\n"
-         "      refresh, so that a recording shows the whole map from its start\n"
-         "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
-         "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-         "              pixel repeated N times across and down\n"
-         "  --palette NAME  the PNG's and the GIF's colours: standard (the default) or\n"
-         "              projector, light backgrounds and dark text for a lit room\n"
-         "  --version   the version\n"
-         "  -h, --help  this text\n"
-         "\n"
-         "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-         "name may end in another format's extension (--png x.jpg); a name without one,\n"
-         "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-         "(for one output; a PNG or GIF only when it is not a terminal).\n"
-         "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-         "not be written, 2 a bad argument.\n";
+         "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n" +
+         indented(w.renderLab, 6);
+    t += optionRow(2, "--stretch", w.renderStretchOption, column);
+    t += optionRow(2, "--scale N", w.renderScaleOption, column);
+    t += optionRow(2, "--palette NAME", w.renderPaletteOption, column);
+    t += optionRow(2, "--version", w.toolVersionOption, column);
+    t += optionRow(2, "-h, --help", w.toolHelpOption, column);
+    return t.append("\n").append(indented(w.renderEnd, 0));
+  }();
+  return text.c_str();
 }
 
 }  // namespace pendulums

@@ -8,6 +8,9 @@
 #include "sim/small_matrix.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
+#include "words/help_layout.h"
 
 namespace pendulums {
 
@@ -106,21 +109,26 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
 }
 
 const char* stabilityUsage() {
-  return "usage: pendulums-stability [--links N] [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW]\n"
-         "                           [--c C] [--png FILE] [--scale N] [--csv FILE]\n"
-         "  --links N     rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-         "                the demonstration's three rods: marked and listed for 3 alone\n"
-         "  --a MIN:MAX   vibration amplitudes, rod lengths (default 0:0.12)\n"
-         "  --w MIN:MAX   vibration angular frequencies (default 0:160)\n"
-         "  --grid NAxNW  points along a and along w (default 281x561, one per chart pixel)\n"
-         "  --c C         damping (default 0.2)\n"
-         "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
-         "  --scale N     the chart at N x 640 x 480, each pixel repeated N times (1 to 8)\n"
-         "  --csv FILE    one row per point: a,w,maxModulus,stable\n"
-         "  --version     the version\n"
-         "  -h, --help    this text\n"
-         "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-         "name ends in what is written there, .png or .csv, in either case.\n";
+  static const std::string text = [] {
+    const Catalogue::Programs& w = words().programs;
+    constexpr std::size_t column = 16;
+    const std::string synopsis = std::string(w.stabilityUsage) + " pendulums-stability ";
+    std::string t = synopsis + "[--links N] [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW]\n" +
+                    std::string(columnsOf(synopsis), ' ') +
+                    "[--c C] [--png FILE] [--scale N] [--csv FILE]\n";
+    t += optionRow(2, "--links N", w.stabilityLinksOption, column);
+    t += optionRow(2, "--a MIN:MAX", w.stabilityAOption, column);
+    t += optionRow(2, "--w MIN:MAX", w.stabilityWOption, column);
+    t += optionRow(2, "--grid NAxNW", w.stabilityGridOption, column);
+    t += optionRow(2, "--c C", w.stabilityCOption, column);
+    t += optionRow(2, "--png FILE", w.stabilityPngOption, column);
+    t += optionRow(2, "--scale N", w.stabilityScaleOption, column);
+    t += optionRow(2, "--csv FILE", w.stabilityCsvOption, column);
+    t += optionRow(2, "--version", w.toolVersionOption, column);
+    t += optionRow(2, "-h, --help", w.toolHelpOption, column);
+    return t + indented(w.stabilityEnd, 0);
+  }();
+  return text.c_str();
 }
 
 }  // namespace pendulums
