@@ -8,16 +8,19 @@
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "services/standard_output.h"
+#include "words/catalogue.h"
 
 int main(int argc, char** argv) {
   const pendulums::CommandLine line = pendulums::parseCommandLine(argc, argv);
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
       pendulums::putStandardOutput(pendulums::usageText().c_str());
-      return pendulums::exitAfterStandardOutput("pendulums", 0);
+      return pendulums::exitAfterStandardOutput(
+          "pendulums", 0, pendulums::words().programs.standardOutputFailedFormat);
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::versionText);
-      return pendulums::exitAfterStandardOutput("pendulums", 0);
+      return pendulums::exitAfterStandardOutput(
+          "pendulums", 0, pendulums::words().programs.standardOutputFailedFormat);
     case pendulums::CommandLine::Action::usageError:
       std::fprintf(stderr, "%s\n", line.error.c_str());
       return 2;
@@ -36,5 +39,6 @@ int main(int argc, char** argv) {
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
   pendulums::runMode(*screen, line.mode, nullptr, host->labObserver());
-  return pendulums::exitAfterStandardOutput("pendulums", 0);
+  return pendulums::exitAfterStandardOutput("pendulums", 0,
+                                            pendulums::words().programs.standardOutputFailedFormat);
 }

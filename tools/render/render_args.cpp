@@ -39,10 +39,6 @@ bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
   return false;
 }
 
-std::string framesRange() {
-  return "a whole number from 1 to " + std::to_string(RenderArgs::maxFrames);
-}
-
 bool readFrame(const std::string& text, long long& frame) {
   return parseWholeNumber(text, 1LL, RenderArgs::maxFrames, frame);
 }
@@ -52,23 +48,23 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
   std::size_t i = 0;
   while (true) {
     if (i >= text.size()) {
-      why = "expected KEY@FRAME";
+      why = words().programs.expectedKeyAtFrame;
       return false;
     }
     const char key = text[i];
     if (key < 0x20 || key > 0x7E) {
-      why = "a key must be one printable character";
+      why = words().programs.keyNotPrintable;
       return false;
     }
     if (i + 1 >= text.size() || text[i + 1] != '@') {
-      why = "expected KEY@FRAME with a single-character key";
+      why = words().programs.expectedSingleKey;
       return false;
     }
     std::size_t end = text.find(',', i + 2);
     if (end == std::string::npos) end = text.size();
     long long frame = 0;
     if (!readFrame(text.substr(i + 2, end - (i + 2)), frame)) {
-      why = "a frame must be " + framesRange();
+      why = formatted(words().programs.frameMustBeFormat, static_cast<int>(RenderArgs::maxFrames));
       return false;
     }
     keys.push_back(RenderArgs::KeyAt{key, frame});
@@ -80,7 +76,7 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
       [](const RenderArgs::KeyAt& a, const RenderArgs::KeyAt& b) { return a.frame < b.frame; });
   for (std::size_t k = 1; k < keys.size(); ++k) {
     if (keys[k].frame == keys[k - 1].frame) {
-      why = "two keys after frame " + std::to_string(keys[k].frame);
+      why = formatted(words().programs.twoKeysAtFormat, static_cast<int>(keys[k].frame));
       return false;
     }
   }
@@ -90,7 +86,7 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
 // No output's name says it holds another format; "-" is standard output, for one of them.
 bool readOutput(const std::string& name, const std::string& value, RenderArgs& args) {
   if (value == "-" && (args.png == "-" || args.gif == "-" || args.trajectory == "-")) {
-    return fail(args, name, "standard output is already another output's");
+    return fail(args, name, words().programs.standardOutputTaken);
   }
   const char* extension = name == "--png" ? ".png" : (name == "--gif" ? ".gif" : ".csv");
   if (value != "-" && !checkOutputName(name, value, extension, args.error)) return false;
@@ -104,13 +100,12 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   if (name == "--screen") {
     given.screen = true;
     if (!parseScreenName(value, args.screen, args.screenIndex)) {
-      return fail(args, name,
-                  quoted(value) + " is not startup, title, panel-0..panel-9 or closing-1..3");
+      return fail(args, name, formatted(words().programs.notScreenFormat, quoted(value).c_str()));
     }
   } else if (name == "--scene") {
     given.scene = true;
     if (!parseWholeNumber(value, 0, 9, args.scene)) {
-      return fail(args, name, quoted(value) + " is not 0 to 9");
+      return fail(args, name, formatted(words().programs.notSceneFormat, quoted(value).c_str()));
     }
   } else if (name == "--lab") {
     given.lab = true;
@@ -134,7 +129,9 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--frames") {
     given.frames = true;
     if (!readFrame(value, args.frames)) {
-      return fail(args, name, quoted(value) + " is not " + framesRange());
+      return fail(args, name,
+                  formatted(words().programs.notWholeFormat, quoted(value).c_str(),
+                            static_cast<int>(RenderArgs::maxFrames)));
     }
   } else if (name == "--keys") {
     given.keys = true;
@@ -146,7 +143,9 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     return readPictureScale(name, value, args.scale, args.error);
   } else if (name == "--palette") {
     if (!paletteNamed(value, args.palette)) {
-      return fail(args, name, quoted(value) + " is not " + paletteChoices());
+      return fail(args, name,
+                  formatted(words().programs.notPaletteFormat, quoted(value).c_str(),
+                            paletteChoices().c_str()));
     }
   } else {
     return readOutput(name, value, args);
@@ -156,24 +155,24 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
 
 bool checkScreen(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::screen;
-  if (given.frames) return fail(args, "--frames", "only with --scene or --presentation");
-  if (given.keys) return fail(args, "--keys", "only with --scene");
-  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-  if (!args.gif.empty()) return fail(args, "--gif", "only with --scene or --presentation");
-  if (args.png.empty()) return fail(args, "--screen", "needs --png FILE");
+  if (given.frames) return fail(args, "--frames", words().programs.onlyWithSceneOrPresentation);
+  if (given.keys) return fail(args, "--keys", words().programs.onlyWithScene);
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", words().programs.onlyWithScene);
+  if (!args.gif.empty()) return fail(args, "--gif", words().programs.onlyWithSceneOrPresentation);
+  if (args.png.empty()) return fail(args, "--screen", words().programs.needsPng);
   return true;
 }
 
 bool checkScene(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::scene;
-  if (!given.frames) return fail(args, "--scene", "needs --frames N");
+  if (!given.frames) return fail(args, "--scene", words().programs.needsFrames);
   if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
-    return fail(args, "--scene", "needs an output: --png, --trajectory or --gif");
+    return fail(args, "--scene", words().programs.needsOutput);
   }
   if (!args.keys.empty() && args.keys.back().frame > args.frames) {
     return fail(args, "--keys",
-                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
-                    std::to_string(args.frames));
+                formatted(words().programs.frameAfterLastFormat,
+                          static_cast<int>(args.keys.back().frame), static_cast<int>(args.frames)));
   }
   return true;
 }
@@ -181,10 +180,10 @@ bool checkScene(RenderArgs& args, const Given& given) {
 bool checkPresentation(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::presentation;
   if (!given.frames) args.frames = RenderArgs::defaultPresentationFrames;
-  if (given.keys) return fail(args, "--keys", "only with --scene");
-  if (!args.png.empty()) return fail(args, "--png", "only with --screen or --scene");
-  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-  if (args.gif.empty()) return fail(args, "--presentation", "needs --gif FILE");
+  if (given.keys) return fail(args, "--keys", words().programs.onlyWithScene);
+  if (!args.png.empty()) return fail(args, "--png", words().programs.onlyWithScreenOrScene);
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", words().programs.onlyWithScene);
+  if (args.gif.empty()) return fail(args, "--presentation", words().programs.needsGif);
   return true;
 }
 
@@ -198,14 +197,14 @@ bool checkLab(RenderArgs& args, const Given& given) {
     args.error = shownOnOneLine("--" + why);
     return false;
   }
-  if (!given.frames) return fail(args, "--lab", "needs --frames N");
+  if (!given.frames) return fail(args, "--lab", words().programs.needsFrames);
   if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
-    return fail(args, "--lab", "needs an output: --png, --trajectory or --gif");
+    return fail(args, "--lab", words().programs.needsOutput);
   }
   if (!args.keys.empty() && args.keys.back().frame > args.frames) {
     return fail(args, "--keys",
-                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
-                    std::to_string(args.frames));
+                formatted(words().programs.frameAfterLastFormat,
+                          static_cast<int>(args.keys.back().frame), static_cast<int>(args.frames)));
   }
   return true;
 }
@@ -214,18 +213,18 @@ bool checkLab(RenderArgs& args, const Given& given) {
 bool checkMode(RenderArgs& args, const Given& given) {
   if (given.lab) {
     if (given.screen || given.presentation) {
-      return fail(args, "--lab", "not with --screen or --presentation");
+      return fail(args, "--lab", words().programs.notWithScreenOrPresentation);
     }
     return checkLab(args, given);
   }
-  if (!given.labOption.empty()) return fail(args, given.labOption, "only with --lab");
+  if (!given.labOption.empty()) return fail(args, given.labOption, words().programs.onlyWithLab);
   const int modes = (given.screen ? 1 : 0) + (given.scene ? 1 : 0) + (given.presentation ? 1 : 0);
   if (modes == 0) {
-    return fail(args, "no mode", "give --screen, --scene, --presentation or --lab (see --help)");
+    return fail(args, words().programs.noMode, words().programs.giveMode);
   }
   if (modes > 1) {
     return fail(args, given.presentation ? "--presentation" : "--scene",
-                "only one of --screen, --scene and --presentation");
+                words().programs.onlyOneMode);
   }
   if (given.screen) return checkScreen(args, given);
   if (given.scene) return checkScene(args, given);
@@ -272,11 +271,11 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   }
   if (!checkMode(args, given)) return args;
   if (args.stretch && args.png.empty()) {
-    fail(args, "--stretch", "only with --png");
+    fail(args, "--stretch", pendulums::words().programs.onlyWithPng);
   } else if (args.scale != 0 && args.png.empty() && args.gif.empty()) {
-    fail(args, "--scale", "only with --png or --gif");
+    fail(args, "--scale", pendulums::words().programs.onlyWithPngOrGif);
   } else if (args.palette != PaletteName::standard && args.png.empty() && args.gif.empty()) {
-    fail(args, "--palette", "only with --png or --gif");
+    fail(args, "--palette", pendulums::words().programs.onlyWithPngOrGif);
   }
   return args;
 }

@@ -41,8 +41,9 @@ bool parseRange(const std::string& name, const std::string& value, double limit,
   const auto colon = value.find(':');
   if (colon == std::string::npos || !parseDouble(value.substr(0, colon), lo) ||
       !parseDouble(value.substr(colon + 1), hi) || !(lo >= 0) || !(lo < hi) || hi > limit) {
-    return fail(args, name + ": '" + value + "' is not MIN:MAX with 0 <= MIN < MAX <= " +
-                          std::to_string(static_cast<int>(limit)));
+    return fail(args, name + ": " +
+                          formatted(words().programs.notRangeFormat, ("'" + value + "'").c_str(),
+                                    static_cast<int>(limit)));
   }
   return true;
 }
@@ -52,12 +53,13 @@ bool parseGrid(const std::string& value, StabilityArgs& args) {
   if (x == std::string::npos ||
       !parseWholeNumber(std::string_view(value).substr(0, x), 2, maxGridSide, args.grid.na) ||
       !parseWholeNumber(std::string_view(value).substr(x + 1), 2, maxGridSide, args.grid.nw)) {
-    return fail(args, "--grid: '" + value + "' is not NAxNW with whole numbers from 2 to " +
-                          std::to_string(maxGridSide));
+    return fail(args, "--grid: " + formatted(words().programs.notGridFormat,
+                                             ("'" + value + "'").c_str(), maxGridSide));
   }
   if (static_cast<long>(args.grid.na) * args.grid.nw > maxPoints) {
     return fail(args,
-                "--grid: '" + value + "' has more than " + std::to_string(maxPoints) + " points");
+                "--grid: " + formatted(words().programs.gridTooLargeFormat,
+                                       ("'" + value + "'").c_str(), static_cast<int>(maxPoints)));
   }
   return true;
 }
@@ -68,15 +70,15 @@ bool readValue(const std::string& name, const std::string& value, StabilityArgs&
   if (name == "--grid") return parseGrid(value, args);
   if (name == "--links") {
     if (!parseWholeNumber(std::string_view(value), 1, maxLinks, args.links)) {
-      return fail(args, "--links: " + quoted(value) + " is not a whole number from 1 to " +
-                            std::to_string(maxLinks));
+      return fail(args, "--links: " + formatted(words().programs.notWholeFormat,
+                                                quoted(value).c_str(), maxLinks));
     }
     return true;
   }
   if (name == "--c") {
     if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > maxC) {
-      return fail(args, "--c: '" + value + "' is not a damping from 0 to " +
-                            std::to_string(static_cast<int>(maxC)));
+      return fail(args, "--c: " + formatted(words().programs.notDampingFormat,
+                                            ("'" + value + "'").c_str(), static_cast<int>(maxC)));
     }
     return true;
   }
@@ -104,7 +106,8 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
     if (!readValue(word.name, word.value, args)) return args;
   }
   // As the renderer: a scale is for a picture.
-  if (asksFor(words, "--scale") && args.png.empty()) fail(args, "--scale: only with --png");
+  if (asksFor(words, "--scale") && args.png.empty())
+    fail(args, std::string("--scale: ") + pendulums::words().programs.onlyWithPng);
   return args;
 }
 
