@@ -4,7 +4,7 @@
 // which applies it where the keys are applied. A value the field or the program refuses is said
 // beside the field, marked invalid, and changes nothing.
 
-import { filled, pageWords } from "./page_words.js";
+import { filled, onPageWords, pageWords } from "./page_words.js";
 
 // The fields by the names the address and pendulums_lab_set know them by.
 const NAMES = ["links", "a", "w", "c", "length", "stop"];
@@ -68,6 +68,8 @@ export function labFields(run) {
     if (refused === 0) return "";
     return decoder.decode(new Uint8Array(exports.memory.buffer, exports.pendulums_lab_text(), refused));
   }
+
+  onPageWords(showUnits);
 
   for (const name of NAMES) {
     const field = fields[name];
