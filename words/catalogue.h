@@ -318,6 +318,26 @@ struct Catalogue {
     // program, the reason.
     const char* stopped = "";
     const char* standardOutputFailedFormat = "";
+    // After "pendulums: " when no window or screen can be opened: the reason.
+    const char* noDisplayFormat = "";
+    // Why the page's address was refused before its settings were read: the most characters.
+    const char* addressTooLongFormat = "";
+
+    // The stability tool's report on standard output, a line each: the chain's normal-mode
+    // frequencies (each number follows); the classical band (the lower edge's constant, the upper
+    // edge); the grid (points along a and w, the ranges of a and w, c, the seconds taken, the
+    // threads, points a second per thread), one thread or more; the stable points (how many, of
+    // how many); and for each scene its number, a, w, c, the largest modulus and its verdict, then
+    // where a is stable at its w and the classical band's edges there.
+    const char* summaryModes = "";
+    const char* summaryBandFormat = "";
+    const char* summaryGridOneThreadFormat = "";
+    const char* summaryGridFormat = "";
+    const char* summaryStableFormat = "";
+    const char* summarySceneFormat = "";
+    const char* summaryStable = "";
+    const char* summaryUnstable = "";
+    const char* summaryIntervalFormat = "";
   } programs{};
 
   // The page's own words around the picture: its controls' labels, tips (...Tip) and names for

@@ -501,6 +501,21 @@ constinit const Catalogue english = {
             .notDampingFormat = "%s is not a damping from 0 to %d",
             .stopped = "stopped by a signal; unfinished files removed",
             .standardOutputFailedFormat = "%s: cannot write standard output: %s",
+            .noDisplayFormat = "cannot open the display: %s",
+            .addressTooLongFormat = "the address is longer than %d characters",
+            .summaryModes = "normal-mode frequencies:",
+            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+            .summaryGridOneThreadFormat =
+                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
+                "thread",
+            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
+                                 "%.0f points/s per thread",
+            .summaryStableFormat = "stable: %d of %.0f points",
+            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
+            .summaryStable = "stable",
+            .summaryUnstable = "unstable",
+            .summaryIntervalFormat =
+                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
         },
     .page =
         {

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
   host->usePalette(line.palette);
   std::string error;
   if (!host->open(error)) {
-    std::fprintf(stderr, "pendulums: cannot open the display: %s\n", error.c_str());
+    std::fprintf(stderr, "pendulums: ");
+    std::fprintf(stderr, pendulums::words().programs.noDisplayFormat, error.c_str());
+    std::fputc('\n', stderr);
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);

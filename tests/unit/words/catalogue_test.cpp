@@ -339,6 +339,17 @@ constexpr Entry entries[] = {
     FORMAT_ELSEWHERE(programs.notDampingFormat, "sd"),
     TEXT_ELSEWHERE(programs.stopped),
     FORMAT_ELSEWHERE(programs.standardOutputFailedFormat, "ss"),
+    FORMAT_ELSEWHERE(programs.noDisplayFormat, "s"),
+    FORMAT_ELSEWHERE(programs.addressTooLongFormat, "d"),
+    TEXT_ELSEWHERE(programs.summaryModes),
+    FORMAT_ELSEWHERE(programs.summaryBandFormat, "ff"),
+    FORMAT_ELSEWHERE(programs.summaryGridOneThreadFormat, "ddggggggfdf"),
+    FORMAT_ELSEWHERE(programs.summaryGridFormat, "ddggggggfdf"),
+    FORMAT_ELSEWHERE(programs.summaryStableFormat, "df"),
+    FORMAT_ELSEWHERE(programs.summarySceneFormat, "dgggfs"),
+    TEXT_ELSEWHERE(programs.summaryStable),
+    TEXT_ELSEWHERE(programs.summaryUnstable),
+    FORMAT_ELSEWHERE(programs.summaryIntervalFormat, "ffff"),
 };
 
 #undef TEXT
