@@ -4,9 +4,10 @@
 // at start and again whenever the words change.
 const decoder = new TextDecoder();
 
-// The words in force: texts by name, the key rows' buttons by id. Modules read them when they
+// The words in force: texts by name, the key rows' buttons by id, and the status line's (which
+// it shows afresh at every refresh). Modules read them when they
 // write a text, so that a text written later is in the same language.
-export const pageWords = { texts: {}, buttons: {} };
+export const pageWords = { texts: {}, buttons: {}, hostLines: {} };
 const refills = [];
 
 // write() writes again a text that the page's state chooses (a button's label while full
@@ -65,6 +66,7 @@ const selectorOf = (name) => `[data-${name.replace(/[A-Z]/g, (c) => `-${c.toLowe
 export function applyPageWords(words) {
   pageWords.texts = words.texts;
   pageWords.buttons = words.buttons;
+  pageWords.hostLines = words.hostLines;
   for (const [name, fill] of attributes) {
     for (const element of document.querySelectorAll(selectorOf(name))) {
       fill(element, words.texts[element.dataset[name]]);

@@ -106,8 +106,9 @@ void addButton(JsonText& out, const KeyButton& button, const char*& between) {
 }  // namespace
 }  // namespace pendulums
 
-// Writes {"texts":{NAME:TEXT,...},"buttons":{ID:{"label":...,"title":...},...}} into the page
-// words text and returns its length in bytes.
+// Writes {"texts":{NAME:TEXT,...},"buttons":{ID:{"label":...,"title":...},...},"hostLines":
+// {...}} into the page words text and returns its length in bytes: the host lines are those of
+// pendulums_host_lines, which the status line under the picture shows.
 PENDULUMS_EXPORT("pendulums_page_words") int pendulumsPageWords() {
   using namespace pendulums;
   const Catalogue::Page& page = words().page;
@@ -125,6 +126,13 @@ PENDULUMS_EXPORT("pendulums_page_words") int pendulumsPageWords() {
   between = "";
   for (const LabKeyRow& row : labKeyRows()) addButton(out, row.button, between);
   for (const PresentationKeyRow& row : presentationKeyRows()) addButton(out, row.button, between);
+  const Catalogue::HostLines& lines = words().hostLines;
+  out.raw("},\"hostLines\":{\"hint\":");
+  out.string(lines.pageHint);
+  out.field("paused", lines.paused);
+  out.field("touchHint", lines.touchHint);
+  out.field("touchPaused", lines.touchPaused);
+  out.field("labReducedMotion", lines.labReducedMotion);
   out.raw("}}");
   return out.length();
 }

@@ -152,7 +152,7 @@ function start(lab = null) {
   // Less motion asked for: the laboratory starts paused, at t = 0.
   if (state.lab && reducedMotion()) {
     state.instance.exports.pendulums_lab_start_paused();
-    state.stillNote = [refused, facts.hostLines.labReducedMotion].filter(Boolean).join(" ");
+    state.stillNote = [refused, pageWords.hostLines.labReducedMotion].filter(Boolean).join(" ");
   }
   labButtons.say(state.stillNote || refused);
   state.refused = refused;
@@ -292,8 +292,9 @@ function showStatus(state, held, now) {
   const hint = !state.lab && state.hintFrom !== null &&
     now - state.hintFrom < facts.hostLines.hintSeconds * 1000;
   const touch = touchScreen();
-  const line = held ? (touch ? facts.hostLines.touchPaused : facts.hostLines.paused)
-    : hint ? (touch ? facts.hostLines.touchHint : facts.hostLines.hint) : "";
+  const lines = pageWords.hostLines;
+  const line = held ? (touch ? lines.touchPaused : lines.paused)
+    : hint ? (touch ? lines.touchHint : lines.hint) : "";
   if (status.textContent !== line) status.textContent = line;
   controls.setHeld(held);
 }

@@ -21,6 +21,7 @@ function marked(words) {
     texts: Object.fromEntries(Object.entries(words.texts).map(([n, t]) => [n, mark(n, t)])),
     buttons: Object.fromEntries(Object.entries(words.buttons).map(([id, b]) =>
       [id, { label: mark(id, ""), title: b.title ? mark(`${id} title`, "") : "" }])),
+    hostLines: words.hostLines,
   };
 }
 
