@@ -37,7 +37,7 @@ TEST(HelpLayout, ColumnsAreCodePoints) {
   EXPECT_EQ(columnsOf("Utilisation\u00a0:"), 13u);
   EXPECT_EQ(
       columnsOf("\u0418\u0441\u043f\u043e\u043b\u044c\u0437\u043e\u0432\u0430\u043d\u0438\u0435:"),
-      13u);
+      14u);
   EXPECT_EQ(indented("a\nb", 3), "   a\n   b\n");
 }
 
