@@ -3,6 +3,8 @@
 // the laboratory runs the address follows its settings and the start of its run (tilt=, spin=),
 // so that copying it shares the run. Either may also say palette=NAME ("#palette=projector",
 // "#lab&links=3&palette=projector") and lang=CODE ("#lang=fr"), which the address then keeps.
+import { filled, pageWords } from "./page_words.js";
+
 const LAB = "#lab";
 const PALETTE = "palette=";
 const LANG = "lang=";
@@ -111,7 +113,7 @@ export function prepareLab(instance, settings) {
   const refused = exports.pendulums_lab_prepare(length);
   if (refused === 0) return "";
   const why = textAt(instance, exports.pendulums_lab_text(), refused);
-  return `The address's settings were not taken (${why}); the laboratory opens with its own.`;
+  return filled(pageWords.texts.addressRefusedFormat, why);
 }
 
 // The fragment of the settings the laboratory stands at and the start of its run, as the

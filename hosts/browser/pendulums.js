@@ -15,6 +15,7 @@ import { LANGUAGE_EVENT, pageLanguage } from "./page_language.js";
 import { pagePalette } from "./page_palette.js";
 import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
 import { pageSaves } from "./page_saves.js";
+import { applyPageWords, onPageWords, pageWords, readPageWords } from "./page_words.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -70,6 +71,7 @@ let controlsBuilt = false;
 // lab: the laboratory's settings as the address gives them, or null for the presentation.
 function start(lab = null) {
   document.getElementById("ended").hidden = true;
+  endedLab = null;
   controls.setMode(lab === null ? "presentation" : "lab");
   controls.setRunning(true);
   labButtons.setRunning(lab !== null);
@@ -139,6 +141,7 @@ function start(lab = null) {
     screen.blank();
     saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
       () => layOut(), (k) => { if (run !== null) handKey(run, k); });
+    applyPageWords(readPageWords(state.instance));
   }
   saves.setMode(state.lab);
   fields.setMode(state.lab);
@@ -156,7 +159,7 @@ function start(lab = null) {
   // Less motion asked for: the laboratory starts paused, at t = 0.
   if (state.lab && reducedMotion()) {
     state.instance.exports.pendulums_lab_start_paused();
-    state.stillNote = [refused, facts.hostLines.labReducedMotion].filter(Boolean).join(" ");
+    state.stillNote = [refused, pageWords.hostLines.labReducedMotion].filter(Boolean).join(" ");
   }
   labButtons.say(state.stillNote || refused);
   state.refused = refused;
@@ -312,8 +315,9 @@ function showStatus(state, held, now) {
   const hint = !state.lab && state.hintFrom !== null &&
     now - state.hintFrom < facts.hostLines.hintSeconds * 1000;
   const touch = touchScreen();
-  const line = held ? (touch ? facts.hostLines.touchPaused : facts.hostLines.paused)
-    : hint ? (touch ? facts.hostLines.touchHint : facts.hostLines.hint) : "";
+  const lines = pageWords.hostLines;
+  const line = held ? (touch ? lines.touchPaused : lines.paused)
+    : hint ? (touch ? lines.touchHint : lines.hint) : "";
   if (status.textContent !== line) status.textContent = line;
   controls.setHeld(held);
 }
@@ -329,13 +333,22 @@ function finish(state) {
   controls.setRunning(false);
   labButtons.setRunning(false);
   pointer.setEnabled(false);
-  document.getElementById("message").textContent =
-    state.lab ? "The laboratory has ended." : "The presentation has ended.";
+  endedLab = state.lab;
+  sayEnded();
   speech.announce(document.getElementById("message").textContent);
   // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
   // must not start it again at once.
   document.getElementById("ended").hidden = false;
 }
+
+// The line that says which run has ended, in the words in force; endedLab is null while one runs.
+let endedLab = null;
+function sayEnded() {
+  if (endedLab === null) return;
+  document.getElementById("message").textContent =
+    endedLab ? pageWords.texts.labEnded : pageWords.texts.presentationEnded;
+}
+onPageWords(sayEnded);
 
 // ---- Keys: the WebAssembly decides what each keydown means ----------------------------------
 
@@ -472,6 +485,10 @@ window.pendulums = {
   // bits of pendulums_key's answer, the pointer's kinds, the laboratory's panels; null until the
   // first instance starts.
   facts: () => facts,
+  // The page's words as the newest instance gives them (page_words.js), and the fill of every
+  // text from such words, which a change of language calls again.
+  pageWords: () => (latest ? readPageWords(latest.instance) : null),
+  applyPageWords,
 };
 
 // ---- Start --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "pendulums/version.h"
 #include "screen/screen.h"
 #include "services/standard_output.h"
+#include "words/catalogue.h"
 
 int main(int argc, char** argv) {
   pendulums::chooseLanguage(pendulums::languageOfEnvironment());
@@ -16,10 +17,12 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case pendulums::CommandLine::Action::help:
       pendulums::putStandardOutput(pendulums::usageText().c_str());
-      return pendulums::exitAfterStandardOutput("pendulums", 0);
+      return pendulums::exitAfterStandardOutput(
+          "pendulums", 0, pendulums::words().programs.standardOutputFailedFormat);
     case pendulums::CommandLine::Action::version:
       std::printf("pendulums %s\n", pendulums::versionText);
-      return pendulums::exitAfterStandardOutput("pendulums", 0);
+      return pendulums::exitAfterStandardOutput(
+          "pendulums", 0, pendulums::words().programs.standardOutputFailedFormat);
     case pendulums::CommandLine::Action::usageError:
       std::fprintf(stderr, "%s\n", line.error.c_str());
       return 2;
@@ -33,10 +36,13 @@ int main(int argc, char** argv) {
   host->usePalette(line.palette);
   std::string error;
   if (!host->open(error)) {
-    std::fprintf(stderr, "pendulums: cannot open the display: %s\n", error.c_str());
+    std::fprintf(stderr, "pendulums: ");
+    std::fprintf(stderr, pendulums::words().programs.noDisplayFormat, error.c_str());
+    std::fputc('\n', stderr);
     return 1;
   }
   auto screen = std::make_unique<pendulums::Screen>(*host);
   pendulums::runMode(*screen, line.mode, nullptr, host->labObserver());
-  return pendulums::exitAfterStandardOutput("pendulums", 0);
+  return pendulums::exitAfterStandardOutput("pendulums", 0,
+                                            pendulums::words().programs.standardOutputFailedFormat);
 }
