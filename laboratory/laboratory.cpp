@@ -97,7 +97,8 @@ void Laboratory::showRecording(double seconds) {
   const int n = std::snprintf(text, sizeof text, words().lab.recordingFormat, seconds);
   // Told whole, before the band cuts it.
   reportTextRoom(text, 2, {lab_layout::keyRow, 2, 1 + labKeyBandWidth, "key band"});
-  showNotice(std::string_view(text, n > 0 ? static_cast<std::size_t>(n) : 0));
+  const std::size_t length = n > 0 ? std::min(static_cast<std::size_t>(n), sizeof text - 1) : 0;
+  showNotice(std::string_view(text, length));
   noticeLeft_ = 2;
 }
 
