@@ -239,6 +239,7 @@ struct Catalogue {
     const char* needsValue = "";                // after --NAME
     const char* paletteNeedsNameFormat = "";    // after --palette: the palettes' names
     const char* paletteTakesFormat = "";        // after --palette: the palettes' names, the value
+    const char* lastChoice = "";  // between the last two of the names a message lists
     const char* sceneNeedsNumber = "";          // after --scene
     const char* sceneTakesFormat = "";          // after --scene: the value
     const char* unknownOptionFormat = "";       // the option
@@ -390,6 +391,7 @@ struct Catalogue {
     const char* noLaboratory = "";
     // The save buttons.
     const char* savesName = "";
+    const char* language = "";  // the label of the menu of languages, each named in its own
     const char* savePicture = "";
     const char* savePictureTip = "";
     const char* saveData = "";

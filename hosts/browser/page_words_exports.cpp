@@ -60,6 +60,7 @@ constexpr PageEntry pageEntries[] = {
     {"typeNumber", &Catalogue::Page::typeNumber},
     {"noLaboratory", &Catalogue::Page::noLaboratory},
     {"savesName", &Catalogue::Page::savesName},
+    {"language", &Catalogue::Page::language},
     {"savePicture", &Catalogue::Page::savePicture},
     {"savePictureTip", &Catalogue::Page::savePictureTip},
     {"saveData", &Catalogue::Page::saveData},

@@ -31,7 +31,8 @@ function marked(words) {
 // it cannot start at all.
 function shownTexts(page) {
   return page.evaluate(() => {
-    const programs = "#status, #lab-readout, #lab-message, .field-error, #speech, #serve";
+    // The program's own lines, and the languages, each named in its own whatever the words.
+    const programs = "#status, #lab-readout, #lab-message, .field-error, #speech, #serve, #language";
     const out = [];
     for (const root of [document.getElementById("show"), document.getElementById("ended")]) {
       for (const element of [root, ...root.querySelectorAll("*")]) {
