@@ -138,8 +138,8 @@ constinit const Catalogue french = {
             .towerUp = "tour : en haut",
             .towerSwinging = "tour : oscille",
             .towerFallen = "tour : tombée",
-            .mapTitleOneLinkFormat = "équil. renversé, %d tige, c %.3g",
-            .mapTitleFormat = "équil. renversé, %d tiges, c %.3g",
+            .mapTitleOneLinkFormat = "équilibre renversé, %d tige, c %.3g",
+            .mapTitleFormat = "équilibre renversé, %d tiges, c %.3g",
             .mapFoundFormat = "%3d%%",
             .aHigh = "0.12",
             .aName = "  a",
@@ -235,9 +235,9 @@ constinit const Catalogue french = {
             .labStep =
                 {
                     .label = "Pas à pas",
-                    .title = "Les pas d'une image, en pause",
+                    .title = "En pause, avancer d'une image",
                     .helpKeys = ".",
-                    .help = "en pause : les pas d'une image (0.03 unité de temps à allure 1)",
+                    .help = "en pause : avance d'une image (0.03 unité de temps à allure 1)",
                 },
             .labFaster =
                 {
