@@ -583,9 +583,10 @@ constinit const Catalogue french = {
             .unknownOptionFormat = "option inconnue %s",
             .unexpectedArgumentFormat = "argument inattendu %s",
             .onlyForLabFormat = "%s ne sert qu'au laboratoire (--lab)",
-            .renderAbout = "Joue la présentation ou le laboratoire sans fenêtre, exactement comme\n"
-                           "le programme, et l'enregistre.\nChaque lecture du clavier compte pour "
-                           "un rafraîchissement de la fenêtre, 1/60 s.",
+            .renderAbout =
+                "Joue sans fenêtre la présentation ou le laboratoire, exactement comme le\n"
+                "programme les joue, et les enregistre.\n"
+                "Chaque lecture du clavier compte pour un rafraîchissement de la fenêtre, 1/60 s.",
             .renderScreen =
                 "l'image pendant que l'écran NAME attend sa touche : startup (avant\n"
                 "l'affichage du titre), title, panel-0 .. panel-9, closing-1 .. closing-3",
@@ -632,10 +633,10 @@ constinit const Catalogue french = {
             .toolHelpOption = "ce texte",
             .renderEnd =
                 "La valeur d'une option peut la suivre en --option VALUE ou --option=VALUE.\n"
-                "Aucun nom de sortie ne peut finir par l'extension d'un autre format (--png\n"
-                "x.jpg) ; un nom sans extension, /dev/stdout, /dev/fd/N ou une FIFO est écrit\n"
-                "tel quel, et - est la sortie standard (pour une seule sortie ; un PNG ou un\n"
-                "GIF seulement si elle n'est pas un terminal).\n"
+                "Aucun nom de sortie ne peut finir par l'extension d'un autre format\n"
+                "(--png x.jpg) ; un nom sans extension, /dev/stdout, /dev/fd/N ou une FIFO\n"
+                "est écrit tel quel, et - est la sortie standard (pour une seule sortie ; un\n"
+                "PNG ou un GIF seulement si elle n'est pas un terminal).\n"
                 "Les fichiers sont écrits en entier ou pas du tout. Code de sortie : 0 fait,\n"
                 "1 une sortie n'a pas pu être écrite, 2 un argument invalide.",
             .stabilityLinksOption =
@@ -653,8 +654,8 @@ constinit const Catalogue french = {
             .stabilityLangOption = "la langue : en, fr, de, es ou ru",
             .stabilityEnd =
                 "La valeur d'une option peut la suivre en --option VALUE ou --option=VALUE.\n"
-                "Chaque nom de fichier finit par ce qui y est écrit, .png ou .csv, en minuscules\n"
-                "ou en majuscules.",
+                "Chaque nom de fichier se termine par le format qu'il reçoit, .png ou .csv, en\n"
+                "minuscules ou en majuscules.",
             .unknownToolOption = "option inconnue (voir --help)",
             .unexpectedToolArgument = "argument inattendu (voir --help)",
             .unexpectedAfterFlagFormat =
