@@ -138,8 +138,8 @@ constinit const Catalogue french = {
             .towerUp = "tour : en haut",
             .towerSwinging = "tour : oscille",
             .towerFallen = "tour : tombée",
-            .mapTitleOneLinkFormat = "équil. renversé, %d tige, c %.3g",
-            .mapTitleFormat = "équil. renversé, %d tiges, c %.3g",
+            .mapTitleOneLinkFormat = "équilibre renversé, %d tige, c %.3g",
+            .mapTitleFormat = "équilibre renversé, %d tiges, c %.3g",
             .mapFoundFormat = "%3d%%",
             .aHigh = "0.12",
             .aName = "  a",
@@ -235,9 +235,9 @@ constinit const Catalogue french = {
             .labStep =
                 {
                     .label = "Pas à pas",
-                    .title = "Les pas d'une image, en pause",
+                    .title = "En pause, avancer d'une image",
                     .helpKeys = ".",
-                    .help = "en pause : les pas d'une image (0.03 unité de temps à allure 1)",
+                    .help = "en pause : avance d'une image (0.03 unité de temps à allure 1)",
                 },
             .labFaster =
                 {
@@ -523,256 +523,278 @@ constinit const Catalogue french = {
         },
     .programs =
         {
-            .usage = "Usage:",
+            .usage = "Usage :",
             .stabilityUsage = "usage:",
-            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
-                     "scenes,\nand a laboratory to explore it in.",
-            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
-            .windowOption = "start in a window rather than full screen",
-            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
-                             "text and rods, for a projector in a lit room",
-            .langOption = "the language: en, fr, de, es or ru (default: the system's)",
-            .versionOption = "the version, then exit",
-            .helpOption = "this text, then exit",
+            .about =
+                "La tour de pendules renversée : une démonstration animée et commentée en dix\n"
+                "scènes, et un laboratoire pour l'explorer.",
+            .sceneOption = "partir du texte de la scène K (0 à 9) et continuer de là",
+            .windowOption = "démarrer dans une fenêtre plutôt qu'en plein écran",
+            .paletteOption = "standard (par défaut), ou projector : fonds clairs, texte et\n"
+                             "tiges sombres, pour un projecteur dans une salle éclairée",
+            .langOption = "la langue : en, fr, de, es ou ru (par défaut : celle du système)",
+            .versionOption = "la version, puis quitter",
+            .helpOption = "ce texte, puis quitter",
             .labAbout =
-                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
-                "stability map, a phase portrait and the keys below. Without options it starts\n"
-                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
-                "the others then apply.",
-            .linksOption = "1 to 5 rods",
-            .aOption = "pivot amplitude, rod lengths, 0 to 1",
-            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
-            .cOption = "damping, per time unit, 0 to 10",
-            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
-                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
-            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
-                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
-            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
-                            "centimetres (default 20); the motion is the same at any length",
-            .portraitOption =
-                "the phase portrait's scale fixed: A the angle's half range,\n"
-                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
-                "--portrait 1/8,0.5; the f key switches it to automatic and back",
-            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
-                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
-                             "the a, w keys and the map set); a scene gives the second a = 0",
-            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
-            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
-            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
-                            "Space pauses; a reset (R) stops there again",
-            .keysParagraph = "Keys: ",
+                "Le laboratoire (--lab) : une tour de 1 à 5 tiges sur le pivot vibrant, sa\n"
+                "carte de stabilité, un portrait de phase et les touches ci-dessous. Sans option,\n"
+                "il démarre avec la vibration de la scène 3 (a 0.04, w 70, c 0.2), trois tiges,\n"
+                "chacune penchée de 0.05 au repos. --scene K prend d'abord les a, w, c, angles\n"
+                "et vitesses angulaires de la scène K ; les autres options s'appliquent ensuite.",
+            .linksOption = "1 à 5 tiges",
+            .aOption = "amplitude du pivot, en longueurs de tige, 0 à 1",
+            .wOption = "pulsation du pivot, en radians par unité de temps, 0 à 1000",
+            .cOption = "amortissement, par unité de temps, 0 à 10",
+            .tiltOption = "angles des tiges depuis la verticale, en radians, un par tige,\n"
+                          "celle du pivot d'abord : --tilt 0.1,0,-0.05 ; une remise à zéro\n"
+                          "y ramène",
+            .spinOption = "vitesses angulaires des tiges au départ, en radians par unité de\n"
+                          "temps, une par tige comme pour --tilt : --spin 0,0,1.5 ; une\n"
+                          "remise à zéro les annule",
+            .lengthOption = "la longueur de tige pour laquelle l'affichage et la carte donnent\n"
+                            "leurs valeurs, 1 à 500 centimètres (20 par défaut) ; le mouvement\n"
+                            "est le même à toute longueur",
+            .portraitOption = "l'échelle du portrait de phase, figée : A, la demi-étendue de\n"
+                              "l'angle, 1/64 à 4 ; W, celle de la vitesse angulaire, 1/64 à 64 ;\n"
+                              "chacune une puissance de deux : --portrait 1/8,0.5 ; la touche f\n"
+                              "la rend automatique, puis de nouveau figée",
+            .compareOption = "deux tours côte à côte, du même départ, la seconde sur un pivot à\n"
+                             "ses propres a et w (la touche t la montre ou la retire, o choisit\n"
+                             "la tour que règlent les touches a, w et la carte) ; une scène\n"
+                             "donne a = 0 à la seconde",
+            .a2Option = "a de la seconde tour, 0 à 1 (par défaut 0 : un pivot immobile)",
+            .w2Option = "w de la seconde tour, 0 à 1000 (par défaut celui de la première)",
+            .stopAtOption = "pause au premier pas qui atteint le temps T du modèle, 0 à 1e6,\n"
+                            "comme le fait Space ; une remise à zéro (R) s'y arrête de nouveau",
+            .keysParagraph = "Touches : ",
             .keysEnd = ".",
-            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
-                       "nothing\nthere (Space pauses it).",
-            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
-                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
-            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
-            .needsValue = "needs a value",
-            .paletteNeedsNameFormat = "needs a name: %s",
-            .paletteTakesFormat = "takes %s, not %s",
-            .sceneNeedsNumber = "needs a scene number from 0 to 9",
-            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
-            .unknownOptionFormat = "unknown option %s",
-            .unexpectedArgumentFormat = "unexpected argument %s",
-            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
-            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
-                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
-                           "as one refresh of the window, 1/60 s.",
+            .labQuit = "Au laboratoire aussi, Ctrl+Q et la fermeture de la fenêtre terminent\n"
+                       "aussitôt ; Pause n'y fait rien (c'est Space qui met en pause).",
+            .exitStatus =
+                "Code de sortie : 0 quand la présentation ou le laboratoire se termine ou\n"
+                "est arrêté, 1 si aucun écran ne peut être ouvert, 2 pour un argument\n"
+                "invalide.",
+            .usageErrorFormat = "pendulums : %s ; voir « pendulums --help »",
+            .needsValue = "demande une valeur",
+            .paletteNeedsNameFormat = "demande un nom : %s",
+            .paletteTakesFormat = "accepte %s, pas %s",
+            .sceneNeedsNumber = "demande un numéro de scène de 0 à 9",
+            .sceneTakesFormat = "accepte un numéro de scène de 0 à 9, pas %s",
+            .unknownOptionFormat = "option inconnue %s",
+            .unexpectedArgumentFormat = "argument inattendu %s",
+            .onlyForLabFormat = "%s ne sert qu'au laboratoire (--lab)",
+            .renderAbout =
+                "Joue sans fenêtre la présentation ou le laboratoire, exactement comme le\n"
+                "programme les joue, et les enregistre.\n"
+                "Chaque lecture du clavier compte pour un rafraîchissement de la fenêtre, 1/60 s.",
             .renderScreen =
-                "the raster while screen NAME waits for its key: startup (before the title\n"
-                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
-            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
-            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
-                                "character); h and k change the step, any other key ends\n"
-                                "the scene and the outputs stop at that frame",
-            .renderPngOption = "the raster after the last frame",
-            .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-                                      "drawTime, one row before the first step and one after\n"
-                                      "each Runge-Kutta step (- for standard output)",
-            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+                "l'image pendant que l'écran NAME attend sa touche : startup (avant\n"
+                "l'affichage du titre), title, panel-0 .. panel-9, closing-1 .. closing-3",
+            .renderScene = "N images de la scène K (0-9), lancée comme la présentation la lance",
+            .renderKeysOption = "la lecture après l'image F répond KEY (un caractère\n"
+                                "imprimable) ; h et k changent le pas, toute autre\n"
+                                "touche termine la scène et les sorties s'arrêtent à\n"
+                                "cette image",
+            .renderPngOption = "l'écran tel qu'il est après la dernière image",
+            .renderTrajectoryOption = "CSV : step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
+                                      "drawTime, une ligne avant le premier pas et une après\n"
+                                      "chaque pas de Runge-Kutta (- pour la sortie standard)",
+            .renderGifOption = "images 1..N, 2 cs chacune, une sur six omise",
             .renderPresentation =
-                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
-                "frames (default 600)",
+                "toute la séquence : titre, panneaux et écrans finaux 4 s chacun, chaque\n"
+                "scène N images (600 par défaut)",
             .renderLab =
-                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
-                "each key one of the laboratory's; the outputs as for --scene, but the\n"
-                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
-                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
-                "second_omegaN: the second tower as it stands then, its steps taken in\n"
-                "turn with the first's by the time they end at\n"
-                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-                "Space pauses it, and a reset stops it there again\n"
-                "--map-filled: every cell of the stability map found before the first\n"
-                "refresh, so that a recording shows the whole map from its start",
-            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
-            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-                                 "pixel repeated N times across and down",
-            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
-                                   "projector, light backgrounds and dark text for a lit room",
-            .renderLangOption = "the language of the screens: en, fr, de, es or ru",
-            .toolVersionOption = "the version",
-            .toolHelpOption = "this text",
+                "N rafraîchissements du laboratoire, lancé comme par pendulums --lab (voir\n"
+                "pendulums --help pour les réglages et les touches) ; --keys comme pour\n"
+                "--scene, chaque touche une de celles du laboratoire ; les sorties comme\n"
+                "pour --scene, mais la trajectoire est\n"
+                "step,t,theta1,...,thetaN,omega1,...,omegaN pour les N tiges du départ, une\n"
+                "ligne à t = 0 et une après chaque pas de Runge-Kutta ; --portrait fige\n"
+                "l'échelle du portrait de phase, --scale fixe la taille de l'image\n"
+                "--compare [--a2 A] [--w2 W] : deux tours, comme pendulums --lab --compare.\n"
+                "Le PNG et le GIF montrent les deux, et les lignes de la trajectoire,\n"
+                "toujours une après chaque pas de la première tour, continuent par\n"
+                "second_t, second_theta1, ..., second_omegaN : la seconde tour telle\n"
+                "qu'elle est alors, ses pas faits en alternance avec ceux de la première,\n"
+                "selon l'instant où ils finissent\n"
+                "--stop-at T : l'essai se met en pause au premier pas où t >= T (0 à 1e6),\n"
+                "comme le fait Space, et une remise à zéro l'y arrête de nouveau\n"
+                "--map-filled : toutes les cases de la carte de stabilité calculées avant\n"
+                "le premier rafraîchissement, pour qu'un enregistrement montre toute la\n"
+                "carte dès le début",
+            .renderStretchOption = "640 x 480, comme l'écran 4:3 le montre (le GIF l'est toujours)",
+            .renderScaleOption = "le PNG et le GIF en N x 640 x 480 (1 à 8), étirés, chaque\n"
+                                 "pixel répété N fois en largeur et en hauteur",
+            .renderPaletteOption =
+                "les couleurs du PNG et du GIF : standard (par défaut) ou\n"
+                "projector, fonds clairs et texte sombre pour une salle éclairée",
+            .renderLangOption = "la langue des écrans : en, fr, de, es ou ru",
+            .toolVersionOption = "la version",
+            .toolHelpOption = "ce texte",
             .renderEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-                "name may end in another format's extension (--png x.jpg); a name without one,\n"
-                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-                "(for one output; a PNG or GIF only when it is not a terminal).\n"
-                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-                "not be written, 2 a bad argument.",
+                "La valeur d'une option peut la suivre en --option VALUE ou --option=VALUE.\n"
+                "Aucun nom de sortie ne peut finir par l'extension d'un autre format\n"
+                "(--png x.jpg) ; un nom sans extension, /dev/stdout, /dev/fd/N ou une FIFO\n"
+                "est écrit tel quel, et - est la sortie standard (pour une seule sortie ; un\n"
+                "PNG ou un GIF seulement si elle n'est pas un terminal).\n"
+                "Les fichiers sont écrits en entier ou pas du tout. Code de sortie : 0 fait,\n"
+                "1 une sortie n'a pas pu être écrite, 2 un argument invalide.",
             .stabilityLinksOption =
-                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-                "the demonstration's three rods: marked and listed for 3 alone",
-            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
-            .stabilityWOption = "vibration angular frequencies (default 0:160)",
-            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
-                                   "pixel)",
-            .stabilityCOption = "damping (default 0.2)",
-            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
-            .stabilityScaleOption =
-                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
-            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
-            .stabilityLangOption = "the language: en, fr, de, es or ru",
+                "tiges de la chaîne, 1 à 5 (3 par défaut) ; les points des scènes\n"
+                "sont ceux des trois tiges de la démonstration : marqués et\n"
+                "listés pour 3 seulement",
+            .stabilityAOption = "amplitudes du pivot, en longueurs de tige (0:0.12 par défaut)",
+            .stabilityWOption = "pulsations du pivot (0:160 par défaut)",
+            .stabilityGridOption = "points selon a et selon w (281x561 par défaut, un par pixel\n"
+                                   "de la carte)",
+            .stabilityCOption = "amortissement (0.2 par défaut)",
+            .stabilityPngOption = "la carte, 640 x 480 (l'image 640 x 350 étirée en 4:3)",
+            .stabilityScaleOption = "la carte en N x 640 x 480, chaque pixel répété N fois (1 à 8)",
+            .stabilityCsvOption = "une ligne par point : a,w,maxModulus,stable",
+            .stabilityLangOption = "la langue : en, fr, de, es ou ru",
             .stabilityEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-                "name ends in what is written there, .png or .csv, in either case.",
-            .unknownToolOption = "unknown option (see --help)",
-            .unexpectedToolArgument = "unexpected argument (see --help)",
-            .unexpectedAfterFlagFormat = "unexpected argument; %s takes no value (see --help)",
-            .takesNoValue = "takes no value (see --help)",
-            .needsFileName = "needs a file name",
-            .notToStandardOutput = "cannot write to standard output; name a file",
-            .holdsControlFormat = "%s holds a control character",
-            .notEndingInFormat = "%s is not a file name ending in %s",
-            .notWholeFormat = "%s is not a whole number from 1 to %d",
-            .standardOutputTaken = "standard output is already another output's",
-            .notScreenFormat = "%s is not startup, title, panel-0..panel-9 or closing-1..3",
-            .notSceneFormat = "%s is not 0 to 9",
-            .notPaletteFormat = "%s is not %s",
-            .expectedKeyAtFrame = "expected KEY@FRAME",
-            .keyNotPrintable = "a key must be one printable character",
-            .expectedSingleKey = "expected KEY@FRAME with a single-character key",
-            .frameMustBeFormat = "a frame must be a whole number from 1 to %d",
-            .twoKeysAtFormat = "two keys after frame %d",
-            .frameAfterLastFormat = "frame %d is after the last frame %d",
-            .onlyWithSceneOrPresentation = "only with --scene or --presentation",
-            .onlyWithScene = "only with --scene",
-            .onlyWithScreenOrScene = "only with --screen or --scene",
-            .onlyWithLab = "only with --lab",
-            .onlyWithPng = "only with --png",
-            .onlyWithPngOrGif = "only with --png or --gif",
-            .needsPng = "needs --png FILE",
-            .needsGif = "needs --gif FILE",
-            .needsFrames = "needs --frames N",
-            .needsOutput = "needs an output: --png, --trajectory or --gif",
-            .notWithScreenOrPresentation = "not with --screen or --presentation",
-            .noMode = "no mode",
-            .giveMode = "give --screen, --scene, --presentation or --lab (see --help)",
-            .onlyOneMode = "only one of --screen, --scene and --presentation",
-            .sameFileFormat = "%s and %s name the same file",
-            .terminalOutput = "standard output is a terminal; name a file, or send it to a pipe",
-            .notRangeFormat = "%s is not MIN:MAX with 0 <= MIN < MAX <= %d",
-            .notGridFormat = "%s is not NAxNW with whole numbers from 2 to %d",
-            .gridTooLargeFormat = "%s has more than %d points",
-            .notDampingFormat = "%s is not a damping from 0 to %d",
-            .stopped = "stopped by a signal; unfinished files removed",
-            .standardOutputFailedFormat = "%s: cannot write standard output: %s",
-            .noDisplayFormat = "cannot open the display: %s",
-            .addressTooLongFormat = "the address is longer than %d characters",
-            .summaryModes = "normal-mode frequencies:",
-            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+                "La valeur d'une option peut la suivre en --option VALUE ou --option=VALUE.\n"
+                "Chaque nom de fichier se termine par le format qu'il reçoit, .png ou .csv, en\n"
+                "minuscules ou en majuscules.",
+            .unknownToolOption = "option inconnue (voir --help)",
+            .unexpectedToolArgument = "argument inattendu (voir --help)",
+            .unexpectedAfterFlagFormat =
+                "argument inattendu ; %s ne prend pas de valeur (voir --help)",
+            .takesNoValue = "ne prend pas de valeur (voir --help)",
+            .needsFileName = "demande un nom de fichier",
+            .notToStandardOutput = "impossible d'écrire sur la sortie standard ; nommez un fichier",
+            .holdsControlFormat = "%s contient un caractère de contrôle",
+            .notEndingInFormat = "%s n'est pas un nom de fichier finissant par %s",
+            .notWholeFormat = "%s n'est pas un nombre entier de 1 à %d",
+            .standardOutputTaken = "la sortie standard est déjà prise par une autre sortie",
+            .notScreenFormat = "%s n'est pas startup, title, panel-0..panel-9 ni closing-1..3",
+            .notSceneFormat = "%s n'est pas entre 0 et 9",
+            .notPaletteFormat = "%s n'est pas %s",
+            .expectedKeyAtFrame = "KEY@FRAME attendu",
+            .keyNotPrintable = "une touche doit être un seul caractère imprimable",
+            .expectedSingleKey = "KEY@FRAME attendu, avec une touche d'un seul caractère",
+            .frameMustBeFormat = "un numéro d'image doit être un nombre entier de 1 à %d",
+            .twoKeysAtFormat = "deux touches après l'image %d",
+            .frameAfterLastFormat = "l'image %d vient après la dernière, l'image %d",
+            .onlyWithSceneOrPresentation = "seulement avec --scene ou --presentation",
+            .onlyWithScene = "seulement avec --scene",
+            .onlyWithScreenOrScene = "seulement avec --screen ou --scene",
+            .onlyWithLab = "seulement avec --lab",
+            .onlyWithPng = "seulement avec --png",
+            .onlyWithPngOrGif = "seulement avec --png ou --gif",
+            .needsPng = "demande --png FILE",
+            .needsGif = "demande --gif FILE",
+            .needsFrames = "demande --frames N",
+            .needsOutput = "demande une sortie : --png, --trajectory ou --gif",
+            .notWithScreenOrPresentation = "pas avec --screen ni --presentation",
+            .noMode = "aucun mode",
+            .giveMode = "donnez --screen, --scene, --presentation ou --lab (voir --help)",
+            .onlyOneMode = "un seul de --screen, --scene et --presentation",
+            .sameFileFormat = "%s et %s désignent le même fichier",
+            .terminalOutput = "la sortie standard est un terminal ; nommez un fichier, ou "
+                              "envoyez-la dans un tube",
+            .notRangeFormat = "%s n'est pas MIN:MAX avec 0 <= MIN < MAX <= %d",
+            .notGridFormat = "%s n'est pas NAxNW avec des nombres entiers de 2 à %d",
+            .gridTooLargeFormat = "%s a plus de %d points",
+            .notDampingFormat = "%s n'est pas un amortissement de 0 à %d",
+            .stopped = "arrêté par un signal ; fichiers inachevés supprimés",
+            .standardOutputFailedFormat = "%s : impossible d'écrire sur la sortie standard : %s",
+            .noDisplayFormat = "impossible d'ouvrir l'affichage : %s",
+            .addressTooLongFormat = "l'adresse dépasse %d caractères",
+            .summaryModes = "fréquences des modes propres :",
+            .summaryBandFormat = "bande classique : %.4f / w < a < %.5f",
             .summaryGridOneThreadFormat =
-                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
-                "thread",
-            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
-                                 "%.0f points/s per thread",
-            .summaryStableFormat = "stable: %d of %.0f points",
-            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
+                "grille %d x %d, a %g..%g, w %g..%g, c %g : %.3f s sur %d thread, %.0f points/s "
+                "par thread",
+            .summaryGridFormat =
+                "grille %d x %d, a %g..%g, w %g..%g, c %g : %.3f s sur %d threads, "
+                "%.0f points/s par thread",
+            .summaryStableFormat = "stables : %d sur %.0f points",
+            .summarySceneFormat = "scène %d : a %g, w %g, c %g : |multiplicateur| max %.6f, %s",
             .summaryStable = "stable",
-            .summaryUnstable = "unstable",
-            .summaryIntervalFormat =
-                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
+            .summaryUnstable = "instable",
+            .summaryIntervalFormat = " (stable pour %.5f < a < %.5f à ce w ; classique %.5f..%.5f)",
         },
     .page =
         {
-            .presentationPicture = "The demonstration; a tap or a click goes on",
-            .labPicture = "The laboratory; a tap on the map sets a and w, and a bob can be dragged",
-            .controlsName = "Controls",
-            .laboratory = "Laboratory",
-            .laboratoryTip = "Leave the presentation for the laboratory",
-            .projector = "Projector colours",
-            .projectorTip = "Light backgrounds and dark text, for a projector in a lit room",
-            .keysHint = "Any key or a tap on the picture goes on. In a scene [h] is faster, [k] "
-                        "slower. [Pause] holds the picture until the next key. [Ctrl+C] stops, "
-                        "[Alt+Enter] is full screen, [Tab] reaches the buttons.",
-            .touchKeysHint = "A tap on the picture goes on. In a scene Faster and Slower change "
-                             "its pace; Pause holds the picture until the next tap.",
-            .labControlsName = "Laboratory controls",
-            .sceneListName = "Load a scene's a, w, c, angles and angular velocities",
-            .sceneList = "Scene\u2026",
-            .sceneFormat = "Scene %d",
-            .copyLink = "Copy link",
-            .fullScreen = "Full screen",
-            .leaveFullScreen = "Leave full screen",
-            .labKeysHint = "The keys are on the picture's last line; [F1] or [?] shows them all. "
-                           "A tap or a click on the map sets a and w; drag a bob to tilt its rod.",
-            .labTouchKeysHint = "A tap on the map sets a and w; drag a bob to tilt its rod. Help "
-                                "shows what every button does.",
-            .valuesAndSaves = "Values and saves",
-            .saves = "Saves",
-            .fieldsName = "Laboratory values",
-            .linksField = "links",
+            .presentationPicture = "La démonstration ; un toucher ou un clic la fait avancer",
+            .labPicture = "Le laboratoire ; un toucher sur la carte règle a et w, et on peut tirer "
+                          "une masse",
+            .controlsName = "Commandes",
+            .laboratory = "Laboratoire",
+            .laboratoryTip = "Quitter la présentation pour le laboratoire",
+            .projector = "Couleurs projecteur",
+            .projectorTip =
+                "Fonds clairs et texte sombre, pour un projecteur dans une salle éclairée",
+            .keysHint = "Une touche ou un toucher sur l'image fait avancer. Dans une scène, [h] "
+                        "accélère, [k] ralentit. [Pause] fige l'image jusqu'à la touche suivante. "
+                        "[Ctrl+C] arrête, [Alt+Enter] passe en plein écran, [Tab] mène aux "
+                        "boutons.",
+            .touchKeysHint = "Un toucher sur l'image fait avancer. Dans une scène, Plus vite et "
+                             "Moins vite changent son allure ; Pause fige l'image jusqu'au toucher "
+                             "suivant.",
+            .labControlsName = "Commandes du laboratoire",
+            .sceneListName = "Charger les a, w, c, angles et vitesses angulaires d'une scène",
+            .sceneList = "Scène\u2026",
+            .sceneFormat = "Scène %d",
+            .copyLink = "Copier le lien",
+            .fullScreen = "Plein écran",
+            .leaveFullScreen = "Quitter le plein écran",
+            .labKeysHint = "Les touches sont sur la dernière ligne de l'image ; [F1] ou [?] les "
+                           "montre toutes. Un toucher ou un clic sur la carte règle a et w ; tirez "
+                           "une masse pour pencher sa tige.",
+            .labTouchKeysHint = "Un toucher sur la carte règle a et w ; tirez une masse pour "
+                                "pencher sa tige. L'aide dit ce que fait chaque bouton.",
+            .valuesAndSaves = "Valeurs et enregistrements",
+            .saves = "Enregistrements",
+            .fieldsName = "Valeurs du laboratoire",
+            .linksField = "tiges",
             .aField = "a",
             .wField = "w",
             .cField = "c",
-            .lengthField = "rod length",
-            .stopField = "pause at t =",
-            .aUnitFormat = "rod lengths, %s",
-            .wUnitFormat = "rad per time unit, %s",
-            .cUnit = "per time unit",
+            .lengthField = "longueur de tige",
+            .stopField = "pause à t =",
+            .aUnitFormat = "longueurs de tige, %s",
+            .wUnitFormat = "rad par unité de temps, %s",
+            .cUnit = "par unité de temps",
             .lengthUnit = "cm",
-            .noStop = "none",
+            .noStop = "aucune",
             .millimetresFormat = "%s mm",
             .hertzFormat = "%s Hz",
-            .typeNumber = "Type a number",
-            .noLaboratory = "no laboratory runs",
-            .savesName = "Save",
-            .savePicture = "Save picture",
-            .savePictureTip = "The picture as a PNG, 1280 x 960, in the colours shown",
-            .saveData = "Download data",
-            .saveDataTip = "The run's steps, t, angles and angular velocities as CSV",
-            .saveMap = "Download map",
-            .saveMapTip = "The stability map's cells as CSV",
-            .record = "Record",
-            .recordTip = "A GIF of the screen, at most two minutes",
-            .stopRecording = "Stop recording",
-            .presentationEnded = "The presentation has ended.",
-            .labEnded = "The laboratory has ended.",
-            .startAgain = "Start again",
-            .aGroup = "a, the drive's amplitude",
-            .wGroup = "w, the drive's frequency",
-            .cGroup = "c, the damping",
-            .linksGroup = "Links",
-            .lengthGroup = "Length of the rods",
-            .copiedSettingsFormat = "Copied the settings: add them after the page's address (%s)",
-            .settingsFormat = "The settings: add them after the page's address (%s)",
-            .linkCopiedFormat = "Link copied: %s",
-            .linkFormat = "The link: %s",
-            .addressRefusedFormat =
-                "The address's settings were not taken (%s); the laboratory opens with its own.",
-            .demonstrationFormat = "The demonstration, %s; a tap or a click goes on",
-            .titleShownFormat = "its title: %s",
-            .panelShownFormat = "panel %d of 10",
-            .sceneShownFormat = "scene %d, the tower moving",
-            .closingShownFormat = "closing screen %d of 3",
-            .sceneSpokenFormat = "Scene %d, the tower moving",
-            .labNameFormat = "The laboratory: %s, %s; a tap on the map sets a and w, and a bob "
-                             "can be dragged",
+            .typeNumber = "Tapez un nombre",
+            .noLaboratory = "aucun laboratoire en cours",
+            .savesName = "Enregistrer",
+            .savePicture = "Enregistrer l'image",
+            .savePictureTip = "L'image en PNG, 1280 x 960, dans les couleurs affichées",
+            .saveData = "Télécharger l'essai",
+            .saveDataTip = "Les pas de l'essai, t, angles et vitesses angulaires, en CSV",
+            .saveMap = "Télécharger la carte",
+            .saveMapTip = "Les cases de la carte de stabilité, en CSV",
+            .record = "Filmer",
+            .recordTip = "Un GIF de l'écran, deux minutes au plus",
+            .stopRecording = "Arrêter de filmer",
+            .presentationEnded = "La présentation est terminée.",
+            .labEnded = "Le laboratoire est terminé.",
+            .startAgain = "Recommencer",
+            .aGroup = "a, l'amplitude du pivot",
+            .wGroup = "w, la pulsation du pivot",
+            .cGroup = "c, l'amortissement",
+            .linksGroup = "Tiges",
+            .lengthGroup = "Longueur des tiges",
+            .copiedSettingsFormat = "Réglages copiés : ajoutez-les après l'adresse de la page (%s)",
+            .settingsFormat = "Les réglages : ajoutez-les après l'adresse de la page (%s)",
+            .linkCopiedFormat = "Lien copié : %s",
+            .linkFormat = "Le lien : %s",
+            .addressRefusedFormat = "Les réglages de l'adresse n'ont pas été pris (%s) ; le "
+                                    "laboratoire s'ouvre avec les siens.",
+            .demonstrationFormat = "La démonstration, %s ; un toucher ou un clic la fait avancer",
+            .titleShownFormat = "son titre : %s",
+            .panelShownFormat = "panneau %d sur 10",
+            .sceneShownFormat = "scène %d, la tour en mouvement",
+            .closingShownFormat = "écran final %d sur 3",
+            .sceneSpokenFormat = "Scène %d, la tour en mouvement",
+            .labNameFormat = "Le laboratoire : %s, %s ; un toucher sur la carte règle a et w, et "
+                             "on peut tirer une masse",
         },
     .hostLines =
         {
@@ -787,7 +809,7 @@ constinit const Catalogue french = {
             .labReducedMotion =
                 "En pause : votre système demande moins d'animations ; Space ou Pause démarre",
         },
-    .notLanguageFormat = "is not one of the languages %s",
+    .notLanguageFormat = "n'est pas l'une des langues %s",
 };
 
 }  // namespace pendulums
