@@ -55,7 +55,7 @@ constinit const Catalogue german = {
                     {
                         "Die Vibrationen des Drehpunkts sind so klein",
                         "und schnell, dass man sie in der Animation",
-                        "kaum deutlich erkennen kann. Hier ist die",
+                        "nur schwer erkennen kann. Hier ist die",
                         "vorige Szene, stark verlangsamt...",
                     },
             },
@@ -167,8 +167,9 @@ constinit const Catalogue german = {
             .notInRangeFormat = "ist keine Zahl von 0 bis %g",
             .notInRangeFromFormat = "ist keine Zahl von %g bis %g",
             .notTilt = "ist keine Liste aus 1 bis 5 Zahlen, T1,T2,...",
-            .notScene = "ist keine Szene von 0 bis 9",
-            .notSetting = "gibt es nicht (links, a, w, c, tilt, spin, scene, length, scale)",
+            .notScene = "ist keine Szenennummer von 0 bis 9",
+            .notSetting =
+                "ist keine Einstellung (links, a, w, c, tilt, spin, scene, length, scale)",
             .notPair = "ist kein name=value",
             .tiltMismatchFormat = "tilt: %s für %s; einen je Glied",
             .oneAngleFormat = "%d Winkel",
@@ -179,9 +180,9 @@ constinit const Catalogue german = {
             .spinMismatchFormat = "spin: %s für %s; eine je Glied",
             .oneAngularVelocityFormat = "%d Winkelgeschwindigkeit",
             .angularVelocitiesFormat = "%d Winkelgeschwindigkeiten",
-            .notPortraitScale = "ist nicht A,W: die Halbbereiche des Porträts, Zweierpotenzen, "
-                                "der Winkel 1/64 bis 4, "
-                                "die Winkelgeschwindigkeit 1/64 bis 64",
+            .notPortraitScale = "ist nicht A,W: die halben Bereiche des Porträts, Zweierpotenzen, "
+                                "für den Winkel 1/64 bis 4, "
+                                "für die Winkelgeschwindigkeit 1/64 bis 64",
             .givenTwice = "doppelt angegeben",
             .lostFormat = "t %s: verloren, neu",
             .lostNoticeFormat =
@@ -201,8 +202,8 @@ constinit const Catalogue german = {
                     "winziger Stoß: Turm kippt",
                     "Vibration: Turm bleibt oben",
                     "wie 3 (Vorführung: Zeitlupe)",
-                    "großer Stoß: pendelt zurück",
-                    "anderer Stoß: pendelt zurück",
+                    "großer Stoß: wackelt zurück",
+                    "anderer Stoß: wackelt zurück",
                     "größerer Stoß: Turm fällt",
                     "Tanz um die umgedrehte Lage",
                     "wie 8 (Vorführung: Zeitlupe)",
@@ -420,7 +421,7 @@ constinit const Catalogue german = {
                 "grob nach fein gefüllt; + ist das jetzige a und w, die Kreise die Szenen,\n"
                 "gelb das klassische Band, seine Näherung für kleine a und große w.\n"
                 "Der Verlauf: der Winkel jedes Stabs über die letzten vier Sekunden, der\n"
-                "neueste rechts, jeder Stab in der Farbe seiner Kugel, wie die Ziffern oben.\n"
+                "neueste rechts, jeder Stab in seiner Kugelfarbe, wie die Ziffern im Titel.\n"
                 "Das Porträt: ein Stab, Winkel nach rechts, Winkelgeschwindigkeit nach oben,\n"
                 "über dieselben vier Sekunden (p der nächste Stab). Ein gelber Punkt am\n"
                 "Periodenende zeigt, wo der Stab dann ist: der stroboskopische Schnitt.\n"
