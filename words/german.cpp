@@ -558,8 +558,8 @@ constinit const Catalogue german = {
                              "eine Szene gibt dem zweiten a = 0",
             .a2Option = "a des zweiten Turms, 0 bis 1 (Vorgabe 0: ein ruhender Drehpunkt)",
             .w2Option = "w des zweiten Turms, 0 bis 1000 (Vorgabe: das des ersten)",
-            .stopAtOption = "beim ersten Schritt anhalten, der die Modellzeit T erreicht, 0\n"
-                            "bis 1e6, wie Space anhält; ein Neustart (R) hält dort wieder an",
+            .stopAtOption = "beim ersten Schritt anhalten, der die Modellzeit T (0 bis 1e6)\n"
+                            "erreicht, wie Space anhält; ein Neustart (R) hält dort wieder an",
             .keysParagraph = "Tasten: ",
             .keysEnd = ".",
             .labQuit = "Ctrl+Q und das Schließen des Fensters beenden auch das Labor sofort; Pause "
