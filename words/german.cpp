@@ -55,7 +55,7 @@ constinit const Catalogue german = {
                     {
                         "Die Vibrationen des Drehpunkts sind so klein",
                         "und schnell, dass man sie in der Animation",
-                        "kaum deutlich erkennen kann. Hier ist die",
+                        "nur schwer erkennen kann. Hier ist die",
                         "vorige Szene, stark verlangsamt...",
                     },
             },
@@ -167,8 +167,9 @@ constinit const Catalogue german = {
             .notInRangeFormat = "ist keine Zahl von 0 bis %g",
             .notInRangeFromFormat = "ist keine Zahl von %g bis %g",
             .notTilt = "ist keine Liste aus 1 bis 5 Zahlen, T1,T2,...",
-            .notScene = "ist keine Szene von 0 bis 9",
-            .notSetting = "gibt es nicht (links, a, w, c, tilt, spin, scene, length, scale)",
+            .notScene = "ist keine Szenennummer von 0 bis 9",
+            .notSetting =
+                "ist keine Einstellung (links, a, w, c, tilt, spin, scene, length, scale)",
             .notPair = "ist kein name=value",
             .tiltMismatchFormat = "tilt: %s für %s; einen je Glied",
             .oneAngleFormat = "%d Winkel",
@@ -179,9 +180,9 @@ constinit const Catalogue german = {
             .spinMismatchFormat = "spin: %s für %s; eine je Glied",
             .oneAngularVelocityFormat = "%d Winkelgeschwindigkeit",
             .angularVelocitiesFormat = "%d Winkelgeschwindigkeiten",
-            .notPortraitScale = "ist nicht A,W: die Halbbereiche des Porträts, Zweierpotenzen, "
-                                "der Winkel 1/64 bis 4, "
-                                "die Winkelgeschwindigkeit 1/64 bis 64",
+            .notPortraitScale = "ist nicht A,W: die halben Bereiche des Porträts, Zweierpotenzen, "
+                                "für den Winkel 1/64 bis 4, "
+                                "für die Winkelgeschwindigkeit 1/64 bis 64",
             .givenTwice = "doppelt angegeben",
             .lostFormat = "t %s: verloren, neu",
             .lostNoticeFormat =
@@ -201,8 +202,8 @@ constinit const Catalogue german = {
                     "winziger Stoß: Turm kippt",
                     "Vibration: Turm bleibt oben",
                     "wie 3 (Vorführung: Zeitlupe)",
-                    "großer Stoß: pendelt zurück",
-                    "anderer Stoß: pendelt zurück",
+                    "großer Stoß: wackelt zurück",
+                    "anderer Stoß: wackelt zurück",
                     "größerer Stoß: Turm fällt",
                     "Tanz um die umgedrehte Lage",
                     "wie 8 (Vorführung: Zeitlupe)",
@@ -420,7 +421,7 @@ constinit const Catalogue german = {
                 "grob nach fein gefüllt; + ist das jetzige a und w, die Kreise die Szenen,\n"
                 "gelb das klassische Band, seine Näherung für kleine a und große w.\n"
                 "Der Verlauf: der Winkel jedes Stabs über die letzten vier Sekunden, der\n"
-                "neueste rechts, jeder Stab in der Farbe seiner Kugel, wie die Ziffern oben.\n"
+                "neueste rechts, jeder Stab in seiner Kugelfarbe, wie die Ziffern im Titel.\n"
                 "Das Porträt: ein Stab, Winkel nach rechts, Winkelgeschwindigkeit nach oben,\n"
                 "über dieselben vier Sekunden (p der nächste Stab). Ein gelber Punkt am\n"
                 "Periodenende zeigt, wo der Stab dann ist: der stroboskopische Schnitt.\n"
@@ -516,256 +517,275 @@ constinit const Catalogue german = {
         },
     .programs =
         {
-            .usage = "Usage:",
-            .stabilityUsage = "usage:",
-            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
-                     "scenes,\nand a laboratory to explore it in.",
-            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
-            .windowOption = "start in a window rather than full screen",
-            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
-                             "text and rods, for a projector in a lit room",
-            .langOption = "the language: en, fr, de, es or ru (default: the system's)",
-            .versionOption = "the version, then exit",
-            .helpOption = "this text, then exit",
+            .usage = "Aufruf:",
+            .stabilityUsage = "Aufruf:",
+            .about =
+                "Der umgedrehte Pendelturm: eine erzählte, animierte Vorführung in zehn Szenen\n"
+                "und ein Labor, in dem man ihn erkunden kann.",
+            .sceneOption = "bei der Texttafel von Szene K (0 bis 9) beginnen, dann weiter",
+            .windowOption = "im Fenster statt im Vollbild starten",
+            .paletteOption = "standard (die Vorgabe) oder projector: helle Hintergründe,\n"
+                             "dunkler Text und dunkle Stäbe, für einen Beamer im hellen Raum",
+            .langOption = "die Sprache: en, fr, de, es oder ru (Vorgabe: die des Systems)",
+            .versionOption = "die Version ausgeben, dann beenden",
+            .helpOption = "diesen Text ausgeben, dann beenden",
             .labAbout =
-                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
-                "stability map, a phase portrait and the keys below. Without options it starts\n"
-                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
-                "the others then apply.",
-            .linksOption = "1 to 5 rods",
-            .aOption = "pivot amplitude, rod lengths, 0 to 1",
-            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
-            .cOption = "damping, per time unit, 0 to 10",
-            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
-                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
-            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
-                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
-            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
-                            "centimetres (default 20); the motion is the same at any length",
-            .portraitOption =
-                "the phase portrait's scale fixed: A the angle's half range,\n"
-                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
-                "--portrait 1/8,0.5; the f key switches it to automatic and back",
-            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
-                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
-                             "the a, w keys and the map set); a scene gives the second a = 0",
-            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
-            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
-            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
-                            "Space pauses; a reset (R) stops there again",
-            .keysParagraph = "Keys: ",
+                "Das Labor (--lab): ein Turm aus 1 bis 5 Gliedern auf dem vibrierenden\n"
+                "Drehpunkt, seine Stabilitätskarte, ein Phasenporträt und die Tasten unten.\n"
+                "Ohne Optionen beginnt es mit der Vibration von Szene 3 (a 0.04, w 70, c 0.2),\n"
+                "drei Gliedern, jedes um 0.05 geneigt, in Ruhe. --scene K übernimmt zuerst a,\n"
+                "w, c, Winkel und Winkelgeschwindigkeiten von Szene K; die übrigen Optionen\n"
+                "gelten danach.",
+            .linksOption = "1 bis 5 Stäbe",
+            .aOption = "Amplitude des Drehpunkts, in Stablängen, 0 bis 1",
+            .wOption = "Kreisfrequenz des Drehpunkts, Radiant je Zeiteinheit, 0 bis 1000",
+            .cOption = "Dämpfung, je Zeiteinheit, 0 bis 10",
+            .tiltOption = "die Winkel der Stäbe gegen die Senkrechte in Radiant, einer je\n"
+                          "Glied, der Stab am Drehpunkt zuerst: --tilt 0.1,0,-0.05; ein\n"
+                          "Neustart kehrt zu ihnen zurück",
+            .spinOption = "die Winkelgeschwindigkeiten der Stäbe zu Beginn, Radiant je\n"
+                          "Zeiteinheit, eine je Glied wie bei --tilt: --spin 0,0,1.5; ein\n"
+                          "Neustart setzt sie auf null",
+            .lengthOption = "die Stablänge, für die Anzeige und Karte Werte zeigen, 1 bis 500\n"
+                            "Zentimeter (Vorgabe 20); die Bewegung ist bei jeder Länge gleich",
+            .portraitOption = "fester Maßstab des Phasenporträts: A der halbe Winkelbereich,\n"
+                              "1/64 bis 4, W der der Winkelgeschwindigkeit, 1/64 bis 64, je\n"
+                              "eine Zweierpotenz: --portrait 1/8,0.5; die Taste f schaltet auf\n"
+                              "automatisch und zurück",
+            .compareOption = "zwei Türme nebeneinander mit demselben Start, der zweite auf einem\n"
+                             "Drehpunkt mit eigenem a und w (Taste t schaltet ihn ein und aus, o\n"
+                             "wählt den Turm, den die Tasten für a, w und die Karte einstellen);\n"
+                             "eine Szene gibt dem zweiten a = 0",
+            .a2Option = "a des zweiten Turms, 0 bis 1 (Vorgabe 0: ein ruhender Drehpunkt)",
+            .w2Option = "w des zweiten Turms, 0 bis 1000 (Vorgabe: das des ersten)",
+            .stopAtOption = "beim ersten Schritt anhalten, der die Modellzeit T (0 bis 1e6)\n"
+                            "erreicht, wie Space anhält; ein Neustart (R) hält dort wieder an",
+            .keysParagraph = "Tasten: ",
             .keysEnd = ".",
-            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
-                       "nothing\nthere (Space pauses it).",
-            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
-                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
-            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
-            .needsValue = "needs a value",
-            .paletteNeedsNameFormat = "needs a name: %s",
-            .paletteTakesFormat = "takes %s, not %s",
-            .sceneNeedsNumber = "needs a scene number from 0 to 9",
-            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
-            .unknownOptionFormat = "unknown option %s",
-            .unexpectedArgumentFormat = "unexpected argument %s",
-            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
-            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
-                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
-                           "as one refresh of the window, 1/60 s.",
+            .labQuit = "Ctrl+Q und das Schließen des Fensters beenden auch das Labor sofort; Pause "
+                       "tut\ndort nichts (Space hält es an).",
+            .exitStatus =
+                "Rückgabewert: 0, wenn die Vorführung oder das Labor endet oder abgebrochen "
+                "wird,\n1, wenn sich keine Anzeige öffnen lässt, 2 bei einem falschen "
+                "Argument.",
+            .usageErrorFormat = "pendulums: %s; siehe 'pendulums --help'",
+            .needsValue = "braucht einen Wert",
+            .paletteNeedsNameFormat = "braucht einen Namen: %s",
+            .paletteTakesFormat = "erwartet %s, nicht %s",
+            .sceneNeedsNumber = "braucht eine Szenennummer von 0 bis 9",
+            .sceneTakesFormat = "erwartet eine Szenennummer von 0 bis 9, nicht %s",
+            .unknownOptionFormat = "unbekannte Option %s",
+            .unexpectedArgumentFormat = "unerwartetes Argument %s",
+            .onlyForLabFormat = "%s gilt nur für das Labor (--lab)",
+            .renderAbout =
+                "Lässt die Vorführung oder das Labor ohne Fenster laufen, genau wie das\n"
+                "Programm sie laufen lässt, und zeichnet sie auf.\nJede Abfrage der "
+                "Tastatur zählt als ein Bild des Fensters, 1/60 s.",
             .renderScreen =
-                "the raster while screen NAME waits for its key: startup (before the title\n"
-                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
-            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
-            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
-                                "character); h and k change the step, any other key ends\n"
-                                "the scene and the outputs stop at that frame",
-            .renderPngOption = "the raster after the last frame",
+                "das Raster, während der Bildschirm NAME auf seine Taste wartet: startup\n"
+                "(bevor der Titel erscheint), title, panel-0 .. panel-9,\n"
+                "closing-1 .. closing-3",
+            .renderScene = "N Bilder der Szene K (0-9), gestartet, wie die Vorführung sie startet",
+            .renderKeysOption = "die Abfrage nach Bild F antwortet KEY (ein druckbares\n"
+                                "Zeichen); h und k ändern den Schritt, jede andere Taste\n"
+                                "beendet die Szene und die Ausgaben bei diesem Bild",
+            .renderPngOption = "das Raster nach dem letzten Bild",
             .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-                                      "drawTime, one row before the first step and one after\n"
-                                      "each Runge-Kutta step (- for standard output)",
-            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+                                      "drawTime, eine Zeile vor dem ersten Schritt und eine\n"
+                                      "nach jedem Runge-Kutta-Schritt (- für Standardausgabe)",
+            .renderGifOption = "Bilder 1..N, je 2 cs, jedes sechste ausgelassen",
             .renderPresentation =
-                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
-                "frames (default 600)",
+                "der ganze Lauf: Titel, Tafeln und Schlussbilder je 4 s, jede Szene N\n"
+                "Bilder (Vorgabe 600)",
             .renderLab =
-                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
-                "each key one of the laboratory's; the outputs as for --scene, but the\n"
-                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
-                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
-                "second_omegaN: the second tower as it stands then, its steps taken in\n"
-                "turn with the first's by the time they end at\n"
-                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-                "Space pauses it, and a reset stops it there again\n"
-                "--map-filled: every cell of the stability map found before the first\n"
-                "refresh, so that a recording shows the whole map from its start",
-            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
-            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-                                 "pixel repeated N times across and down",
-            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
-                                   "projector, light backgrounds and dark text for a lit room",
-            .renderLangOption = "the language of the screens: en, fr, de, es or ru",
-            .toolVersionOption = "the version",
-            .toolHelpOption = "this text",
+                "N Bilder des Labors, gestartet, wie pendulums --lab es startet (siehe\n"
+                "pendulums --help zu Einstellungen und Tasten); --keys wie bei --scene,\n"
+                "jede Taste eine des Labors; die Ausgaben wie bei --scene, aber die\n"
+                "Trajektorie ist step,t,theta1,...,thetaN,omega1,...,omegaN für die N\n"
+                "Glieder des Starts, eine Zeile bei t = 0 und eine nach jedem\n"
+                "Runge-Kutta-Schritt; --portrait legt den Maßstab des Phasenporträts fest,\n"
+                "--scale die Bildgröße\n"
+                "--compare [--a2 A] [--w2 W]: zwei Türme, wie pendulums --lab --compare;\n"
+                "PNG und GIF zeigen beide, und die Zeilen der Trajektorie, weiter eine nach\n"
+                "jedem Schritt des ersten Turms, gehen weiter mit second_t, second_theta1,\n"
+                "..., second_omegaN: der zweite Turm, wie er dann steht, seine Schritte im\n"
+                "Wechsel mit denen des ersten bis zu der Zeit, bei der diese enden\n"
+                "--stop-at T: der Lauf hält beim ersten Schritt mit t >= T an (0 bis 1e6),\n"
+                "wie Space ihn anhält, und ein Neustart hält ihn dort wieder an\n"
+                "--map-filled: jede Zelle der Stabilitätskarte vor dem ersten Bild\n"
+                "berechnet, sodass eine Aufnahme von Anfang an die ganze Karte zeigt",
+            .renderStretchOption = "640 x 480, wie der 4:3-Bildschirm es zeigt (das GIF immer)",
+            .renderScaleOption = "PNG und GIF in N x 640 x 480 (1 bis 8), gestreckt, jedes\n"
+                                 "Pixel N-mal waagerecht und senkrecht wiederholt",
+            .renderPaletteOption = "die Farben von PNG und GIF: standard (die Vorgabe) oder\n"
+                                   "projector, helle Hintergründe und dunkler Text für einen\n"
+                                   "hellen Raum",
+            .renderLangOption = "die Sprache der Bildschirme: en, fr, de, es oder ru",
+            .toolVersionOption = "die Version",
+            .toolHelpOption = "dieser Text",
             .renderEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-                "name may end in another format's extension (--png x.jpg); a name without one,\n"
-                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-                "(for one output; a PNG or GIF only when it is not a terminal).\n"
-                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-                "not be written, 2 a bad argument.",
-            .stabilityLinksOption =
-                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-                "the demonstration's three rods: marked and listed for 3 alone",
-            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
-            .stabilityWOption = "vibration angular frequencies (default 0:160)",
-            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
-                                   "pixel)",
-            .stabilityCOption = "damping (default 0.2)",
-            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
-            .stabilityScaleOption =
-                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
-            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
-            .stabilityLangOption = "the language: en, fr, de, es or ru",
+                "Der Wert einer Option kann als --option WERT oder --option=WERT folgen. Kein\n"
+                "Ausgabename darf auf die Endung eines anderen Formats enden (--png x.jpg); ein\n"
+                "Name ohne Endung, /dev/stdout, /dev/fd/N oder ein FIFO wird unverändert\n"
+                "beschrieben, und - ist die Standardausgabe (für eine Ausgabe; PNG oder GIF nur,\n"
+                "wenn sie kein Terminal ist).\n"
+                "Dateien werden ganz oder gar nicht geschrieben. Rückgabewert: 0 fertig, 1 eine\n"
+                "Ausgabe ließ sich nicht schreiben, 2 ein falsches Argument.",
+            .stabilityLinksOption = "Stäbe der Kette, 1 bis 5 (Vorgabe 3); die Punkte der Szenen\n"
+                                    "gehören zu den drei Stäben der Vorführung: markiert und\n"
+                                    "gelistet nur bei 3",
+            .stabilityAOption = "Amplituden der Vibration, in Stablängen (Vorgabe 0:0.12)",
+            .stabilityWOption = "Kreisfrequenzen der Vibration (Vorgabe 0:160)",
+            .stabilityGridOption = "Punkte längs a und w (Vorgabe 281x561, einer je Diagrammpixel)",
+            .stabilityCOption = "Dämpfung (Vorgabe 0.2)",
+            .stabilityPngOption =
+                "das Diagramm, 640 x 480 (das Raster 640 x 350 auf 4:3 gestreckt)",
+            .stabilityScaleOption = "das Diagramm in N x 640 x 480 (1 bis 8), jedes Pixel N-fach",
+            .stabilityCsvOption = "eine Zeile je Punkt: a,w,maxModulus,stable",
+            .stabilityLangOption = "die Sprache: en, fr, de, es oder ru",
             .stabilityEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-                "name ends in what is written there, .png or .csv, in either case.",
-            .unknownToolOption = "unknown option (see --help)",
-            .unexpectedToolArgument = "unexpected argument (see --help)",
-            .unexpectedAfterFlagFormat = "unexpected argument; %s takes no value (see --help)",
-            .takesNoValue = "takes no value (see --help)",
-            .needsFileName = "needs a file name",
-            .notToStandardOutput = "cannot write to standard output; name a file",
-            .holdsControlFormat = "%s holds a control character",
-            .notEndingInFormat = "%s is not a file name ending in %s",
-            .notWholeFormat = "%s is not a whole number from 1 to %d",
-            .standardOutputTaken = "standard output is already another output's",
-            .notScreenFormat = "%s is not startup, title, panel-0..panel-9 or closing-1..3",
-            .notSceneFormat = "%s is not 0 to 9",
-            .notPaletteFormat = "%s is not %s",
-            .expectedKeyAtFrame = "expected KEY@FRAME",
-            .keyNotPrintable = "a key must be one printable character",
-            .expectedSingleKey = "expected KEY@FRAME with a single-character key",
-            .frameMustBeFormat = "a frame must be a whole number from 1 to %d",
-            .twoKeysAtFormat = "two keys after frame %d",
-            .frameAfterLastFormat = "frame %d is after the last frame %d",
-            .onlyWithSceneOrPresentation = "only with --scene or --presentation",
-            .onlyWithScene = "only with --scene",
-            .onlyWithScreenOrScene = "only with --screen or --scene",
-            .onlyWithLab = "only with --lab",
-            .onlyWithPng = "only with --png",
-            .onlyWithPngOrGif = "only with --png or --gif",
-            .needsPng = "needs --png FILE",
-            .needsGif = "needs --gif FILE",
-            .needsFrames = "needs --frames N",
-            .needsOutput = "needs an output: --png, --trajectory or --gif",
-            .notWithScreenOrPresentation = "not with --screen or --presentation",
-            .noMode = "no mode",
-            .giveMode = "give --screen, --scene, --presentation or --lab (see --help)",
-            .onlyOneMode = "only one of --screen, --scene and --presentation",
-            .sameFileFormat = "%s and %s name the same file",
-            .terminalOutput = "standard output is a terminal; name a file, or send it to a pipe",
-            .notRangeFormat = "%s is not MIN:MAX with 0 <= MIN < MAX <= %d",
-            .notGridFormat = "%s is not NAxNW with whole numbers from 2 to %d",
-            .gridTooLargeFormat = "%s has more than %d points",
-            .notDampingFormat = "%s is not a damping from 0 to %d",
-            .stopped = "stopped by a signal; unfinished files removed",
-            .standardOutputFailedFormat = "%s: cannot write standard output: %s",
-            .noDisplayFormat = "cannot open the display: %s",
-            .addressTooLongFormat = "the address is longer than %d characters",
-            .summaryModes = "normal-mode frequencies:",
-            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+                "Der Wert einer Option kann als --option WERT oder --option=WERT folgen. Jeder\n"
+                "Dateiname endet auf das, was hineingeschrieben wird: .png oder .csv, groß oder\n"
+                "klein geschrieben.",
+            .unknownToolOption = "unbekannte Option (siehe --help)",
+            .unexpectedToolArgument = "unerwartetes Argument (siehe --help)",
+            .unexpectedAfterFlagFormat =
+                "unerwartetes Argument; %s erwartet keinen Wert (siehe --help)",
+            .takesNoValue = "erwartet keinen Wert (siehe --help)",
+            .needsFileName = "braucht einen Dateinamen",
+            .notToStandardOutput = "kann nicht auf die Standardausgabe schreiben; bitte eine Datei "
+                                   "nennen",
+            .holdsControlFormat = "%s enthält ein Steuerzeichen",
+            .notEndingInFormat = "%s ist kein Dateiname mit der Endung %s",
+            .notWholeFormat = "%s ist keine ganze Zahl von 1 bis %d",
+            .standardOutputTaken = "die Standardausgabe gehört schon einer anderen Ausgabe",
+            .notScreenFormat = "%s ist nicht startup, title, panel-0..panel-9 oder closing-1..3",
+            .notSceneFormat = "%s ist nicht 0 bis 9",
+            .notPaletteFormat = "%s ist nicht %s",
+            .expectedKeyAtFrame = "KEY@FRAME erwartet",
+            .keyNotPrintable = "eine Taste muss ein druckbares Zeichen sein",
+            .expectedSingleKey = "KEY@FRAME erwartet, mit einem einzelnen Zeichen als Taste",
+            .frameMustBeFormat = "ein Bild muss eine ganze Zahl von 1 bis %d sein",
+            .twoKeysAtFormat = "zwei Tasten nach Bild %d",
+            .frameAfterLastFormat = "Bild %d liegt nach dem letzten Bild %d",
+            .onlyWithSceneOrPresentation = "nur mit --scene oder --presentation",
+            .onlyWithScene = "nur mit --scene",
+            .onlyWithScreenOrScene = "nur mit --screen oder --scene",
+            .onlyWithLab = "nur mit --lab",
+            .onlyWithPng = "nur mit --png",
+            .onlyWithPngOrGif = "nur mit --png oder --gif",
+            .needsPng = "braucht --png FILE",
+            .needsGif = "braucht --gif FILE",
+            .needsFrames = "braucht --frames N",
+            .needsOutput = "braucht eine Ausgabe: --png, --trajectory oder --gif",
+            .notWithScreenOrPresentation = "nicht mit --screen oder --presentation",
+            .noMode = "kein Modus",
+            .giveMode = "bitte --screen, --scene, --presentation oder --lab angeben (siehe --help)",
+            .onlyOneMode = "nur eines von --screen, --scene und --presentation",
+            .sameFileFormat = "%s und %s nennen dieselbe Datei",
+            .terminalOutput = "die Standardausgabe ist ein Terminal; bitte eine Datei nennen oder "
+                              "in eine Pipe leiten",
+            .notRangeFormat = "%s ist nicht MIN:MAX mit 0 <= MIN < MAX <= %d",
+            .notGridFormat = "%s ist nicht NAxNW mit ganzen Zahlen von 2 bis %d",
+            .gridTooLargeFormat = "%s hat mehr als %d Punkte",
+            .notDampingFormat = "%s ist keine Dämpfung von 0 bis %d",
+            .stopped = "durch ein Signal abgebrochen; unfertige Dateien entfernt",
+            .standardOutputFailedFormat = "%s: kann nicht auf die Standardausgabe schreiben: %s",
+            .noDisplayFormat = "kann die Anzeige nicht öffnen: %s",
+            .addressTooLongFormat = "die Adresse ist länger als %d Zeichen",
+            .summaryModes = "Eigenfrequenzen der Kette:",
+            .summaryBandFormat = "klassisches Band: %.4f / w < a < %.5f",
             .summaryGridOneThreadFormat =
-                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
-                "thread",
-            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
-                                 "%.0f points/s per thread",
-            .summaryStableFormat = "stable: %d of %.0f points",
-            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
-            .summaryStable = "stable",
-            .summaryUnstable = "unstable",
+                "Gitter %d x %d, a %g..%g, w %g..%g, c %g: %.3f s mit %d Thread, %.0f Punkte/s je "
+                "Thread",
+            .summaryGridFormat = "Gitter %d x %d, a %g..%g, w %g..%g, c %g: %.3f s mit %d Threads, "
+                                 "%.0f Punkte/s je Thread",
+            .summaryStableFormat = "stabil: %d von %.0f Punkten",
+            .summarySceneFormat = "Szene %d: a %g, w %g, c %g: max |Multiplikator| %.6f, %s",
+            .summaryStable = "stabil",
+            .summaryUnstable = "instabil",
             .summaryIntervalFormat =
-                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
+                " (stabil für %.5f < a < %.5f bei diesem w; klassisch %.5f..%.5f)",
         },
     .page =
         {
-            .presentationPicture = "The demonstration; a tap or a click goes on",
-            .labPicture = "The laboratory; a tap on the map sets a and w, and a bob can be dragged",
-            .controlsName = "Controls",
-            .laboratory = "Laboratory",
-            .laboratoryTip = "Leave the presentation for the laboratory",
-            .projector = "Projector colours",
-            .projectorTip = "Light backgrounds and dark text, for a projector in a lit room",
-            .keysHint = "Any key or a tap on the picture goes on. In a scene [h] is faster, [k] "
-                        "slower. [Pause] holds the picture until the next key. [Ctrl+C] stops, "
-                        "[Alt+Enter] is full screen, [Tab] reaches the buttons.",
-            .touchKeysHint = "A tap on the picture goes on. In a scene Faster and Slower change "
-                             "its pace; Pause holds the picture until the next tap.",
-            .labControlsName = "Laboratory controls",
-            .sceneListName = "Load a scene's a, w, c, angles and angular velocities",
-            .sceneList = "Scene\u2026",
-            .sceneFormat = "Scene %d",
-            .copyLink = "Copy link",
-            .fullScreen = "Full screen",
-            .leaveFullScreen = "Leave full screen",
-            .labKeysHint = "The keys are on the picture's last line; [F1] or [?] shows them all. "
-                           "A tap or a click on the map sets a and w; drag a bob to tilt its rod.",
-            .labTouchKeysHint = "A tap on the map sets a and w; drag a bob to tilt its rod. Help "
-                                "shows what every button does.",
-            .valuesAndSaves = "Values and saves",
-            .saves = "Saves",
-            .fieldsName = "Laboratory values",
-            .linksField = "links",
+            .presentationPicture = "Die Vorführung; weiter mit Tippen oder Klick",
+            .labPicture = "Das Labor; Tippen auf die Karte setzt a und w, und eine Kugel lässt "
+                          "sich ziehen",
+            .controlsName = "Steuerung",
+            .laboratory = "Labor",
+            .laboratoryTip = "Die Vorführung verlassen und ins Labor wechseln",
+            .projector = "Beamerfarben",
+            .projectorTip = "Helle Hintergründe und dunkler Text, für einen Beamer im hellen Raum",
+            .keysHint = "Jede Taste oder ein Tippen aufs Bild geht weiter. In einer Szene ist [h] "
+                        "schneller, [k] langsamer. [Pause] hält das Bild bis zur nächsten Taste "
+                        "an. [Ctrl+C] bricht ab, [Alt+Enter] schaltet auf Vollbild, [Tab] führt "
+                        "zu den Knöpfen.",
+            .touchKeysHint = "Tippen aufs Bild geht weiter. In einer Szene ändern Schneller und "
+                             "Langsamer das Tempo; Pause hält das Bild bis zum nächsten Tippen an.",
+            .labControlsName = "Steuerung des Labors",
+            .sceneListName = "a, w, c, Winkel und Winkelgeschwindigkeiten einer Szene laden",
+            .sceneList = "Szene\u2026",
+            .sceneFormat = "Szene %d",
+            .copyLink = "Link kopieren",
+            .fullScreen = "Vollbild",
+            .leaveFullScreen = "Vollbild beenden",
+            .labKeysHint = "Die Tasten stehen in der letzten Zeile des Bildes; [F1] oder [?] zeigt "
+                           "sie alle. Tippen oder Klicken auf die Karte setzt a und w; eine Kugel "
+                           "ziehen neigt ihren Stab.",
+            .labTouchKeysHint = "Tippen auf die Karte setzt a und w; eine Kugel ziehen neigt ihren "
+                                "Stab. Hilfe zeigt, was jeder Knopf tut.",
+            .valuesAndSaves = "Werte und Speichern",
+            .saves = "Speichern",
+            .fieldsName = "Werte des Labors",
+            .linksField = "Glieder",
             .aField = "a",
             .wField = "w",
             .cField = "c",
-            .lengthField = "rod length",
-            .stopField = "pause at t =",
-            .aUnitFormat = "rod lengths, %s",
-            .wUnitFormat = "rad per time unit, %s",
-            .cUnit = "per time unit",
+            .lengthField = "Stablänge",
+            .stopField = "anhalten bei t =",
+            .aUnitFormat = "Stablängen, %s",
+            .wUnitFormat = "rad je Zeiteinheit, %s",
+            .cUnit = "je Zeiteinheit",
             .lengthUnit = "cm",
-            .noStop = "none",
+            .noStop = "nie",
             .millimetresFormat = "%s mm",
             .hertzFormat = "%s Hz",
-            .typeNumber = "Type a number",
-            .noLaboratory = "no laboratory runs",
-            .savesName = "Save",
-            .savePicture = "Save picture",
-            .savePictureTip = "The picture as a PNG, 1280 x 960, in the colours shown",
-            .saveData = "Download data",
-            .saveDataTip = "The run's steps, t, angles and angular velocities as CSV",
-            .saveMap = "Download map",
-            .saveMapTip = "The stability map's cells as CSV",
-            .record = "Record",
-            .recordTip = "A GIF of the screen, at most two minutes",
-            .stopRecording = "Stop recording",
-            .presentationEnded = "The presentation has ended.",
-            .labEnded = "The laboratory has ended.",
-            .startAgain = "Start again",
-            .aGroup = "a, the drive's amplitude",
-            .wGroup = "w, the drive's frequency",
-            .cGroup = "c, the damping",
-            .linksGroup = "Links",
-            .lengthGroup = "Length of the rods",
-            .copiedSettingsFormat = "Copied the settings: add them after the page's address (%s)",
-            .settingsFormat = "The settings: add them after the page's address (%s)",
-            .linkCopiedFormat = "Link copied: %s",
-            .linkFormat = "The link: %s",
-            .addressRefusedFormat =
-                "The address's settings were not taken (%s); the laboratory opens with its own.",
-            .demonstrationFormat = "The demonstration, %s; a tap or a click goes on",
-            .titleShownFormat = "its title: %s",
-            .panelShownFormat = "panel %d of 10",
-            .sceneShownFormat = "scene %d, the tower moving",
-            .closingShownFormat = "closing screen %d of 3",
-            .sceneSpokenFormat = "Scene %d, the tower moving",
-            .labNameFormat = "The laboratory: %s, %s; a tap on the map sets a and w, and a bob "
-                             "can be dragged",
+            .typeNumber = "Eine Zahl eingeben",
+            .noLaboratory = "kein Labor läuft",
+            .savesName = "Speichern",
+            .savePicture = "Bild speichern",
+            .savePictureTip = "Das Bild als PNG, 1280 x 960, in den gezeigten Farben",
+            .saveData = "Daten speichern",
+            .saveDataTip = "Die Schritte des Laufs, t, Winkel und Winkelgeschwindigkeiten als CSV",
+            .saveMap = "Karte speichern",
+            .saveMapTip = "Die Zellen der Stabilitätskarte als CSV",
+            .record = "Aufnehmen",
+            .recordTip = "Ein GIF des Bildschirms, höchstens zwei Minuten",
+            .stopRecording = "Aufnahme beenden",
+            .presentationEnded = "Die Vorführung ist zu Ende.",
+            .labEnded = "Das Labor ist beendet.",
+            .startAgain = "Neu starten",
+            .aGroup = "a, die Amplitude des Antriebs",
+            .wGroup = "w, die Frequenz des Antriebs",
+            .cGroup = "c, die Dämpfung",
+            .linksGroup = "Glieder",
+            .lengthGroup = "Länge der Stäbe",
+            .copiedSettingsFormat =
+                "Einstellungen kopiert: hinter die Adresse der Seite anfügen (%s)",
+            .settingsFormat = "Die Einstellungen: hinter die Adresse der Seite anfügen (%s)",
+            .linkCopiedFormat = "Link kopiert: %s",
+            .linkFormat = "Der Link: %s",
+            .addressRefusedFormat = "Die Einstellungen der Adresse wurden nicht übernommen (%s); "
+                                    "das Labor öffnet mit seinen eigenen.",
+            .demonstrationFormat = "Die Vorführung, %s; weiter mit Tippen oder Klick",
+            .titleShownFormat = "ihr Titel: %s",
+            .panelShownFormat = "Tafel %d von 10",
+            .sceneShownFormat = "Szene %d, der Turm in Bewegung",
+            .closingShownFormat = "Schlussbild %d von 3",
+            .sceneSpokenFormat = "Szene %d, der Turm in Bewegung",
+            .labNameFormat = "Das Labor: %s, %s; Tippen auf die Karte setzt a und w, und eine "
+                             "Kugel lässt sich ziehen",
         },
     .hostLines =
         {
@@ -780,7 +800,7 @@ constinit const Catalogue german = {
             .labReducedMotion =
                 "Angehalten, da Ihr System weniger Bewegung wünscht: Space oder Pause startet",
         },
-    .notLanguageFormat = "is not one of the languages %s",
+    .notLanguageFormat = "ist keine der Sprachen %s",
 };
 
 }  // namespace pendulums
