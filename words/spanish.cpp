@@ -37,9 +37,9 @@ constinit const Catalogue spanish = {
                 .lines =
                     {
                         "Pero en esta posición son",
-                        "irremediablemente INESTABLES. La menor",
-                        "perturbación hará que se",
-                        "derrumben.....",
+                        "irremediablemente INESTABLES.",
+                        "La menor perturbación hará",
+                        "que se derrumben.....",
                     },
             },
             {
@@ -162,7 +162,7 @@ constinit const Catalogue spanish = {
             .portraitUpFormat = "\u2191vel. ang. \u00b1%s, %s",
             .portraitAutomatic = "auto",
             .portraitFixed = "fija",
-            .traceTitle = "ángulos",
+            .traceTitle = "ángulo",
             .traceScaleFormat = "\u2191\u00b1%s \u2192%d s",
             .settingsName = "laboratorio",
             .notLinkCount = "no es un número entero de 1 a 5",
@@ -544,7 +544,7 @@ constinit const Catalogue spanish = {
             .linksOption = "de 1 a 5 barras",
             .aOption = "amplitud del pivote, en longitudes de barra, de 0 a 1",
             .wOption = "frecuencia angular del pivote, en radianes por unidad de tiempo,\n"
-                     "de 0 a 1000",
+                       "de 0 a 1000",
             .cOption = "amortiguamiento, por unidad de tiempo, de 0 a 10",
             .tiltOption = "los ángulos de las barras con la vertical, en radianes, uno por\n"
                           "barra, primero la del pivote: --tilt 0.1,0,-0.05; un reinicio\n"
@@ -554,11 +554,10 @@ constinit const Catalogue spanish = {
                           "reinicio las anula",
             .lengthOption = "la longitud de barra para los valores del marcador y del mapa,\n"
                             "de 1 a 500 cm (20 por defecto); el movimiento no cambia con ella",
-            .portraitOption =
-                "la escala del retrato de fase, fija: A el semirrango del ángulo,\n"
-                "de 1/64 a 4, W el de la velocidad angular, de 1/64 a 64, cada uno\n"
-                "una potencia de dos: --portrait 1/8,0.5; la tecla f la pasa a\n"
-                "automática y vuelve",
+            .portraitOption = "la escala del retrato de fase, fija: A el semirrango del ángulo,\n"
+                              "de 1/64 a 4, W el de la velocidad angular, de 1/64 a 64, cada uno\n"
+                              "una potencia de dos: --portrait 1/8,0.5; la tecla f la pasa a\n"
+                              "automática y vuelve",
             .compareOption = "dos torres lado a lado con el mismo inicio, la segunda sobre un\n"
                              "pivote con su propia a y w (la tecla t la pone y la quita, o elige\n"
                              "la torre a la que van las teclas a, w y el mapa); una escena da a\n"
