@@ -552,7 +552,7 @@ constinit const Catalogue spanish = {
             .spinOption = "las velocidades angulares iniciales, en radianes por unidad de\n"
                           "tiempo, una por barra como en --tilt: --spin 0,0,1.5; un\n"
                           "reinicio las anula",
-            .lengthOption = "la longitud de barra para los valores del marcador y del mapa,\n"
+            .lengthOption = "la longitud de barra que usan los valores en pantalla y el mapa,\n"
                             "de 1 a 500 cm (20 por defecto); el movimiento no cambia con ella",
             .portraitOption = "la escala del retrato de fase, fija: A el semirrango del ángulo,\n"
                               "de 1/64 a 4, W el de la velocidad angular, de 1/64 a 64, cada uno\n"
@@ -722,10 +722,11 @@ constinit const Catalogue spanish = {
             .projector = "Colores de proyector",
             .projectorTip = "Fondos claros y texto oscuro, para un proyector en una sala "
                             "iluminada",
-            .keysHint = "Cualquier tecla o un toque en la imagen hace avanzar. En una escena [h] "
-                        "acelera y [k] frena. [Pause] congela la imagen hasta la tecla "
-                        "siguiente. [Ctrl+C] detiene, [Alt+Enter] pasa a pantalla completa, "
-                        "[Tab] lleva a los botones.",
+            .keysHint =
+                "Cualquier tecla o un toque en la imagen hace avanzar. En una escena [h] "
+                "acelera y [k] frena. [Pause] congela la imagen hasta la tecla "
+                "siguiente. [Ctrl+C] detiene, [Alt+Enter] alterna ventana y pantalla completa, "
+                "[Tab] lleva a los botones.",
             .touchKeysHint = "Un toque en la imagen hace avanzar. En una escena, Más rápido y Más "
                              "lento cambian su velocidad; Pausa congela la imagen hasta el "
                              "toque siguiente.",
