@@ -37,9 +37,9 @@ constinit const Catalogue spanish = {
                 .lines =
                     {
                         "Pero en esta posición son",
-                        "irremediablemente INESTABLES. La menor",
-                        "perturbación hará que se",
-                        "derrumben.....",
+                        "irremediablemente INESTABLES.",
+                        "La menor perturbación hará",
+                        "que se derrumben.....",
                     },
             },
             {
@@ -162,7 +162,7 @@ constinit const Catalogue spanish = {
             .portraitUpFormat = "\u2191vel. ang. \u00b1%s, %s",
             .portraitAutomatic = "auto",
             .portraitFixed = "fija",
-            .traceTitle = "traza",
+            .traceTitle = "ángulo",
             .traceScaleFormat = "\u2191\u00b1%s \u2192%d s",
             .settingsName = "laboratorio",
             .notLinkCount = "no es un número entero de 1 a 5",
@@ -437,9 +437,9 @@ constinit const Catalogue spanish = {
                 "menos cada periodo; por encima de 1 crecen: 1.17 es un 17 % más. Con\n"
                 "amortiguamiento, en una torre estable todos quedan dentro del círculo\n"
                 "unidad, el mayor estrictamente por debajo de 1.\f"
-                "Justo por encima del borde superior de la banda, \"vertical inestable\"\n"
+                "Justo por encima del borde superior de la banda, «vertical inestable»\n"
                 "indica una vibración duradera de unas centésimas de radián, no una caída.\n"
-                "\"vertical estable\" juzga el estado vertical ante movimientos pequeños; la\n"
+                "«vertical estable» juzga el estado vertical ante movimientos pequeños; la\n"
                 "postura de la torre a su lado (arriba, oscilando, caída) dice qué hace\n"
                 "ahora: una torre golpeada o arrastrada puede colgar con veredicto estable,\n"
                 "y un gran empujón puede hacerla caer o danzar donde los pequeños se apagan.\n"
@@ -510,7 +510,7 @@ constinit const Catalogue spanish = {
             .presentationPause =
                 {
                     .label = "Pausa",
-                    .title = "Congela la imagen; una tecla, un toque o un segundo clic "
+                    .title = "Congelar la imagen; una tecla, un toque o un segundo clic "
                              "la reanuda",
                     .help = "Pause congela la imagen hasta la tecla siguiente, que "
                             "no hace nada más",
@@ -524,256 +524,275 @@ constinit const Catalogue spanish = {
         },
     .programs =
         {
-            .usage = "Usage:",
-            .stabilityUsage = "usage:",
-            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
-                     "scenes,\nand a laboratory to explore it in.",
-            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
-            .windowOption = "start in a window rather than full screen",
-            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
-                             "text and rods, for a projector in a lit room",
-            .langOption = "the language: en, fr, de, es or ru (default: the system's)",
-            .versionOption = "the version, then exit",
-            .helpOption = "this text, then exit",
+            .usage = "Uso:",
+            .stabilityUsage = "uso:",
+            .about = "La torre invertida de péndulos: una demostración animada y narrada en diez\n"
+                     "escenas, y un laboratorio para explorarla.",
+            .sceneOption = "empieza en el panel de texto de la escena K (0 a 9) y sigue",
+            .windowOption = "empieza en una ventana y no a pantalla completa",
+            .paletteOption = "standard (por defecto) o projector: fondos claros, texto y\n"
+                             "barras oscuros, para un proyector en una sala iluminada",
+            .langOption = "el idioma: en, fr, de, es o ru (por defecto: el del sistema)",
+            .versionOption = "la versión, y termina",
+            .helpOption = "este texto, y termina",
             .labAbout =
-                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
-                "stability map, a phase portrait and the keys below. Without options it starts\n"
-                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
-                "the others then apply.",
-            .linksOption = "1 to 5 rods",
-            .aOption = "pivot amplitude, rod lengths, 0 to 1",
-            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
-            .cOption = "damping, per time unit, 0 to 10",
-            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
-                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
-            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
-                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
-            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
-                            "centimetres (default 20); the motion is the same at any length",
-            .portraitOption =
-                "the phase portrait's scale fixed: A the angle's half range,\n"
-                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
-                "--portrait 1/8,0.5; the f key switches it to automatic and back",
-            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
-                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
-                             "the a, w keys and the map set); a scene gives the second a = 0",
-            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
-            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
-            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
-                            "Space pauses; a reset (R) stops there again",
-            .keysParagraph = "Keys: ",
+                "El laboratorio (--lab): una torre de 1 a 5 barras sobre el pivote vibrado, su\n"
+                "mapa de estabilidad, un retrato de fase y las teclas de abajo. Sin opciones\n"
+                "empieza con la vibración de la escena 3 (a 0.04, w 70, c 0.2), tres barras,\n"
+                "cada una inclinada 0.05 y en reposo. --scene K toma antes a, w, c, ángulos y\n"
+                "velocidades angulares de la escena K; después se aplican las demás.",
+            .linksOption = "de 1 a 5 barras",
+            .aOption = "amplitud del pivote, en longitudes de barra, de 0 a 1",
+            .wOption = "frecuencia angular del pivote, en radianes por unidad de tiempo,\n"
+                       "de 0 a 1000",
+            .cOption = "amortiguamiento, por unidad de tiempo, de 0 a 10",
+            .tiltOption = "los ángulos de las barras con la vertical, en radianes, uno por\n"
+                          "barra, primero la del pivote: --tilt 0.1,0,-0.05; un reinicio\n"
+                          "vuelve a ellos",
+            .spinOption = "las velocidades angulares iniciales, en radianes por unidad de\n"
+                          "tiempo, una por barra como en --tilt: --spin 0,0,1.5; un\n"
+                          "reinicio las anula",
+            .lengthOption = "la longitud de barra que usan los valores en pantalla y el mapa,\n"
+                            "de 1 a 500 cm (20 por defecto); el movimiento no cambia con ella",
+            .portraitOption = "la escala del retrato de fase, fija: A el semirrango del ángulo,\n"
+                              "de 1/64 a 4, W el de la velocidad angular, de 1/64 a 64, cada uno\n"
+                              "una potencia de dos: --portrait 1/8,0.5; la tecla f la pasa a\n"
+                              "automática y vuelve",
+            .compareOption = "dos torres lado a lado con el mismo inicio, la segunda sobre un\n"
+                             "pivote con su propia a y w (la tecla t la pone y la quita, o elige\n"
+                             "la torre a la que van las teclas a, w y el mapa); una escena da a\n"
+                             "la segunda a = 0",
+            .a2Option = "la a de la segunda torre, de 0 a 1 (por defecto 0: pivote quieto)",
+            .w2Option = "la w de la segunda torre, 0 a 1000 (por defecto, la de la primera)",
+            .stopAtOption = "pausa en el primer paso que llega al tiempo del modelo T, de 0 a\n"
+                            "1e6, como pausa Space; un reinicio (r) se detiene ahí otra vez",
+            .keysParagraph = "Teclas: ",
             .keysEnd = ".",
-            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
-                       "nothing\nthere (Space pauses it).",
-            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
-                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
-            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
-            .needsValue = "needs a value",
-            .paletteNeedsNameFormat = "needs a name: %s",
-            .paletteTakesFormat = "takes %s, not %s",
-            .sceneNeedsNumber = "needs a scene number from 0 to 9",
-            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
-            .unknownOptionFormat = "unknown option %s",
-            .unexpectedArgumentFormat = "unexpected argument %s",
-            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
-            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
-                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
-                           "as one refresh of the window, 1/60 s.",
+            .labQuit = "Ctrl+Q y cerrar la ventana también terminan el laboratorio en el acto; "
+                       "Pause\nno hace nada ahí (Space lo pausa).",
+            .exitStatus = "Estado de salida: 0 si la presentación o el laboratorio termina o se "
+                          "detiene,\n1 si no se puede abrir la pantalla, 2 si un argumento es "
+                          "incorrecto.",
+            .usageErrorFormat = "pendulums: %s; vea 'pendulums --help'",
+            .needsValue = "necesita un valor",
+            .paletteNeedsNameFormat = "necesita un nombre: %s",
+            .paletteTakesFormat = "admite %s, no %s",
+            .sceneNeedsNumber = "necesita un número de escena de 0 a 9",
+            .sceneTakesFormat = "admite un número de escena de 0 a 9, no %s",
+            .unknownOptionFormat = "opción desconocida %s",
+            .unexpectedArgumentFormat = "argumento inesperado %s",
+            .onlyForLabFormat = "%s es solo para el laboratorio (--lab)",
+            .renderAbout = "Ejecuta la presentación o el laboratorio sin ventana, tal como lo "
+                           "hace el\nprograma, y lo graba.\nCada consulta del teclado "
+                           "cuenta como un refresco de la ventana, 1/60 s.",
             .renderScreen =
-                "the raster while screen NAME waits for its key: startup (before the title\n"
-                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
-            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
-            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
-                                "character); h and k change the step, any other key ends\n"
-                                "the scene and the outputs stop at that frame",
-            .renderPngOption = "the raster after the last frame",
+                "la imagen mientras la pantalla NAME espera su tecla: startup (antes de que\n"
+                "se escriba el título), title, panel-0 .. panel-9, closing-1 .. closing-3",
+            .renderScene = "N fotogramas de la escena K (0-9), iniciada como la inicia la "
+                           "presentación",
+            .renderKeysOption = "la consulta tras el fotograma F responde KEY\n"
+                                "(un carácter imprimible); h y k cambian el paso,\n"
+                                "otra tecla termina la escena y las salidas paran ahí",
+            .renderPngOption = "la imagen tras el último fotograma",
             .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-                                      "drawTime, one row before the first step and one after\n"
-                                      "each Runge-Kutta step (- for standard output)",
-            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+                                      "drawTime, una fila antes del primer paso y una tras\n"
+                                      "cada paso de Runge-Kutta (- para la salida estándar)",
+            .renderGifOption = "fotogramas 1..N, 2 cs cada uno, se omite uno de cada seis",
             .renderPresentation =
-                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
-                "frames (default 600)",
+                "la ejecución completa: título, paneles y pantallas finales, 4 s cada uno;\n"
+                "cada escena, N fotogramas (600 por defecto)",
             .renderLab =
-                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
-                "each key one of the laboratory's; the outputs as for --scene, but the\n"
-                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
-                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
-                "second_omegaN: the second tower as it stands then, its steps taken in\n"
-                "turn with the first's by the time they end at\n"
-                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-                "Space pauses it, and a reset stops it there again\n"
-                "--map-filled: every cell of the stability map found before the first\n"
-                "refresh, so that a recording shows the whole map from its start",
-            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
-            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-                                 "pixel repeated N times across and down",
-            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
-                                   "projector, light backgrounds and dark text for a lit room",
-            .renderLangOption = "the language of the screens: en, fr, de, es or ru",
-            .toolVersionOption = "the version",
-            .toolHelpOption = "this text",
+                "N refrescos del laboratorio, iniciado como lo inicia pendulums --lab (vea\n"
+                "pendulums --help para los ajustes y las teclas); --keys como en --scene,\n"
+                "cada tecla una del laboratorio; las salidas como en --scene, pero la\n"
+                "trayectoria es step,t,theta1,...,thetaN,omega1,...,omegaN para las N\n"
+                "barras del inicio, una fila en t = 0 y una tras cada paso de Runge-Kutta;\n"
+                "--portrait fija la escala del retrato, --scale el tamaño de la imagen\n"
+                "--compare [--a2 A] [--w2 W]: dos torres, como pendulums --lab --compare;\n"
+                "el PNG y el GIF muestran ambas, y las filas de la trayectoria, aún una\n"
+                "tras cada paso de la primera torre, siguen con second_t, second_theta1,\n"
+                "..., second_omegaN: la segunda torre tal como está entonces, con sus pasos\n"
+                "alternados con los de la primera según el instante en que terminan\n"
+                "--stop-at T: la ejecución se pausa en el primer paso con t >= T (0 a 1e6),\n"
+                "como la pausa Space, y un reinicio se detiene ahí otra vez\n"
+                "--map-filled: todas las celdas del mapa de estabilidad halladas antes del\n"
+                "primer refresco: así una grabación muestra el mapa entero desde el inicio",
+            .renderStretchOption = "640 x 480, como lo muestra la pantalla 4:3 (el GIF siempre)",
+            .renderScaleOption = "el PNG y el GIF a N x 640 x 480 (1 a 8), estirados, cada\n"
+                                 "píxel repetido N veces a lo ancho y a lo alto",
+            .renderPaletteOption = "los colores del PNG y del GIF: standard (por defecto) o\n"
+                                   "projector, fondos claros y texto oscuro para una sala "
+                                   "iluminada",
+            .renderLangOption = "el idioma de las pantallas: en, fr, de, es o ru",
+            .toolVersionOption = "la versión",
+            .toolHelpOption = "este texto",
             .renderEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-                "name may end in another format's extension (--png x.jpg); a name without one,\n"
-                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-                "(for one output; a PNG or GIF only when it is not a terminal).\n"
-                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-                "not be written, 2 a bad argument.",
+                "El valor de una opción puede seguirla como --option VALUE o --option=VALUE.\n"
+                "Ningún nombre de salida puede terminar en la extensión de otro formato\n"
+                "(--png x.jpg); un nombre sin extensión, /dev/stdout, /dev/fd/N o un FIFO se\n"
+                "escribe tal cual, y - es la salida estándar (para una sola salida; un PNG o\n"
+                "GIF solo si no es un terminal). Cada archivo se escribe entero o no se escribe.\n"
+                "Estado de salida: 0 hecho, 1 una salida no se pudo escribir, 2 un argumento\n"
+                "incorrecto.",
             .stabilityLinksOption =
-                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-                "the demonstration's three rods: marked and listed for 3 alone",
-            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
-            .stabilityWOption = "vibration angular frequencies (default 0:160)",
-            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
-                                   "pixel)",
-            .stabilityCOption = "damping (default 0.2)",
-            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
+                "barras de la cadena, de 1 a 5 (3 por defecto); los puntos de las\n"
+                "escenas son de las tres barras de la demostración: marcados y\n"
+                "listados solo con 3",
+            .stabilityAOption = "amplitudes de vibración, en longitudes de barra (por\n"
+                                "defecto 0:0.12)",
+            .stabilityWOption = "frecuencias angulares de vibración (por defecto 0:160)",
+            .stabilityGridOption = "puntos a lo largo de a y de w (por defecto 281x561, uno por\n"
+                                   "píxel del gráfico)",
+            .stabilityCOption = "amortiguamiento (por defecto 0.2)",
+            .stabilityPngOption = "el gráfico, 640 x 480 (la imagen de 640 x 350 estirada a 4:3)",
             .stabilityScaleOption =
-                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
-            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
-            .stabilityLangOption = "the language: en, fr, de, es or ru",
+                "el gráfico a N x 640 x 480, cada píxel repetido N veces (1 a 8)",
+            .stabilityCsvOption = "una fila por punto: a,w,maxModulus,stable",
+            .stabilityLangOption = "el idioma: en, fr, de, es o ru",
             .stabilityEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-                "name ends in what is written there, .png or .csv, in either case.",
-            .unknownToolOption = "unknown option (see --help)",
-            .unexpectedToolArgument = "unexpected argument (see --help)",
-            .unexpectedAfterFlagFormat = "unexpected argument; %s takes no value (see --help)",
-            .takesNoValue = "takes no value (see --help)",
-            .needsFileName = "needs a file name",
-            .notToStandardOutput = "cannot write to standard output; name a file",
-            .holdsControlFormat = "%s holds a control character",
-            .notEndingInFormat = "%s is not a file name ending in %s",
-            .notWholeFormat = "%s is not a whole number from 1 to %d",
-            .standardOutputTaken = "standard output is already another output's",
-            .notScreenFormat = "%s is not startup, title, panel-0..panel-9 or closing-1..3",
-            .notSceneFormat = "%s is not 0 to 9",
-            .notPaletteFormat = "%s is not %s",
-            .expectedKeyAtFrame = "expected KEY@FRAME",
-            .keyNotPrintable = "a key must be one printable character",
-            .expectedSingleKey = "expected KEY@FRAME with a single-character key",
-            .frameMustBeFormat = "a frame must be a whole number from 1 to %d",
-            .twoKeysAtFormat = "two keys after frame %d",
-            .frameAfterLastFormat = "frame %d is after the last frame %d",
-            .onlyWithSceneOrPresentation = "only with --scene or --presentation",
-            .onlyWithScene = "only with --scene",
-            .onlyWithScreenOrScene = "only with --screen or --scene",
-            .onlyWithLab = "only with --lab",
-            .onlyWithPng = "only with --png",
-            .onlyWithPngOrGif = "only with --png or --gif",
-            .needsPng = "needs --png FILE",
-            .needsGif = "needs --gif FILE",
-            .needsFrames = "needs --frames N",
-            .needsOutput = "needs an output: --png, --trajectory or --gif",
-            .notWithScreenOrPresentation = "not with --screen or --presentation",
-            .noMode = "no mode",
-            .giveMode = "give --screen, --scene, --presentation or --lab (see --help)",
-            .onlyOneMode = "only one of --screen, --scene and --presentation",
-            .sameFileFormat = "%s and %s name the same file",
-            .terminalOutput = "standard output is a terminal; name a file, or send it to a pipe",
-            .notRangeFormat = "%s is not MIN:MAX with 0 <= MIN < MAX <= %d",
-            .notGridFormat = "%s is not NAxNW with whole numbers from 2 to %d",
-            .gridTooLargeFormat = "%s has more than %d points",
-            .notDampingFormat = "%s is not a damping from 0 to %d",
-            .stopped = "stopped by a signal; unfinished files removed",
-            .standardOutputFailedFormat = "%s: cannot write standard output: %s",
-            .noDisplayFormat = "cannot open the display: %s",
-            .addressTooLongFormat = "the address is longer than %d characters",
-            .summaryModes = "normal-mode frequencies:",
-            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+                "El valor de una opción puede seguirla como --option VALUE o --option=VALUE.\n"
+                "Cada nombre de archivo termina en lo que se escribe en él, .png o .csv, en\n"
+                "mayúsculas o minúsculas.",
+            .unknownToolOption = "opción desconocida (vea --help)",
+            .unexpectedToolArgument = "argumento inesperado (vea --help)",
+            .unexpectedAfterFlagFormat = "argumento inesperado; %s no admite valor (vea --help)",
+            .takesNoValue = "no admite valor (vea --help)",
+            .needsFileName = "necesita un nombre de archivo",
+            .notToStandardOutput = "no se puede escribir en la salida estándar; indique un archivo",
+            .holdsControlFormat = "%s contiene un carácter de control",
+            .notEndingInFormat = "%s no es un nombre de archivo terminado en %s",
+            .notWholeFormat = "%s no es un número entero de 1 a %d",
+            .standardOutputTaken = "la salida estándar ya es de otra salida",
+            .notScreenFormat = "%s no es startup, title, panel-0..panel-9 ni closing-1..3",
+            .notSceneFormat = "%s no es de 0 a 9",
+            .notPaletteFormat = "%s no es %s",
+            .expectedKeyAtFrame = "se esperaba KEY@FRAME",
+            .keyNotPrintable = "una tecla debe ser un solo carácter imprimible",
+            .expectedSingleKey = "se esperaba KEY@FRAME con una tecla de un solo carácter",
+            .frameMustBeFormat = "un fotograma debe ser un número entero de 1 a %d",
+            .twoKeysAtFormat = "dos teclas tras el fotograma %d",
+            .frameAfterLastFormat = "el fotograma %d es posterior al último, %d",
+            .onlyWithSceneOrPresentation = "solo con --scene o --presentation",
+            .onlyWithScene = "solo con --scene",
+            .onlyWithScreenOrScene = "solo con --screen o --scene",
+            .onlyWithLab = "solo con --lab",
+            .onlyWithPng = "solo con --png",
+            .onlyWithPngOrGif = "solo con --png o --gif",
+            .needsPng = "necesita --png FILE",
+            .needsGif = "necesita --gif FILE",
+            .needsFrames = "necesita --frames N",
+            .needsOutput = "necesita una salida: --png, --trajectory o --gif",
+            .notWithScreenOrPresentation = "no con --screen ni con --presentation",
+            .noMode = "ningún modo",
+            .giveMode = "indique --screen, --scene, --presentation o --lab (vea --help)",
+            .onlyOneMode = "solo uno de --screen, --scene y --presentation",
+            .sameFileFormat = "%s y %s nombran el mismo archivo",
+            .terminalOutput = "la salida estándar es un terminal; indique un archivo o use una "
+                              "tubería",
+            .notRangeFormat = "%s no es MIN:MAX con 0 <= MIN < MAX <= %d",
+            .notGridFormat = "%s no es NAxNW con números enteros de 2 a %d",
+            .gridTooLargeFormat = "%s tiene más de %d puntos",
+            .notDampingFormat = "%s no es un amortiguamiento de 0 a %d",
+            .stopped = "detenido por una señal; archivos incompletos eliminados",
+            .standardOutputFailedFormat = "%s: no se puede escribir la salida estándar: %s",
+            .noDisplayFormat = "no se puede abrir la pantalla: %s",
+            .addressTooLongFormat = "la dirección tiene más de %d caracteres",
+            .summaryModes = "frecuencias de los modos normales:",
+            .summaryBandFormat = "banda clásica: %.4f / w < a < %.5f",
             .summaryGridOneThreadFormat =
-                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
-                "thread",
-            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
-                                 "%.0f points/s per thread",
-            .summaryStableFormat = "stable: %d of %.0f points",
-            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
-            .summaryStable = "stable",
-            .summaryUnstable = "unstable",
+                "malla %d x %d, a %g..%g, w %g..%g, c %g: %.3f s en %d hilo, %.0f puntos/s por "
+                "hilo",
+            .summaryGridFormat = "malla %d x %d, a %g..%g, w %g..%g, c %g: %.3f s en %d hilos, "
+                                 "%.0f puntos/s por hilo",
+            .summaryStableFormat = "estables: %d de %.0f puntos",
+            .summarySceneFormat = "escena %d: a %g, w %g, c %g: máx. |multiplicador| %.6f, %s",
+            .summaryStable = "estable",
+            .summaryUnstable = "inestable",
             .summaryIntervalFormat =
-                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
+                " (estable para %.5f < a < %.5f con esta w; clásica %.5f..%.5f)",
         },
     .page =
         {
-            .presentationPicture = "The demonstration; a tap or a click goes on",
-            .labPicture = "The laboratory; a tap on the map sets a and w, and a bob can be dragged",
-            .controlsName = "Controls",
-            .laboratory = "Laboratory",
-            .laboratoryTip = "Leave the presentation for the laboratory",
-            .projector = "Projector colours",
-            .projectorTip = "Light backgrounds and dark text, for a projector in a lit room",
-            .keysHint = "Any key or a tap on the picture goes on. In a scene [h] is faster, [k] "
-                        "slower. [Pause] holds the picture until the next key. [Ctrl+C] stops, "
-                        "[Alt+Enter] is full screen, [Tab] reaches the buttons.",
-            .touchKeysHint = "A tap on the picture goes on. In a scene Faster and Slower change "
-                             "its pace; Pause holds the picture until the next tap.",
-            .labControlsName = "Laboratory controls",
-            .sceneListName = "Load a scene's a, w, c, angles and angular velocities",
-            .sceneList = "Scene\u2026",
-            .sceneFormat = "Scene %d",
-            .copyLink = "Copy link",
-            .fullScreen = "Full screen",
-            .leaveFullScreen = "Leave full screen",
-            .labKeysHint = "The keys are on the picture's last line; [F1] or [?] shows them all. "
-                           "A tap or a click on the map sets a and w; drag a bob to tilt its rod.",
-            .labTouchKeysHint = "A tap on the map sets a and w; drag a bob to tilt its rod. Help "
-                                "shows what every button does.",
-            .valuesAndSaves = "Values and saves",
-            .saves = "Saves",
-            .fieldsName = "Laboratory values",
-            .linksField = "links",
+            .presentationPicture = "La demostración; un toque o un clic la hace avanzar",
+            .labPicture = "El laboratorio; un toque en el mapa fija a y w, y se puede arrastrar "
+                          "una masa",
+            .controlsName = "Controles",
+            .laboratory = "Laboratorio",
+            .laboratoryTip = "Dejar la presentación e ir al laboratorio",
+            .projector = "Colores de proyector",
+            .projectorTip = "Fondos claros y texto oscuro, para un proyector en una sala "
+                            "iluminada",
+            .keysHint =
+                "Cualquier tecla o un toque en la imagen hace avanzar. En una escena [h] "
+                "acelera y [k] frena. [Pause] congela la imagen hasta la tecla "
+                "siguiente. [Ctrl+C] detiene, [Alt+Enter] alterna ventana y pantalla completa, "
+                "[Tab] lleva a los botones.",
+            .touchKeysHint = "Un toque en la imagen hace avanzar. En una escena, Más rápido y Más "
+                             "lento cambian su velocidad; Pausa congela la imagen hasta el "
+                             "toque siguiente.",
+            .labControlsName = "Controles del laboratorio",
+            .sceneListName = "Cargar a, w, c, ángulos y velocidades angulares de una escena",
+            .sceneList = "Escena\u2026",
+            .sceneFormat = "Escena %d",
+            .copyLink = "Copiar enlace",
+            .fullScreen = "Pantalla completa",
+            .leaveFullScreen = "Salir de pantalla completa",
+            .labKeysHint = "Las teclas están en la última línea de la imagen; [F1] o [?] las "
+                           "muestra todas. Un toque o un clic en el mapa fija a y w; arrastre "
+                           "una masa para inclinar su barra.",
+            .labTouchKeysHint = "Un toque en el mapa fija a y w; arrastre una masa para inclinar "
+                                "su barra. Ayuda muestra qué hace cada botón.",
+            .valuesAndSaves = "Valores y guardado",
+            .saves = "Guardar",
+            .fieldsName = "Valores del laboratorio",
+            .linksField = "barras",
             .aField = "a",
             .wField = "w",
             .cField = "c",
-            .lengthField = "rod length",
-            .stopField = "pause at t =",
-            .aUnitFormat = "rod lengths, %s",
-            .wUnitFormat = "rad per time unit, %s",
-            .cUnit = "per time unit",
+            .lengthField = "longitud de barra",
+            .stopField = "pausa en t =",
+            .aUnitFormat = "longitudes de barra, %s",
+            .wUnitFormat = "rad por unidad de tiempo, %s",
+            .cUnit = "por unidad de tiempo",
             .lengthUnit = "cm",
-            .noStop = "none",
+            .noStop = "ninguna",
             .millimetresFormat = "%s mm",
             .hertzFormat = "%s Hz",
-            .typeNumber = "Type a number",
-            .noLaboratory = "no laboratory runs",
-            .savesName = "Save",
-            .savePicture = "Save picture",
-            .savePictureTip = "The picture as a PNG, 1280 x 960, in the colours shown",
-            .saveData = "Download data",
-            .saveDataTip = "The run's steps, t, angles and angular velocities as CSV",
-            .saveMap = "Download map",
-            .saveMapTip = "The stability map's cells as CSV",
-            .record = "Record",
-            .recordTip = "A GIF of the screen, at most two minutes",
-            .stopRecording = "Stop recording",
-            .presentationEnded = "The presentation has ended.",
-            .labEnded = "The laboratory has ended.",
-            .startAgain = "Start again",
-            .aGroup = "a, the drive's amplitude",
-            .wGroup = "w, the drive's frequency",
-            .cGroup = "c, the damping",
-            .linksGroup = "Links",
-            .lengthGroup = "Length of the rods",
-            .copiedSettingsFormat = "Copied the settings: add them after the page's address (%s)",
-            .settingsFormat = "The settings: add them after the page's address (%s)",
-            .linkCopiedFormat = "Link copied: %s",
-            .linkFormat = "The link: %s",
-            .addressRefusedFormat =
-                "The address's settings were not taken (%s); the laboratory opens with its own.",
-            .demonstrationFormat = "The demonstration, %s; a tap or a click goes on",
-            .titleShownFormat = "its title: %s",
-            .panelShownFormat = "panel %d of 10",
-            .sceneShownFormat = "scene %d, the tower moving",
-            .closingShownFormat = "closing screen %d of 3",
-            .sceneSpokenFormat = "Scene %d, the tower moving",
-            .labNameFormat = "The laboratory: %s, %s; a tap on the map sets a and w, and a bob "
-                             "can be dragged",
+            .typeNumber = "Escriba un número",
+            .noLaboratory = "no hay ningún laboratorio en marcha",
+            .savesName = "Guardar",
+            .savePicture = "Guardar imagen",
+            .savePictureTip = "La imagen como PNG, 1280 x 960, con los colores que se ven",
+            .saveData = "Descargar datos",
+            .saveDataTip = "Los pasos de la serie, t, ángulos y velocidades angulares en CSV",
+            .saveMap = "Descargar mapa",
+            .saveMapTip = "Las celdas del mapa de estabilidad en CSV",
+            .record = "Grabar",
+            .recordTip = "Un GIF de la pantalla, de dos minutos como mucho",
+            .stopRecording = "Parar grabación",
+            .presentationEnded = "La presentación ha terminado.",
+            .labEnded = "El laboratorio ha terminado.",
+            .startAgain = "Empezar de nuevo",
+            .aGroup = "a, la amplitud del forzamiento",
+            .wGroup = "w, la frecuencia del forzamiento",
+            .cGroup = "c, el amortiguamiento",
+            .linksGroup = "Barras",
+            .lengthGroup = "Longitud de las barras",
+            .copiedSettingsFormat =
+                "Ajustes copiados: añádalos tras la dirección de la página (%s)",
+            .settingsFormat = "Los ajustes: añádalos tras la dirección de la página (%s)",
+            .linkCopiedFormat = "Enlace copiado: %s",
+            .linkFormat = "El enlace: %s",
+            .addressRefusedFormat = "No se tomaron los ajustes de la dirección (%s); el "
+                                    "laboratorio se abre con los suyos.",
+            .demonstrationFormat = "La demostración, %s; un toque o un clic la hace avanzar",
+            .titleShownFormat = "su título: %s",
+            .panelShownFormat = "panel %d de 10",
+            .sceneShownFormat = "escena %d, la torre en movimiento",
+            .closingShownFormat = "pantalla final %d de 3",
+            .sceneSpokenFormat = "Escena %d, la torre en movimiento",
+            .labNameFormat = "El laboratorio: %s, %s; un toque en el mapa fija a y w, y se puede "
+                             "arrastrar una masa",
         },
     .hostLines =
         {
@@ -788,7 +807,7 @@ constinit const Catalogue spanish = {
             .labReducedMotion = "En pausa porque su sistema pide movimiento reducido: pulse Space "
                                 "o Pause para empezar",
         },
-    .notLanguageFormat = "is not one of the languages %s",
+    .notLanguageFormat = "no es ninguno de los idiomas %s",
 };
 
 }  // namespace pendulums
