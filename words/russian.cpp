@@ -414,7 +414,7 @@ constinit const Catalogue russian = {
             .labHelpTitle = "Лаборатория: клавиши",
             .labPointer =
                 {
-                    .helpKeys = "Указатель",
+                    .helpKeys = "Курсор",
                     .help = "касание карты задаёт там a и w; тяните груз, наклоняя стержень",
                 },
             .labHelpReadingTitle = "Как читать экран",
@@ -745,7 +745,7 @@ constinit const Catalogue russian = {
             .saveMapTip = "Клетки карты устойчивости в CSV",
             .record = "Запись",
             .recordTip = "GIF экрана, не более двух минут",
-            .stopRecording = "Стоп записи",
+            .stopRecording = "Остановить запись",
             .presentationEnded = "Демонстрация закончилась.",
             .labEnded = "Работа лаборатории закончена.",
             .startAgain = "Начать заново",
