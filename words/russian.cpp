@@ -572,7 +572,7 @@ constinit const Catalogue russian = {
             .unexpectedArgumentFormat = "лишний аргумент %s",
             .onlyForLabFormat = "%s - только для лаборатории (--lab)",
             .renderAbout = "Запускает демонстрацию или лабораторию без окна, в точности как "
-                           "программа,\nи записывает её.\nКаждый опрос клавиатуры считается "
+                           "программа,\nи записывает прогон.\nКаждый опрос клавиатуры считается "
                            "одним обновлением окна, 1/60 s.",
             .renderScreen = "растр, пока экран NAME ждёт клавишу: startup (до вывода титула),\n"
                             "title, panel-0 .. panel-9, closing-1 .. closing-3",
@@ -687,10 +687,10 @@ constinit const Catalogue russian = {
                                  "%.0f точек/s на поток",
             .summaryStableFormat = "устойчивы: %d из %.0f точек",
             .summarySceneFormat = "сцена %d: a %g, w %g, c %g: макс. |мультипликатор| %.6f, %s",
-            .summaryStable = "устойчива",
-            .summaryUnstable = "неустойчива",
+            .summaryStable = "вертикаль устойчива",
+            .summaryUnstable = "вертикаль неустойчива",
             .summaryIntervalFormat =
-                " (устойчива при %.5f < a < %.5f для этой w; классическая полоса %.5f..%.5f)",
+                " (устойчивость при %.5f < a < %.5f для этой w; классическая полоса %.5f..%.5f)",
         },
     .page =
         {
