@@ -235,9 +235,9 @@ constinit const Catalogue russian = {
             .labStep =
                 {
                     .label = "Шаг",
-                    .title = "Шаги одного кадра во время паузы",
+                    .title = "На паузе: вперёд на один кадр",
                     .helpKeys = ".",
-                    .help = "на паузе: шаги одного кадра (0.03 ед. времени при темпе 1)",
+                    .help = "на паузе: вперёд на один кадр (0.03 ед. времени при темпе 1)",
                 },
             .labFaster =
                 {
@@ -252,16 +252,16 @@ constinit const Catalogue russian = {
                 },
             .labKnockLeft =
                 {
-                    .label = "Толк влево",
+                    .label = "Удар влево",
                     .title = "Толкнуть башню влево",
                     .helpKeys = "[ ]",
                     .help = "толкнуть башню влево, вправо: угловая скорость верхнего\n"
                             "стержня меняется на 1 (или стрелки влево, вправо)",
-                    .keyLine = "[] толк",
+                    .keyLine = "[] удар",
                 },
             .labKnockRight =
                 {
-                    .label = "Толк вправо",
+                    .label = "Удар вправо",
                     .title = "Толкнуть башню вправо",
                 },
             .labReset =
@@ -414,7 +414,7 @@ constinit const Catalogue russian = {
             .labHelpTitle = "Лаборатория: клавиши",
             .labPointer =
                 {
-                    .helpKeys = "Указатель",
+                    .helpKeys = "Курсор",
                     .help = "касание карты задаёт там a и w; тяните груз, наклоняя стержень",
                 },
             .labHelpReadingTitle = "Как читать экран",
@@ -422,7 +422,7 @@ constinit const Catalogue russian = {
                 "Карта: голубым - где вертикальная башня устойчива, синим - где нет;\n"
                 "заполняется от грубого к мелкому; + - текущие a и w, кружки - сцены,\n"
                 "жёлтым - классическая полоса, её оценка для малых a и больших w.\n"
-                "След: угол каждого стержня за последние четыре секунды, новое справа,\n"
+                "График: угол каждого стержня за последние четыре секунды, новое справа,\n"
                 "каждый стержень цветом своего груза, как номера в заголовке.\n"
                 "Портрет: угол стержня вправо, его угловая скорость вверх, за те же четыре\n"
                 "секунды (p - следующий стержень). Жёлтая точка в конце каждого периода\n"
@@ -439,7 +439,7 @@ constinit const Catalogue russian = {
                 "«вертикаль устойчива» - вывод о вертикали при малых движениях; строка\n"
                 "под ним (стоит, качается, упала) говорит, что башня делает сейчас:\n"
                 "толкнутая или оттянутая башня может висеть вниз при выводе «устойчива»,\n"
-                "а сильный толчок - опрокинуть её или раскачать в танец, где малые затухают.\n"
+                "а сильный толчок - опрокинуть её или раскачать в танец, хотя малые затухают.\n"
                 "Единицы: стержни длиной L cm, g = 9.81 m/s^2. В модели длины измеряются\n"
                 "в стержнях, время - в единицах sqrt(L/g), 0.143 s для стержней 20 cm:\n"
                 "a в длинах стержня, w в радианах на единицу времени, c на единицу времени.\n"
@@ -450,7 +450,7 @@ constinit const Catalogue russian = {
                 "Вверх ногами сила тяжести опрокидывает наклонённый стержень дальше: при\n"
                 "неподвижном подвесе вертикаль неустойчива. Сцена 1 стоит строго\n"
                 "вертикально; в сцене 2 крошечный толчок роняет башню.\n"
-                "Колебайте подвес вверх и вниз, быстро и слегка. Малое быстрое дрожание\n"
+                "Трясите подвес вверх и вниз, быстро и слегка. Малое быстрое дрожание\n"
                 "стержня идёт в такт с толчками подвеса, и за период их действие не\n"
                 "сокращается: оно поворачивает стержень обратно к линии колебаний.\n"
                 "Для одного стержня это усреднённое действие - эффективный потенциал Капицы:\n"
@@ -471,8 +471,8 @@ constinit const Catalogue russian = {
                 "в стойкий танец размахом около 0.16 радиана, хотя малые движения затухают.\n"
                 "Сцены 4 и 9 - снова 3 и 8; здесь вместо них прогон замедляет клавиша -.",
             .labHelpPageFormat =
-                "стр. %d из %d: ? или Space - дальше, PgUp - назад, другая клавиша - выход",
-            .labHelpLastPageFormat = "стр. %d из %d: PgUp - назад, другая клавиша - выход",
+                "стр. %d из %d: ? или Space - дальше, PgUp - назад, другая клавиша - возврат",
+            .labHelpLastPageFormat = "стр. %d из %d: PgUp - назад, другая клавиша - возврат",
             .presentationGoOn =
                 {
                     .label = "Далее",
@@ -518,256 +518,256 @@ constinit const Catalogue russian = {
         },
     .programs =
         {
-            .usage = "Usage:",
-            .stabilityUsage = "usage:",
-            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
-                     "scenes,\nand a laboratory to explore it in.",
-            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
-            .windowOption = "start in a window rather than full screen",
-            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
-                             "text and rods, for a projector in a lit room",
-            .langOption = "the language: en, fr, de, es or ru (default: the system's)",
-            .versionOption = "the version, then exit",
-            .helpOption = "this text, then exit",
+            .usage = "Вызов:",
+            .stabilityUsage = "вызов:",
+            .about =
+                "Перевёрнутая башня из маятников: демонстрация в десяти сценах, с анимацией и\n"
+                "пояснениями, и лаборатория, чтобы её исследовать.",
+            .sceneOption = "начать с текстовой панели сцены K (от 0 до 9) и идти дальше",
+            .windowOption = "запуск в окне, а не на весь экран",
+            .paletteOption = "standard (по умолчанию) или projector: светлый фон, тёмные\n"
+                             "текст и стержни, для проектора в светлом зале",
+            .langOption = "язык: en, fr, de, es или ru (по умолчанию - язык системы)",
+            .versionOption = "версия программы, затем выход",
+            .helpOption = "этот текст, затем выход",
             .labAbout =
-                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
-                "stability map, a phase portrait and the keys below. Without options it starts\n"
-                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
-                "the others then apply.",
-            .linksOption = "1 to 5 rods",
-            .aOption = "pivot amplitude, rod lengths, 0 to 1",
-            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
-            .cOption = "damping, per time unit, 0 to 10",
-            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
-                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
-            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
-                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
-            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
-                            "centimetres (default 20); the motion is the same at any length",
-            .portraitOption =
-                "the phase portrait's scale fixed: A the angle's half range,\n"
-                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
-                "--portrait 1/8,0.5; the f key switches it to automatic and back",
-            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
-                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
-                             "the a, w keys and the map set); a scene gives the second a = 0",
-            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
-            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
-            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
-                            "Space pauses; a reset (R) stops there again",
-            .keysParagraph = "Keys: ",
+                "Лаборатория (--lab): башня из 1-5 звеньев на вибрирующем подвесе, её карта\n"
+                "устойчивости, фазовый портрет и клавиши ниже. Без параметров - вибрация\n"
+                "сцены 3 (a 0.04, w 70, c 0.2), три звена, каждое наклонено на 0.05, в покое.\n"
+                "--scene K сначала берёт a, w, c, углы и угловые скорости сцены K; затем\n"
+                "применяются остальные параметры.",
+            .linksOption = "от 1 до 5 стержней",
+            .aOption = "амплитуда подвеса в длинах стержня, от 0 до 1",
+            .wOption = "угловая частота подвеса, радиан на единицу времени, от 0 до 1000",
+            .cOption = "затухание на единицу времени, от 0 до 10",
+            .tiltOption = "углы стержней от вертикали в радианах, по одному на звено, начиная\n"
+                          "от подвеса: --tilt 0.1,0,-0.05; сброс возвращает к ним",
+            .spinOption = "начальные угловые скорости стержней, радиан на единицу времени,\n"
+                          "по одной на звено, как --tilt: --spin 0,0,1.5; сброс их обнуляет",
+            .lengthOption = "длина стержня для значений в показаниях и на карте, от 1 до 500\n"
+                            "сантиметров (по умолчанию 20); движение одинаково при любой длине",
+            .portraitOption = "закреплённый масштаб фазового портрета: A - полудиапазон угла,\n"
+                              "от 1/64 до 4, W - угловой скорости, от 1/64 до 64, оба - степени\n"
+                              "двойки: --portrait 1/8,0.5; клавиша f переключает в авто и обратно",
+            .compareOption = "две башни рядом из одного начала, вторая на подвесе со своими\n"
+                             "a и w (клавиша t включает и выключает её, o выбирает башню,\n"
+                             "которую задают клавиши a, w и карта); сцена даёт второй a = 0",
+            .a2Option = "a второй башни, от 0 до 1 (по умолчанию 0: подвес неподвижен)",
+            .w2Option = "w второй башни, от 0 до 1000 (по умолчанию как у первой)",
+            .stopAtOption = "пауза на первом шаге, достигшем модельного времени T, от 0 до 1e6,\n"
+                            "как по Space; после сброса (R) снова остановка там же",
+            .keysParagraph = "Клавиши: ",
             .keysEnd = ".",
-            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
-                       "nothing\nthere (Space pauses it).",
-            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
-                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
-            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
-            .needsValue = "needs a value",
-            .paletteNeedsNameFormat = "needs a name: %s",
-            .paletteTakesFormat = "takes %s, not %s",
-            .sceneNeedsNumber = "needs a scene number from 0 to 9",
-            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
-            .unknownOptionFormat = "unknown option %s",
-            .unexpectedArgumentFormat = "unexpected argument %s",
-            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
-            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
-                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
-                           "as one refresh of the window, 1/60 s.",
-            .renderScreen =
-                "the raster while screen NAME waits for its key: startup (before the title\n"
-                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
-            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
-            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
-                                "character); h and k change the step, any other key ends\n"
-                                "the scene and the outputs stop at that frame",
-            .renderPngOption = "the raster after the last frame",
+            .labQuit = "Ctrl+Q и закрытие окна тоже сразу завершают лабораторию; Pause там "
+                       "ничего\nне делает (пауза - по Space).",
+            .exitStatus = "Код возврата: 0, когда демонстрация или лаборатория завершена или "
+                          "прервана,\n1, если не удалось открыть экран, 2 при неверном аргументе.",
+            .usageErrorFormat = "pendulums: %s; см. 'pendulums --help'",
+            .needsValue = "требует значения",
+            .paletteNeedsNameFormat = "требует имени: %s",
+            .paletteTakesFormat = "принимает %s, а не %s",
+            .sceneNeedsNumber = "требует номера сцены от 0 до 9",
+            .sceneTakesFormat = "принимает номер сцены от 0 до 9, а не %s",
+            .unknownOptionFormat = "неизвестный параметр %s",
+            .unexpectedArgumentFormat = "лишний аргумент %s",
+            .onlyForLabFormat = "%s - только для лаборатории (--lab)",
+            .renderAbout = "Запускает демонстрацию или лабораторию без окна, в точности как "
+                           "программа,\nи записывает прогон.\nКаждый опрос клавиатуры считается "
+                           "одним обновлением окна, 1/60 s.",
+            .renderScreen = "растр, пока экран NAME ждёт клавишу: startup (до вывода титула),\n"
+                            "title, panel-0 .. panel-9, closing-1 .. closing-3",
+            .renderScene = "N кадров сцены K (0-9), запущенной так же, как в демонстрации",
+            .renderKeysOption = "опрос после кадра F отвечает клавишей KEY (один печатный\n"
+                                "символ); h и k меняют шаг, другая клавиша завершает\n"
+                                "сцену, и вывод обрывается на этом кадре",
+            .renderPngOption = "растр после последнего кадра",
             .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-                                      "drawTime, one row before the first step and one after\n"
-                                      "each Runge-Kutta step (- for standard output)",
-            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+                                      "drawTime, одна строка до первого шага и по одной после\n"
+                                      "каждого шага Рунге-Кутты (- для стандартного вывода)",
+            .renderGifOption = "кадры 1..N, по 2 cs, каждый шестой пропущен",
             .renderPresentation =
-                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
-                "frames (default 600)",
+                "весь прогон: титул, панели и финальные экраны по 4 s, каждая сцена по N\n"
+                "кадров (по умолчанию 600)",
             .renderLab =
-                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
-                "each key one of the laboratory's; the outputs as for --scene, but the\n"
-                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
-                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
-                "second_omegaN: the second tower as it stands then, its steps taken in\n"
-                "turn with the first's by the time they end at\n"
-                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-                "Space pauses it, and a reset stops it there again\n"
-                "--map-filled: every cell of the stability map found before the first\n"
-                "refresh, so that a recording shows the whole map from its start",
-            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
-            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-                                 "pixel repeated N times across and down",
-            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
-                                   "projector, light backgrounds and dark text for a lit room",
-            .renderLangOption = "the language of the screens: en, fr, de, es or ru",
-            .toolVersionOption = "the version",
-            .toolHelpOption = "this text",
+                "N обновлений лаборатории, запущенной как pendulums --lab (параметры и\n"
+                "клавиши см. в pendulums --help); --keys как для --scene, каждая клавиша -\n"
+                "из клавиш лаборатории; вывод как для --scene, но траектория - step,t,\n"
+                "theta1,...,thetaN,omega1,...,omegaN для N звеньев в начале, одна строка\n"
+                "при t = 0 и по одной после каждого шага Рунге-Кутты;\n"
+                "--portrait закрепляет масштаб фазового портрета, --scale - размер картинки\n"
+                "--compare [--a2 A] [--w2 W]: две башни, как pendulums --lab --compare;\n"
+                "PNG и GIF показывают обе, а строки траектории, по-прежнему по одной после\n"
+                "каждого шага первой башни, продолжаются столбцами second_t, second_theta1,\n"
+                "..., second_omegaN: вторая башня в этот момент, её шаги идут поочерёдно\n"
+                "с шагами первой и кончаются одновременно с ними\n"
+                "--stop-at T: прогон встаёт на паузу на первом шаге с t >= T (от 0 до 1e6),\n"
+                "как по Space, и после сброса снова останавливается там же\n"
+                "--map-filled: все клетки карты устойчивости найдены до первого обновления,\n"
+                "так что запись показывает всю карту с самого начала",
+            .renderStretchOption = "640 x 480, как на экране 4:3 (GIF - всегда так)",
+            .renderScaleOption = "PNG и GIF размером N x 640 x 480 (от 1 до 8), растянуто,\n"
+                                 "каждый пиксель повторён N раз по горизонтали и вертикали",
+            .renderPaletteOption = "цвета PNG и GIF: standard (по умолчанию) или projector:\n"
+                                   "светлый фон и тёмный текст для светлого зала",
+            .renderLangOption = "язык экранов: en, fr, de, es или ru",
+            .toolVersionOption = "версия",
+            .toolHelpOption = "этот текст",
             .renderEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-                "name may end in another format's extension (--png x.jpg); a name without one,\n"
-                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-                "(for one output; a PNG or GIF only when it is not a terminal).\n"
-                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-                "not be written, 2 a bad argument.",
+                "Значение параметра может идти после него: --option VALUE или --option=VALUE.\n"
+                "Имя вывода не может кончаться расширением другого формата (--png x.jpg); имя\n"
+                "без расширения, /dev/stdout, /dev/fd/N или FIFO пишется как есть, а «-» - это\n"
+                "стандартный вывод (для одного вывода; PNG или GIF - только не в терминал).\n"
+                "Файлы пишутся целиком или не пишутся вовсе. Код возврата: 0 - готово,\n"
+                "1 - не удалось записать вывод, 2 - неверный аргумент.",
             .stabilityLinksOption =
-                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-                "the demonstration's three rods: marked and listed for 3 alone",
-            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
-            .stabilityWOption = "vibration angular frequencies (default 0:160)",
-            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
-                                   "pixel)",
-            .stabilityCOption = "damping (default 0.2)",
-            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
+                "стержней в цепи, от 1 до 5 (по умолчанию 3); точки сцен - для\n"
+                "трёх стержней демонстрации: отмечены и перечислены только при 3",
+            .stabilityAOption = "амплитуды вибрации, в длинах стержня (по умолчанию 0:0.12)",
+            .stabilityWOption = "угловые частоты вибрации (по умолчанию 0:160)",
+            .stabilityGridOption = "точек по a и w (по умолчанию 281x561, точка на пиксель)",
+            .stabilityCOption = "затухание (по умолчанию 0.2)",
+            .stabilityPngOption = "график, 640 x 480 (растр 640 x 350, растянутый до 4:3)",
             .stabilityScaleOption =
-                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
-            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
-            .stabilityLangOption = "the language: en, fr, de, es or ru",
+                "график N x 640 x 480, каждый пиксель повторён N раз (от 1 до 8)",
+            .stabilityCsvOption = "по строке на точку: a,w,maxModulus,stable",
+            .stabilityLangOption = "язык: en, fr, de, es или ru",
             .stabilityEnd =
-                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-                "name ends in what is written there, .png or .csv, in either case.",
-            .unknownToolOption = "unknown option (see --help)",
-            .unexpectedToolArgument = "unexpected argument (see --help)",
-            .unexpectedAfterFlagFormat = "unexpected argument; %s takes no value (see --help)",
-            .takesNoValue = "takes no value (see --help)",
-            .needsFileName = "needs a file name",
-            .notToStandardOutput = "cannot write to standard output; name a file",
-            .holdsControlFormat = "%s holds a control character",
-            .notEndingInFormat = "%s is not a file name ending in %s",
-            .notWholeFormat = "%s is not a whole number from 1 to %d",
-            .standardOutputTaken = "standard output is already another output's",
-            .notScreenFormat = "%s is not startup, title, panel-0..panel-9 or closing-1..3",
-            .notSceneFormat = "%s is not 0 to 9",
-            .notPaletteFormat = "%s is not %s",
-            .expectedKeyAtFrame = "expected KEY@FRAME",
-            .keyNotPrintable = "a key must be one printable character",
-            .expectedSingleKey = "expected KEY@FRAME with a single-character key",
-            .frameMustBeFormat = "a frame must be a whole number from 1 to %d",
-            .twoKeysAtFormat = "two keys after frame %d",
-            .frameAfterLastFormat = "frame %d is after the last frame %d",
-            .onlyWithSceneOrPresentation = "only with --scene or --presentation",
-            .onlyWithScene = "only with --scene",
-            .onlyWithScreenOrScene = "only with --screen or --scene",
-            .onlyWithLab = "only with --lab",
-            .onlyWithPng = "only with --png",
-            .onlyWithPngOrGif = "only with --png or --gif",
-            .needsPng = "needs --png FILE",
-            .needsGif = "needs --gif FILE",
-            .needsFrames = "needs --frames N",
-            .needsOutput = "needs an output: --png, --trajectory or --gif",
-            .notWithScreenOrPresentation = "not with --screen or --presentation",
-            .noMode = "no mode",
-            .giveMode = "give --screen, --scene, --presentation or --lab (see --help)",
-            .onlyOneMode = "only one of --screen, --scene and --presentation",
-            .sameFileFormat = "%s and %s name the same file",
-            .terminalOutput = "standard output is a terminal; name a file, or send it to a pipe",
-            .notRangeFormat = "%s is not MIN:MAX with 0 <= MIN < MAX <= %d",
-            .notGridFormat = "%s is not NAxNW with whole numbers from 2 to %d",
-            .gridTooLargeFormat = "%s has more than %d points",
-            .notDampingFormat = "%s is not a damping from 0 to %d",
-            .stopped = "stopped by a signal; unfinished files removed",
-            .standardOutputFailedFormat = "%s: cannot write standard output: %s",
-            .noDisplayFormat = "cannot open the display: %s",
-            .addressTooLongFormat = "the address is longer than %d characters",
-            .summaryModes = "normal-mode frequencies:",
-            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+                "Значение параметра может идти после него: --option VALUE или --option=VALUE.\n"
+                "Имя каждого файла кончается тем, что в него пишется: .png или .csv, в любом\n"
+                "регистре.",
+            .unknownToolOption = "неизвестный параметр (см. --help)",
+            .unexpectedToolArgument = "лишний аргумент (см. --help)",
+            .unexpectedAfterFlagFormat = "лишний аргумент; %s не принимает значения (см. --help)",
+            .takesNoValue = "не принимает значения (см. --help)",
+            .needsFileName = "требует имени файла",
+            .notToStandardOutput = "не пишет в стандартный вывод; укажите файл",
+            .holdsControlFormat = "%s содержит управляющий символ",
+            .notEndingInFormat = "%s - не имя файла, оканчивающееся на %s",
+            .notWholeFormat = "%s - не целое число от 1 до %d",
+            .standardOutputTaken = "стандартный вывод уже занят другим выводом",
+            .notScreenFormat = "%s - не startup, title, panel-0..panel-9 или closing-1..3",
+            .notSceneFormat = "%s - не число от 0 до 9",
+            .notPaletteFormat = "%s - не %s",
+            .expectedKeyAtFrame = "ожидалось KEY@FRAME",
+            .keyNotPrintable = "клавиша должна быть одним печатным символом",
+            .expectedSingleKey = "ожидалось KEY@FRAME с клавишей из одного символа",
+            .frameMustBeFormat = "кадр должен быть целым числом от 1 до %d",
+            .twoKeysAtFormat = "две клавиши после кадра %d",
+            .frameAfterLastFormat = "кадр %d идёт после последнего кадра %d",
+            .onlyWithSceneOrPresentation = "только с --scene или --presentation",
+            .onlyWithScene = "только с --scene",
+            .onlyWithScreenOrScene = "только с --screen или --scene",
+            .onlyWithLab = "только с --lab",
+            .onlyWithPng = "только с --png",
+            .onlyWithPngOrGif = "только с --png или --gif",
+            .needsPng = "требует --png FILE",
+            .needsGif = "требует --gif FILE",
+            .needsFrames = "требует --frames N",
+            .needsOutput = "требует вывода: --png, --trajectory или --gif",
+            .notWithScreenOrPresentation = "несовместимо с --screen и --presentation",
+            .noMode = "нет режима",
+            .giveMode = "укажите --screen, --scene, --presentation или --lab (см. --help)",
+            .onlyOneMode = "только один из --screen, --scene и --presentation",
+            .sameFileFormat = "%s и %s указывают один и тот же файл",
+            .terminalOutput = "стандартный вывод - терминал; укажите файл или канал",
+            .notRangeFormat = "%s - не MIN:MAX с 0 <= MIN < MAX <= %d",
+            .notGridFormat = "%s - не NAxNW с целыми числами от 2 до %d",
+            .gridTooLargeFormat = "%s: больше %d точек",
+            .notDampingFormat = "%s - не затухание от 0 до %d",
+            .stopped = "остановлено сигналом; незаконченные файлы удалены",
+            .standardOutputFailedFormat = "%s: не удалось писать в стандартный вывод: %s",
+            .noDisplayFormat = "не удалось открыть экран: %s",
+            .addressTooLongFormat = "адрес длиннее %d символов",
+            .summaryModes = "частоты нормальных мод:",
+            .summaryBandFormat = "классическая полоса: %.4f / w < a < %.5f",
             .summaryGridOneThreadFormat =
-                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
-                "thread",
-            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
-                                 "%.0f points/s per thread",
-            .summaryStableFormat = "stable: %d of %.0f points",
-            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
-            .summaryStable = "stable",
-            .summaryUnstable = "unstable",
+                "сетка %d x %d, a %g..%g, w %g..%g, c %g: %.3f s в %d потоке, %.0f точек/s на "
+                "поток",
+            .summaryGridFormat = "сетка %d x %d, a %g..%g, w %g..%g, c %g: %.3f s, потоков: %d, "
+                                 "%.0f точек/s на поток",
+            .summaryStableFormat = "устойчивы: %d из %.0f точек",
+            .summarySceneFormat = "сцена %d: a %g, w %g, c %g: макс. |мультипликатор| %.6f, %s",
+            .summaryStable = "вертикаль устойчива",
+            .summaryUnstable = "вертикаль неустойчива",
             .summaryIntervalFormat =
-                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
+                " (устойчивость при %.5f < a < %.5f для этой w; классическая полоса %.5f..%.5f)",
         },
     .page =
         {
-            .presentationPicture = "The demonstration; a tap or a click goes on",
-            .labPicture = "The laboratory; a tap on the map sets a and w, and a bob can be dragged",
-            .controlsName = "Controls",
-            .laboratory = "Laboratory",
-            .laboratoryTip = "Leave the presentation for the laboratory",
-            .projector = "Projector colours",
-            .projectorTip = "Light backgrounds and dark text, for a projector in a lit room",
-            .keysHint = "Any key or a tap on the picture goes on. In a scene [h] is faster, [k] "
-                        "slower. [Pause] holds the picture until the next key. [Ctrl+C] stops, "
-                        "[Alt+Enter] is full screen, [Tab] reaches the buttons.",
-            .touchKeysHint = "A tap on the picture goes on. In a scene Faster and Slower change "
-                             "its pace; Pause holds the picture until the next tap.",
-            .labControlsName = "Laboratory controls",
-            .sceneListName = "Load a scene's a, w, c, angles and angular velocities",
-            .sceneList = "Scene\u2026",
-            .sceneFormat = "Scene %d",
-            .copyLink = "Copy link",
-            .fullScreen = "Full screen",
-            .leaveFullScreen = "Leave full screen",
-            .labKeysHint = "The keys are on the picture's last line; [F1] or [?] shows them all. "
-                           "A tap or a click on the map sets a and w; drag a bob to tilt its rod.",
-            .labTouchKeysHint = "A tap on the map sets a and w; drag a bob to tilt its rod. Help "
-                                "shows what every button does.",
-            .valuesAndSaves = "Values and saves",
-            .saves = "Saves",
-            .fieldsName = "Laboratory values",
-            .linksField = "links",
+            .presentationPicture = "Демонстрация; касание или щелчок - дальше",
+            .labPicture = "Лаборатория; касание карты задаёт a и w, груз можно перетащить",
+            .controlsName = "Управление",
+            .laboratory = "Лаборатория",
+            .laboratoryTip = "Перейти из демонстрации в лабораторию",
+            .projector = "Для проектора",
+            .projectorTip = "Светлый фон и тёмный текст, для проектора в светлом зале",
+            .keysHint = "Любая клавиша или касание картинки - дальше. Во время сцены [h] "
+                        "ускоряет, [k] замедляет. [Pause] держит картинку до следующей клавиши. "
+                        "[Ctrl+C] - стоп, [Alt+Enter] - весь экран, [Tab] ведёт к кнопкам.",
+            .touchKeysHint = "Касание картинки - дальше. Во время сцены «Быстрее» и «Медленнее» "
+                             "меняют её темп; «Пауза» держит картинку до следующего касания.",
+            .labControlsName = "Управление лабораторией",
+            .sceneListName = "Загрузить a, w, c, углы и угловые скорости сцены",
+            .sceneList = "Сцена\u2026",
+            .sceneFormat = "Сцена %d",
+            .copyLink = "Ссылка",
+            .fullScreen = "Весь экран",
+            .leaveFullScreen = "В окно",
+            .labKeysHint = "Клавиши - в последней строке картинки; [F1] или [?] показывает все. "
+                           "Касание или щелчок по карте задаёт a и w; тяните груз, чтобы "
+                           "наклонить его стержень.",
+            .labTouchKeysHint = "Касание карты задаёт a и w; тяните груз, чтобы наклонить его "
+                                "стержень. «Справка» показывает, что делает каждая кнопка.",
+            .valuesAndSaves = "Значения и сохранение",
+            .saves = "Сохранение",
+            .fieldsName = "Значения лаборатории",
+            .linksField = "звенья",
             .aField = "a",
             .wField = "w",
             .cField = "c",
-            .lengthField = "rod length",
-            .stopField = "pause at t =",
-            .aUnitFormat = "rod lengths, %s",
-            .wUnitFormat = "rad per time unit, %s",
-            .cUnit = "per time unit",
+            .lengthField = "длина стержня",
+            .stopField = "пауза при t =",
+            .aUnitFormat = "в длинах стержня, %s",
+            .wUnitFormat = "рад на единицу времени, %s",
+            .cUnit = "на единицу времени",
             .lengthUnit = "cm",
-            .noStop = "none",
+            .noStop = "нет",
             .millimetresFormat = "%s mm",
             .hertzFormat = "%s Hz",
-            .typeNumber = "Type a number",
-            .noLaboratory = "no laboratory runs",
-            .savesName = "Save",
-            .savePicture = "Save picture",
-            .savePictureTip = "The picture as a PNG, 1280 x 960, in the colours shown",
-            .saveData = "Download data",
-            .saveDataTip = "The run's steps, t, angles and angular velocities as CSV",
-            .saveMap = "Download map",
-            .saveMapTip = "The stability map's cells as CSV",
-            .record = "Record",
-            .recordTip = "A GIF of the screen, at most two minutes",
-            .stopRecording = "Stop recording",
-            .presentationEnded = "The presentation has ended.",
-            .labEnded = "The laboratory has ended.",
-            .startAgain = "Start again",
-            .aGroup = "a, the drive's amplitude",
-            .wGroup = "w, the drive's frequency",
-            .cGroup = "c, the damping",
-            .linksGroup = "Links",
-            .lengthGroup = "Length of the rods",
-            .copiedSettingsFormat = "Copied the settings: add them after the page's address (%s)",
-            .settingsFormat = "The settings: add them after the page's address (%s)",
-            .linkCopiedFormat = "Link copied: %s",
-            .linkFormat = "The link: %s",
+            .typeNumber = "Введите число",
+            .noLaboratory = "лаборатория не запущена",
+            .savesName = "Сохранить",
+            .savePicture = "Сохранить картинку",
+            .savePictureTip = "Картинка в PNG, 1280 x 960, в показанных цветах",
+            .saveData = "Скачать данные",
+            .saveDataTip = "Шаги прогона: t, углы и угловые скорости, в CSV",
+            .saveMap = "Скачать карту",
+            .saveMapTip = "Клетки карты устойчивости в CSV",
+            .record = "Запись",
+            .recordTip = "GIF экрана, не более двух минут",
+            .stopRecording = "Остановить запись",
+            .presentationEnded = "Демонстрация закончилась.",
+            .labEnded = "Работа лаборатории закончена.",
+            .startAgain = "Начать заново",
+            .aGroup = "a, амплитуда подвеса",
+            .wGroup = "w, частота подвеса",
+            .cGroup = "c, затухание",
+            .linksGroup = "Звенья",
+            .lengthGroup = "Длина стержней",
+            .copiedSettingsFormat = "Настройки скопированы: добавьте их после адреса страницы (%s)",
+            .settingsFormat = "Настройки: добавьте их после адреса страницы (%s)",
+            .linkCopiedFormat = "Ссылка скопирована: %s",
+            .linkFormat = "Ссылка: %s",
             .addressRefusedFormat =
-                "The address's settings were not taken (%s); the laboratory opens with its own.",
-            .demonstrationFormat = "The demonstration, %s; a tap or a click goes on",
-            .titleShownFormat = "its title: %s",
-            .panelShownFormat = "panel %d of 10",
-            .sceneShownFormat = "scene %d, the tower moving",
-            .closingShownFormat = "closing screen %d of 3",
-            .sceneSpokenFormat = "Scene %d, the tower moving",
-            .labNameFormat = "The laboratory: %s, %s; a tap on the map sets a and w, and a bob "
-                             "can be dragged",
+                "Настройки из адреса не приняты (%s); лаборатория открывается со своими.",
+            .demonstrationFormat = "Демонстрация, %s; касание или щелчок - дальше",
+            .titleShownFormat = "титульный экран: %s",
+            .panelShownFormat = "панель %d из 10",
+            .sceneShownFormat = "сцена %d, башня в движении",
+            .closingShownFormat = "финальный экран %d из 3",
+            .sceneSpokenFormat = "Сцена %d, башня в движении",
+            .labNameFormat = "Лаборатория: %s, %s; касание карты задаёт a и w, груз можно "
+                             "перетащить",
         },
     .hostLines =
         {
@@ -782,7 +782,7 @@ constinit const Catalogue russian = {
             .labReducedMotion =
                 "Пауза, так как система просит меньше анимации: Space или Pause - запуск",
         },
-    .notLanguageFormat = "is not one of the languages %s",
+    .notLanguageFormat = "не входит в число языков %s",
 };
 
 }  // namespace pendulums
