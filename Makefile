@@ -72,7 +72,7 @@ web-test: deps-test web
 	PENDULUMS_DESKTOP_BUILD=$(BUILD) PENDULUMS_WEB_BUILD=$(WEB_BUILD) node --test --test-concurrency=1 tests/web/core_wasi.test.mjs tests/web/page.test.mjs \
 	  tests/web/page_touch.test.mjs tests/web/one_file_page.test.mjs tests/web/lab_page.test.mjs \
 	  tests/web/palette_page.test.mjs tests/web/page_speech.test.mjs tests/web/saves_page.test.mjs \
-	  tests/web/map_workers.test.mjs
+	  tests/web/map_workers.test.mjs tests/web/language_page.test.mjs tests/web/page_words.test.mjs
 
 # What a refresh of the page costs, with Chromium's CPU slowed four and six times as on a low-end
 # phone (tests/perf/page_refresh.mjs), fails when scene 3 drops below 59 refreshes a second; and

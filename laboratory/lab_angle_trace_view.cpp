@@ -7,6 +7,7 @@
 #include "laboratory/lab_tower.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -44,16 +45,21 @@ void drawLabAngleTrace(Screen& screen, const LabPicture& picture) {
   const double scale = traceScale(trace);
 
   // "angles 1 2 3": each rod's number in its bob's colour, the key to the lines below.
+  // The title leaves a space and the most digits before the labels' last column.
   const char* title = words().lab.traceTitle;
-  printAt(screen, L::portraitTitleRow, L::traceLabelColumn, white, title);
-  const int digitsColumn = L::traceLabelColumn + static_cast<int>(std::strlen(title)) + 1;
+  printAt(screen, L::traceLabelColumn, white, title,
+          {L::portraitTitleRow, L::traceLabelColumn, L::labelsLastColumn - maxLinks - 1,
+           "trace title"});
+  const int digitsColumn = L::traceLabelColumn + cellsOf(title) + 1;
   for (int k = 0; k < links; ++k) {
     const char digit[2] = {static_cast<char>('1' + k), 0};
-    printAt(screen, L::portraitTitleRow, digitsColumn + k, labBobColour[k], digit);
+    printAt(screen, digitsColumn + k, labBobColour[k], digit,
+            {L::portraitTitleRow, digitsColumn + k, digitsColumn + k, "trace title"});
   }
-  char line[32];
+  char line[96];
   formatLabTraceScale(scale, line, sizeof line);
-  printAt(screen, L::portraitScaleRow, L::traceScaleColumn, lightGrey, line);
+  printAt(screen, L::traceScaleColumn, lightGrey, line,
+          {L::portraitScaleRow, L::traceScaleColumn, L::labelsLastColumn, "trace scale"});
 
   screen.setViewport(L::angleTrace.left, L::angleTrace.top, L::angleTrace.right,
                      L::angleTrace.bottom, black, darkGrey);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "laboratory/lab_key_table.h"
+#include "screen/utf8.h"
 
 namespace pendulums {
 
@@ -30,11 +31,18 @@ int lineCount(std::string_view text) {
   return n;
 }
 
-// "  KEYS      text", or the text under it for the lines after a row's first.
+// Characters that a line may hold, so that a line of characters of up to four bytes fits.
+constexpr int lineCharacters = (sizeof LabKeyText{}.text - 1) / 4;
+
+// "  KEYS      text", or the text under it for the lines after a row's first: the keys padded
+// to their width in characters, not bytes, so that the text lines up under any keys' names.
 LabKeyText keyedLine(const char* keys, std::string_view text, int line) {
   LabKeyText out;
-  std::snprintf(out.text, sizeof out.text, "%s%-*s%.*s", helpIndent, helpKeysWidth,
-                line == 0 ? keys : "", static_cast<int>(text.size()), text.data());
+  const char* shownKeys = line == 0 ? keys : "";
+  const int padding = std::max(0, helpKeysWidth - cellsOf(shownKeys));
+  const std::string_view cut = text.substr(0, bytesOfCells(text, lineCharacters));
+  std::snprintf(out.text, sizeof out.text, "%s%s%*s%.*s", helpIndent, shownKeys, padding, "",
+                static_cast<int>(cut.size()), cut.data());
   return out;
 }
 
@@ -42,7 +50,8 @@ LabKeyText keyedLine(const char* keys, std::string_view text, int line) {
 
 LabKeyText labKeyText(std::string_view text) {
   LabKeyText out;
-  std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(text.size()), text.data());
+  const std::string_view cut = text.substr(0, bytesOfCells(text, lineCharacters));
+  std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(cut.size()), cut.data());
   return out;
 }
 

@@ -12,10 +12,10 @@ LabCommand labCommandForKey(const KeyPress& key);
 
 // A line of the key map as the screen and --help show it.
 struct LabKeyText {
-  char text[80] = {};
+  char text[4 * 79 + 1] = {};  // 79 characters of up to four bytes each
 };
 
-// A text as such a line, cut at its room.
+// A text as such a line, cut at 79 characters.
 LabKeyText labKeyText(std::string_view text);
 
 // The one-line key map, 78 columns at most.

@@ -24,6 +24,10 @@ inline constexpr int helpColumn = 4;
 
 inline constexpr int mapCellWidth = 8, mapCellHeight = 3;
 
+// The last text column inside the boxes that reach the raster's right side, and the title's last
+// on the surround above them.
+inline constexpr int lastColumn = (side.right + 1) / 8;
+
 inline constexpr int titleRow = 1;
 inline constexpr int mapTitleRow = 2;
 inline constexpr int mapLabelColumn = 33;

@@ -6,6 +6,7 @@
 #include "laboratory/lab_layout.h"
 #include "laboratory/lab_view.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "story/scene_table.h"
 #include "story/stability_scheme.h"
 #include "words/catalogue.h"
@@ -24,14 +25,24 @@ constexpr double wTickValues[wTicks] = {0, 40, 80, 120, 160};
 constexpr int wTickColumns[wTicks] = {38, 47, 57, 67, 77};
 constexpr int hertzRooms[wTicks] = {4, 4, 4, 4, 3};
 constexpr int hertzNameColumn = 62;
+// Each w label's room: up to a column before the next one's, the last's to the panel's edge.
+constexpr int wLabelLast[wTicks] = {45, 55, 65, 75, L::lastColumn};
+// The legend's words, each up to a column before the next.
+constexpr int legendColumns[] = {38, 45, 54, 64, 73};
+constexpr int legendLast[] = {43, 52, 62, 71, L::lastColumn};
+// The found share stands at the title row's end, the title before it.
+constexpr int foundColumn = 75;
 // The a labels end in column 36, a column clear of the map's frame.
 constexpr int aLabelWidth = 4;
 constexpr NumberStyle unitLabelStyle{'g', 3};
 
+TextRoom aRoom(int row) {
+  return {row, L::mapLabelColumn, L::mapLabelColumn + aLabelWidth - 1, "map's a labels"};
+}
+
 // Beside the map, ending where its a labels end.
 void printRightAligned(Screen& screen, int row, int colour, const char* text) {
-  const int length = static_cast<int>(std::strlen(text));
-  printAt(screen, row, L::mapLabelColumn + aLabelWidth - length, colour, text);
+  printAt(screen, L::mapLabelColumn + aLabelWidth - cellsOf(text), colour, text, aRoom(row));
 }
 
 namespace scheme = stability_scheme;
@@ -85,39 +96,46 @@ void drawScenes(Screen& screen) {
 
 void drawLabels(Screen& screen, const LabPicture& picture) {
   const Catalogue::Laboratory& w = words().lab;
-  char line[64];
+  char line[192];
   const int links = chainLinks(picture.lab.params);
   std::snprintf(line, sizeof line, links == 1 ? w.mapTitleOneLinkFormat : w.mapTitleFormat, links,
                 picture.lab.params.c);
-  printAt(screen, L::mapTitleRow, L::mapLabelColumn, white, line);
+  printAt(screen, L::mapLabelColumn, white, line,
+          {L::mapTitleRow, L::mapLabelColumn, foundColumn - 1, "map title"});
   if (!picture.map.complete()) {
     std::snprintf(line, sizeof line, w.mapFoundFormat,
                   picture.map.found() * 100 / (LabMap::columns * LabMap::rows));
-    printAt(screen, L::mapTitleRow, 75, lightGrey, line);
+    printAt(screen, foundColumn, lightGrey, line,
+            {L::mapTitleRow, foundColumn, L::lastColumn, "map found"});
   }
-  printAt(screen, L::aHighRow, L::mapLabelColumn, lightGrey, w.aHigh);
-  printAt(screen, L::aNameRow, L::mapLabelColumn, lightGrey, w.aName);
-  printAt(screen, L::aMiddleRow, L::mapLabelColumn, lightGrey, w.aMiddle);
-  printAt(screen, L::aZeroRow, L::mapLabelColumn + 3, lightGrey, w.aZero);
-  printAt(screen, L::wLabelRow, wTickColumns[0], lightGrey, w.wZero);
-  printAt(screen, L::wLabelRow, wTickColumns[1], lightGrey, w.w40);
-  printAt(screen, L::wLabelRow, wTickColumns[2], lightGrey, w.w80AndName);
-  printAt(screen, L::wLabelRow, wTickColumns[3], lightGrey, w.w120);
-  printAt(screen, L::wLabelRow, wTickColumns[4], lightGrey, w.w160);
+  printAt(screen, L::mapLabelColumn, lightGrey, w.aHigh, aRoom(L::aHighRow));
+  printAt(screen, L::mapLabelColumn, lightGrey, w.aName, aRoom(L::aNameRow));
+  printAt(screen, L::mapLabelColumn, lightGrey, w.aMiddle, aRoom(L::aMiddleRow));
+  printAt(screen, L::mapLabelColumn + 3, lightGrey, w.aZero, aRoom(L::aZeroRow));
+  const char* const wLabels[wTicks] = {w.wZero, w.w40, w.w80AndName, w.w120, w.w160};
+  for (int i = 0; i < wTicks; ++i) {
+    printAt(screen, wTickColumns[i], lightGrey, wLabels[i],
+            {L::wLabelRow, wTickColumns[i], wLabelLast[i], "map's w labels"});
+  }
   // The same in millimetres and hertz for the rods' length now, each under its label.
   const LabMapUnitLabels units = labMapUnitLabels(picture.lab.units);
   printRightAligned(screen, L::aHighRow + 1, darkGrey, units.aHigh);
   printRightAligned(screen, L::aMiddleRow + 1, darkGrey, units.aMiddle);
   printRightAligned(screen, L::aMiddleRow + 2, darkGrey, w.millimetresName);
   for (int i = 0; i < wTicks; ++i) {
-    printAt(screen, L::hertzRow, wTickColumns[i], darkGrey, units.hertz[i]);
+    printAt(screen, wTickColumns[i], darkGrey, units.hertz[i],
+            {L::hertzRow, wTickColumns[i], wTickColumns[i] + hertzRooms[i] - 1, "map's hertz"});
   }
-  printAt(screen, L::hertzRow, hertzNameColumn, darkGrey, w.hertzName);
-  printAt(screen, L::legendRow, 38, scheme::stable, w.legendStable);
-  printAt(screen, L::legendRow, 45, scheme::unstableWord, w.legendUnstable);
-  printAt(screen, L::legendRow, 54, scheme::classical, w.legendClassical);
-  printAt(screen, L::legendRow, 64, scheme::scene, w.legendScenes);
-  printAt(screen, L::legendRow, 73, white, w.legendNow);
+  printAt(screen, hertzNameColumn, darkGrey, w.hertzName,
+          {L::hertzRow, hertzNameColumn, wTickColumns[3] - 2, "map's hertz"});
+  const char* const legend[] = {w.legendStable, w.legendUnstable, w.legendClassical, w.legendScenes,
+                                w.legendNow};
+  const int legendColours[] = {scheme::stable, scheme::unstableWord, scheme::classical,
+                               scheme::scene, white};
+  for (std::size_t i = 0; i < std::size(legend); ++i) {
+    printAt(screen, legendColumns[i], legendColours[i], legend[i],
+            {L::legendRow, legendColumns[i], legendLast[i], "map legend"});
+  }
 }
 
 }  // namespace

@@ -36,11 +36,16 @@ void drawLabPortrait(Screen& screen, const LabPicture& picture) {
 
   LabPortraitLabels labels;
   formatLabPortraitLabels(picture.lab.portraitRod, scale, labels);
-  printAt(screen, L::portraitTitleRow, L::portraitTitleColumn, white, labels.title);
+  // The title over the box, the across line up to a column before the trace's scale, the up line
+  // under both.
+  printAt(screen, L::portraitTitleColumn, white, labels.title,
+          {L::portraitTitleRow, L::portraitTitleColumn, L::traceLabelColumn - 2, "portrait title"});
   // A fixed scale in white, so that it stands out from the automatic grey.
   const int colour = scale.fixed ? white : lightGrey;
-  printAt(screen, L::portraitScaleRow, L::portraitTitleColumn, colour, labels.across);
-  printAt(screen, L::portraitScaleRow + 1, L::portraitTitleColumn, colour, labels.up);
+  printAt(screen, L::portraitTitleColumn, colour, labels.across,
+          {L::portraitScaleRow, L::portraitTitleColumn, L::traceScaleColumn - 2, "portrait scale"});
+  printAt(screen, L::portraitTitleColumn, colour, labels.up,
+          {L::portraitScaleRow + 1, L::portraitTitleColumn, L::labelsLastColumn, "portrait scale"});
 
   screen.setViewport(L::portrait.left, L::portrait.top, L::portrait.right, L::portrait.bottom,
                      black, darkGrey);

@@ -36,7 +36,7 @@ bool readInRange(std::string_view text, double most, double& value, std::string&
     value = v == 0 ? 0 : v;
     return true;
   }
-  char why[64];
+  char why[256];
   std::snprintf(why, sizeof why, words().lab.notInRangeFormat, most);
   return refuse(error, name, text, why);
 }
@@ -47,7 +47,7 @@ bool readRodLength(std::string_view text, double& value, std::string& error) {
     value = v;
     return true;
   }
-  char why[64];
+  char why[256];
   std::snprintf(why, sizeof why, words().lab.notInRangeFromFormat, rodCentimetresLeast,
                 rodCentimetresMost);
   return refuse(error, "length", text, why);
@@ -92,7 +92,7 @@ bool listMismatch(int count, int links, const char* format, const char* one, con
                   std::string& error) {
   if (count == 0 || count == links) return false;
   const Catalogue::Laboratory& w = words().lab;
-  char numbers[32], linkCount[32], line[128];
+  char numbers[96], linkCount[96], line[512];
   std::snprintf(numbers, sizeof numbers, count == 1 ? one : many, count);
   std::snprintf(linkCount, sizeof linkCount, links == 1 ? w.oneLinkFormat : w.linksCountFormat,
                 links);

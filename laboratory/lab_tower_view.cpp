@@ -13,6 +13,7 @@
 #include "laboratory/lab_view.h"
 #include "laboratory/tower_pose.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "story/scene_table.h"
 #include "words/catalogue.h"
 
@@ -35,10 +36,10 @@ void drawTowerIn(Screen& screen, const LabState& lab, const L::Box& box) {
 // A half's title, "+ a A w W" in its width: both numbers as their style writes them when they
 // fit, else w in what leaves a three characters, or four (1e-4) where a needs them, and a in
 // the rest.
-void fitTitle(char (&line)[48], const char* format, double a, double w, int width) {
-  char empty[48], aText[48], wText[48];
+void fitTitle(char (&line)[128], const char* format, double a, double w, int width) {
+  char empty[128], aText[48], wText[48];
   std::snprintf(empty, sizeof empty, format, "", "");
-  const int room = width - static_cast<int>(std::strlen(empty));
+  const int room = width - cellsOf(empty);
   for (int leastForA = 3; leastForA <= 4; ++leastForA) {
     const int wLength = fitNumber(wText, sizeof wText, w, room - leastForA, settingStyle);
     fitNumber(aText, sizeof aText, a, room - wLength, settingStyle);
@@ -47,15 +48,14 @@ void fitTitle(char (&line)[48], const char* format, double a, double w, int widt
   std::snprintf(line, sizeof line, format, aText, wText);
 }
 
-void verdictLine(char (&line)[48], const ChainFloquetResult& verdict) {
+void verdictLine(char (&line)[128], const ChainFloquetResult& verdict) {
   const Catalogue::Laboratory& w = words().lab;
   const char* format = verdict.stable ? w.towerStableFormat : w.towerUnstableFormat;
-  char empty[48], number[48];
+  char empty[128], number[48];
   std::snprintf(empty, sizeof empty, format, "");
   const double m = verdict.maxModulus;
   if (std::isfinite(m)) {
-    fitNumber(number, sizeof number, m, L::towerHalfWidth - static_cast<int>(std::strlen(empty)),
-              modulusStyle);
+    fitNumber(number, sizeof number, m, L::towerHalfWidth - cellsOf(empty), modulusStyle);
   } else {
     std::snprintf(number, sizeof number, "%s", m > 0 ? w.modulusInfinite : w.modulusNone);
   }
@@ -78,15 +78,19 @@ const char* poseWords(TowerPose pose) {
 void drawHalf(Screen& screen, const LabState& tower, int k, bool chosen) {
   const Catalogue::Laboratory& w = words().lab;
   const int column = L::towerHalfColumn[k];
-  char line[48];
+  auto room = [column](int row) {
+    return TextRoom{row, column, column + L::towerHalfWidth - 1, "tower half"};
+  };
+  char line[128];
   fitTitle(line, k == 0 ? w.firstTowerTitleFormat : w.secondTowerTitleFormat, tower.params.a,
            tower.params.w, L::towerHalfWidth);
-  printAt(screen, L::towerTitleRow, column, chosen ? yellow : lightGrey, line);
+  printAt(screen, column, chosen ? yellow : lightGrey, line, room(L::towerTitleRow));
   drawTowerIn(screen, tower, L::towerHalf[k]);
   verdictLine(line, tower.verdict);
-  printAt(screen, L::towerTextRow, column, tower.verdict.stable ? lightGreen : lightRed, line);
-  printAt(screen, L::towerTextRow + 1, column, white,
-          poseWords(towerPose(tower.state, tower.params)));
+  printAt(screen, column, tower.verdict.stable ? lightGreen : lightRed, line,
+          room(L::towerTextRow));
+  printAt(screen, column, white, poseWords(towerPose(tower.state, tower.params)),
+          room(L::towerTextRow + 1));
 }
 
 PointF at(double w, double a) {
@@ -111,19 +115,22 @@ void drawLabTower(Screen& screen, const LabState& lab) {
   const Catalogue::Laboratory& w = words().lab;
   screen.setViewport(L::tower.left, L::tower.top, L::tower.right, L::tower.bottom, black, yellow);
   const int links = chainLinks(lab.params);
-  char line[48];
+  auto room = [](int row) {
+    return TextRoom{row, L::towerTextColumn, L::towerTextColumn + L::towerTextWidth - 1, "tower"};
+  };
+  char line[128];
   std::snprintf(line, sizeof line, links == 1 ? w.towerTitleOneLinkFormat : w.towerTitleFormat,
                 links);
-  printAt(screen, L::towerTitleRow, L::towerTextColumn, white, line);
+  printAt(screen, L::towerTextColumn, white, line, room(L::towerTitleRow));
   drawTowerIn(screen, lab, L::towerArea);
   const int k = lab.sceneShown;
   if (k < 0 || k >= sceneCount) return;
   const Scene& scene = sceneTable[static_cast<std::size_t>(k)];
   std::snprintf(line, sizeof line, w.sceneLineFormat, k, scene.a, scene.w, scene.c);
-  printAt(screen, L::towerTextRow, L::towerTextColumn, lightMagenta, line);
+  printAt(screen, L::towerTextColumn, lightMagenta, line, room(L::towerTextRow));
   // What the scene shows is what the show's three rods do; other towers may do otherwise.
-  printAt(screen, L::towerTextRow + 1, L::towerTextColumn, lightGrey,
-          links == 3 ? w.sceneShows[k] : w.sceneOtherLinks);
+  printAt(screen, L::towerTextColumn, lightGrey, links == 3 ? w.sceneShows[k] : w.sceneOtherLinks,
+          room(L::towerTextRow + 1));
 }
 
 void drawLabTowerPanel(Screen& screen, const LabPicture& picture) {

@@ -1,5 +1,6 @@
 #include "laboratory/lab_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "laboratory/lab_tower.h"
 #include "laboratory/tower_pose.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "words/catalogue.h"
 
 namespace pendulums {
@@ -26,22 +28,31 @@ void setBox(Screen& screen, const L::Box& box, int fill, int frame) {
 
 }  // namespace
 
-void printAt(Screen& screen, int row, int column, int colour, const char* text) {
+void printAt(Screen& screen, int column, int colour, const char* text, const TextRoom& room) {
+  reportTextRoom(text, column, room);
+  // What runs past the room is cut rather than wrapped onto the next row; every English text
+  // fits, so this only ever shortens a translation the fit test refuses.
+  char shown[4 * Screen::textColumns + 1];
+  const std::string_view whole(text);
+  const std::size_t n =
+      std::min(bytesOfCells(whole, std::max(0, room.lastColumn - column + 1)), sizeof shown - 1);
+  whole.copy(shown, n);
+  shown[n] = 0;
   screen.setTextColor(colour);
-  screen.locate(row, column);
-  screen.printLine(text);
+  screen.locate(room.row, column);
+  screen.printLine(shown);
 }
 
 void drawLabBackground(Screen& screen) {
   screen.setMode();
   screen.paint(PointF{1, 1}, lightBlue);
-  printAt(screen, L::titleRow, 2, white, words().lab.title);
+  printAt(screen, 2, white, words().lab.title, {L::titleRow, 2, L::lastColumn, "title"});
   drawLabKeyBand(screen, labKeyLine().text, lightCyan);
 }
 
 void drawLabKeyBand(Screen& screen, const char* text, int colour) {
   setBox(screen, L::keyBand, black, yellow);
-  printAt(screen, L::keyRow, 2, colour, text);
+  printAt(screen, 2, colour, text, {L::keyRow, 2, 1 + labKeyBandWidth, "key band"});
 }
 
 void drawLabRefresh(Screen& screen, const LabPicture& picture) {
@@ -59,13 +70,15 @@ void drawLabRefresh(Screen& screen, const LabPicture& picture) {
 
 void drawLabHelp(Screen& screen, int page) {
   setBox(screen, L::help, black, yellow);
-  printAt(screen, L::helpTitleRow, L::helpColumn, yellow, labHelpPageTitle(page).text);
+  auto room = [](int row) { return TextRoom{row, L::helpColumn, L::lastColumn, "help"}; };
+  printAt(screen, L::helpColumn, yellow, labHelpPageTitle(page).text, room(L::helpTitleRow));
   const int lines = labHelpPageLineCount(page);
   for (int i = 0; i < lines; ++i) {
-    printAt(screen, L::helpTitleRow + 1 + i, L::helpColumn, white, labHelpPageLine(page, i).text);
+    printAt(screen, L::helpColumn, white, labHelpPageLine(page, i).text,
+            room(L::helpTitleRow + 1 + i));
   }
-  printAt(screen, L::helpTitleRow + 1 + labHelpRows, L::helpColumn, lightCyan,
-          labHelpPageFooter(page).text);
+  printAt(screen, L::helpColumn, lightCyan, labHelpPageFooter(page).text,
+          room(L::helpTitleRow + 1 + labHelpRows));
 }
 
 namespace {
@@ -77,7 +90,7 @@ constexpr NumberStyle aStyle{'g', 4}, cStyle{'g', 3}, tStyle{'f', 2}, modulusSty
 
 // The room a line's numbers share: the width less the line's own text (its %s empty).
 int roomLeft(const char* filledWithNothing) {
-  return L::readoutWidth - static_cast<int>(std::strlen(filledWithNothing));
+  return L::readoutWidth - cellsOf(filledWithNothing);
 }
 
 void fitOne(LabReadoutLine& line, const char* format, double value, NumberStyle style) {
@@ -205,7 +218,9 @@ void drawLabReadout(Screen& screen, const LabState& lab) {
   LabReadoutLine lines[labReadoutLines];
   formatLabReadout(lab, lines);
   for (int i = 0; i < labReadoutLines; ++i) {
-    printAt(screen, L::readoutRow + i, L::readoutColumn, lines[i].colour, lines[i].text);
+    printAt(
+        screen, L::readoutColumn, lines[i].colour, lines[i].text,
+        {L::readoutRow + i, L::readoutColumn, L::readoutColumn + L::readoutWidth - 1, "readout"});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "laboratory/lab_portrait.h"
 #include "laboratory/lab_state.h"
 #include "screen/screen.h"
+#include "screen/text_rooms.h"
 #include "sim/chain_floquet.h"
 
 namespace pendulums {
@@ -46,7 +47,7 @@ void drawLabReadout(Screen& screen, const LabState& lab);
 
 // The readout's lines from the top, each within lab_layout::readoutWidth characters.
 struct LabReadoutLine {
-  char text[48];
+  char text[96];  // room for the width's characters at up to four bytes each
   int colour;
 };
 inline constexpr int labReadoutLines = 9;
@@ -62,7 +63,7 @@ void drawLabHelp(Screen& screen, int page);
 // and the trace's scale line for its half range, as the screen prints them: each within its
 // room, up to lab_layout::labelsLastColumn.
 struct LabPortraitLabels {
-  char title[32], across[32], up[48];
+  char title[96], across[96], up[128];
 };
 void formatLabPortraitLabels(int rod, const LabPortraitScale& shown, LabPortraitLabels& out);
 void formatLabTraceScale(double halfRange, char* out, std::size_t size);
@@ -75,7 +76,8 @@ struct LabMapUnitLabels {
 };
 LabMapUnitLabels labMapUnitLabels(const LabUnits& units);
 
-// Text at a cell in a colour; the laboratory's one way of printing.
-void printAt(Screen& screen, int row, int column, int colour, const char* text);
+// Text at a cell of its room's row in a colour, cut at the room's last column; the laboratory's
+// one way of printing. The room is told to a test that listens (screen/text_rooms.h).
+void printAt(Screen& screen, int column, int colour, const char* text, const TextRoom& room);
 
 }  // namespace pendulums

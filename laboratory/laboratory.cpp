@@ -8,11 +8,14 @@
 #include "laboratory/lab_clock.h"
 #include "laboratory/lab_help.h"
 #include "laboratory/lab_keys.h"
+#include "laboratory/lab_layout.h"
 #include "laboratory/lab_pointer.h"
 #include "laboratory/lab_view.h"
 #include "laboratory/rod_length.h"
 #include "screen/palette.h"
+#include "screen/utf8.h"
 #include "words/catalogue.h"
+#include "words/language.h"
 
 namespace pendulums {
 
@@ -69,6 +72,13 @@ void Laboratory::refreshWork() {
   if (!mapOutside_) map_.advance(mapWork_);
   shareLabControls(lab_, compare_.second);
   if (!drawing_) return;
+  // Another language: the title and the key line are printed again in it, the rest is every
+  // refresh's.
+  if (languageChanges() != wordsChanges_) {
+    wordsChanges_ = languageChanges();
+    backgroundDue_ = true;
+    keyLineDue_ = true;
+  }
   if (backgroundDue_) {
     drawLabBackground(screen_);
     backgroundDue_ = false;
@@ -84,15 +94,17 @@ void Laboratory::refreshWork() {
 }
 
 void Laboratory::showRecording(double seconds) {
-  char text[32];
+  char text[4 * (labKeyBandWidth + 1) + 1];
   const int n = std::snprintf(text, sizeof text, words().lab.recordingFormat, seconds);
-  showNotice(std::string_view(text, n > 0 ? static_cast<std::size_t>(n) : 0));
+  // Told whole, before the band cuts it.
+  reportTextRoom(text, 2, {lab_layout::keyRow, 2, 1 + labKeyBandWidth, "key band"});
+  const std::size_t length = n > 0 ? std::min(static_cast<std::size_t>(n), sizeof text - 1) : 0;
+  showNotice(std::string_view(text, length));
   noticeLeft_ = 2;
 }
 
 void Laboratory::showNotice(std::string_view text) {
-  const std::size_t room = std::min<std::size_t>(sizeof notice_ - 1, labKeyBandWidth);
-  const std::size_t n = std::min(text.size(), room);
+  const std::size_t n = std::min(sizeof notice_ - 1, bytesOfCells(text, labKeyBandWidth));
   text.copy(notice_, n);
   notice_[n] = 0;
   noticeLeft_ = n > 0 ? noticeRefreshes : 0;

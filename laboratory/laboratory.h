@@ -14,6 +14,7 @@
 #include "screen/pointer.h"
 #include "screen/screen.h"
 #include "sim/chain_floquet.h"
+#include "words/language.h"
 
 namespace pendulums {
 
@@ -106,10 +107,11 @@ class Laboratory {
   LabRunRecord record_;
   long long mapWork_;
   bool backgroundDue_ = true;
+  unsigned wordsChanges_ = languageChanges();  // words/language.h's, when they were last printed
   bool drawing_ = true;
   bool mapOutside_ = false;
-  char notice_[80] = {};
-  int noticeLeft_ = 0;  // refreshes
+  char notice_[4 * 78 + 1] = {};  // the key band's 78 characters, UTF-8
+  int noticeLeft_ = 0;            // refreshes
   bool keyLineDue_ = false;
   bool recording_ = false;
 };

@@ -1,8 +1,9 @@
 #include "presentation/text_screens.h"
 
-#include "presentation/wait_key.h"
 #include "screen/palette.h"
+#include "screen/text_rooms.h"
 #include "words/catalogue.h"
+#include "words/language.h"
 
 namespace pendulums {
 
@@ -62,8 +63,28 @@ TextScreen closingScreen(int n) {
   return s;
 }
 
+namespace {
+
+// Any press ends the wait, as waitKey's; a language chosen meanwhile prints the screen again in
+// it.
+template <typename Lines>
+void waitKeyInWords(Screen& screen, Lines lines) {
+  unsigned changes = languageChanges();
+  while (screen.pollKey().empty()) {
+    if (languageChanges() == changes) continue;
+    changes = languageChanges();
+    screen.clearViewport();
+    printScreen(screen, lines());
+  }
+}
+
+}  // namespace
+
 void printScreen(Screen& screen, const TextScreen& lines) {
   for (const TextLine& line : lines) {
+    // Each line has the rest of its row of the text grid.
+    reportTextRoom(line.text, line.column,
+                   {line.row, line.column, Screen::textColumns, "text screen"});
     screen.setTextColor(line.colour);
     screen.locate(line.row, line.column);
     screen.printLine(line.text);
@@ -74,7 +95,7 @@ void showTitleScreen(Screen& screen, RunState& run) {
   enterPhase(run, Phase::title, 0);
   // The prepared viewport is already black: nothing is cleared first.
   printScreen(screen, titleScreen());
-  waitKey(screen);
+  waitKeyInWords(screen, titleScreen);
   screen.clearViewport();
 }
 
@@ -82,7 +103,7 @@ void showPanel(Screen& screen, RunState& run, int k) {
   enterPhase(run, Phase::panel, k);
   screen.clearViewport();
   printScreen(screen, panel(k));
-  waitKey(screen);
+  waitKeyInWords(screen, [k] { return panel(k); });
   // The panel stays until the animation's first frame clears it.
 }
 
@@ -91,7 +112,7 @@ void showClosingScreens(Screen& screen, RunState& run) {
     enterPhase(run, Phase::closing, n);
     screen.clearViewport();
     printScreen(screen, closingScreen(n));
-    waitKey(screen);
+    waitKeyInWords(screen, [n] { return closingScreen(n); });
   }
 }
 

@@ -56,8 +56,9 @@ class Canvas {
   void setTextColor(int colour);
   void locate(int row, int column);
   void printLine(const char* text);
-  // One glyph in the current text colour; cells outside the 80 x 25 grid draw nothing.
-  void putGlyph(int row, int column, unsigned char c);
+  // One glyph (screen/font.h) in the current text colour; nullptr, or a cell outside the 80 x 25
+  // grid, draws nothing.
+  void putGlyph(int row, int column, const std::uint8_t* glyph);
 
   bool modeOn() const { return modeOn_; }
   const Raster& raster() const { return raster_; }

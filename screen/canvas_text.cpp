@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "screen/canvas.h"
-#include "screen/code_page_437.h"
 #include "screen/font.h"
 #include "screen/utf8.h"
 
@@ -18,9 +17,8 @@ void Canvas::locate(int row, int column) {
   cursorColumn_ = std::clamp(column, 1, textColumns);
 }
 
-void Canvas::putGlyph(int row, int column, unsigned char ch) {
-  if (row < 1 || row > textRows || column < 1 || column > textColumns) return;
-  const std::uint8_t* glyph = fontGlyphs[ch - fontFirst];
+void Canvas::putGlyph(int row, int column, const std::uint8_t* glyph) {
+  if (glyph == nullptr || row < 1 || row > textRows || column < 1 || column > textColumns) return;
   const int x0 = cellWidth * (column - 1), y0 = cellHeight * (row - 1);
   const auto colour = static_cast<std::uint8_t>(textColour_);
   for (int dy = 0; dy < cellHeight; ++dy) {
@@ -32,15 +30,15 @@ void Canvas::putGlyph(int row, int column, unsigned char ch) {
 
 void Canvas::printLine(const char* text) {
   if (!modeOn_ || text == nullptr) return;
-  // UTF-8, one cell a character; a control, a character the code page lacks or a malformed
-  // sequence leaves its cell as it was.
+  // UTF-8, one cell a character; a control or a malformed sequence leaves its cell as it was, a
+  // character the font lacks shows the font's stand-in.
   for (std::string_view rest(text); !rest.empty();) {
-    const int glyph = cp437GlyphOf(nextCodePoint(rest));
+    const std::uint8_t* glyph = glyphOrStandIn(nextCodePoint(rest));
     if (cursorColumn_ > textColumns) {
       cursorColumn_ = 1;
       ++cursorRow_;
     }
-    if (glyph >= 0) putGlyph(cursorRow_, cursorColumn_, static_cast<unsigned char>(glyph));
+    putGlyph(cursorRow_, cursorColumn_, glyph);
     ++cursorColumn_;
   }
   cursorColumn_ = 1;

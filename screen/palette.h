@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "words/catalogue.h"
+
 namespace pendulums {
 
 // The 16 colours of the EGA, as 0xRRGGBB. Colour 0 is also the border around the raster.
@@ -74,7 +76,7 @@ constexpr std::string_view paletteNameOf(PaletteName name) {
 inline std::string paletteChoices() {
   std::string text;
   for (std::size_t i = 0; i < paletteNames.size(); ++i) {
-    if (i > 0) text += i + 1 == paletteNames.size() ? " or " : ", ";
+    if (i > 0) text += i + 1 == paletteNames.size() ? words().programs.lastChoice : ", ";
     text += paletteNames[i];
   }
   return text;

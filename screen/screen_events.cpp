@@ -1,7 +1,8 @@
 #include <string_view>
 
-#include "screen/code_page_437.h"
+#include "screen/font.h"
 #include "screen/screen.h"
+#include "screen/text_rooms.h"
 #include "screen/utf8.h"
 #include "words/catalogue.h"
 
@@ -40,12 +41,13 @@ void Screen::runBreakPrompt() {
     // The last two rows lie wholly on the surround, below the frame, where nothing covers them.
     int row = textRows - 1;
     for (const char* line : lines) {
+      reportTextRoom(line, 1, {row, 1, textColumns, "break prompt"});
       // UTF-8 as printLine reads it, but cut at the last column rather than wrapped.
       std::string_view rest(line);
       for (int column = 1; !rest.empty() && column <= textColumns; ++column) {
-        const int glyph = cp437GlyphOf(nextCodePoint(rest));
+        const std::uint8_t* glyph = glyphOrStandIn(nextCodePoint(rest));
         canvas_.setTextColor(15);
-        if (glyph >= 0) canvas_.putGlyph(row, column, static_cast<unsigned char>(glyph));
+        canvas_.putGlyph(row, column, glyph);
       }
       ++row;
     }

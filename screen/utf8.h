@@ -49,4 +49,23 @@ constexpr std::uint32_t nextCodePoint(std::string_view& s) {
   return cp;
 }
 
+// The cells a text takes on the screen, one a character as the screen prints it: a malformed
+// byte takes one too.
+constexpr int cellsOf(std::string_view s) {
+  int cells = 0;
+  while (!s.empty()) {
+    nextCodePoint(s);
+    ++cells;
+  }
+  return cells;
+}
+
+// How many bytes of `s` its first `cells` cells take: where to cut it so that no character is
+// cut in two.
+constexpr std::size_t bytesOfCells(std::string_view s, int cells) {
+  const std::size_t size = s.size();
+  for (; cells > 0 && !s.empty(); --cells) nextCodePoint(s);
+  return size - s.size();
+}
+
 }  // namespace pendulums

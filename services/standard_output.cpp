@@ -33,11 +33,12 @@ bool closeStandardOutput(std::string& error) {
   return false;
 }
 
-int exitAfterStandardOutput(const char* program, int status) {
+int exitAfterStandardOutput(const char* program, int status, const char* failureFormat) {
   if (status != 0) return status;
   std::string error;
   if (closeStandardOutput(error)) return status;
-  std::fprintf(stderr, "%s: cannot write standard output: %s\n", program, error.c_str());
+  std::fprintf(stderr, failureFormat, program, error.c_str());
+  std::fputc('\n', stderr);
   return 1;
 }
 

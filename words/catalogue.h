@@ -2,10 +2,11 @@
 
 namespace pendulums {
 
-// Every text a user reads, in one language, in UTF-8 (the screen draws what code page 437
-// holds). Where a text goes on the screen (row, column, colour) belongs to the screen that shows
-// it; the catalogue keeps only the words. A language is one file that defines a Catalogue with
-// designated initialisers, as english.cpp does, and words() chooses it.
+// Every text a user reads, in one language, in UTF-8 (the screen draws the characters its font
+// has: code page 437, the Latin-1 letters and signs, Œ œ and Cyrillic). Where a text goes on the
+// screen (row, column, colour) belongs to the screen that shows it; the catalogue keeps only the
+// words. A language is one file that defines a Catalogue with designated initialisers, as
+// english.cpp does, and words/language.h chooses among them.
 //
 // An entry named ...Format is a printf format: a language may move and reword around its
 // conversions, but keeps them, in their order, as the English entry has them.
@@ -198,6 +199,234 @@ struct Catalogue {
   };
   Keys keys;
 
+  // The three programs' --help and their one-line errors. The options' syntax (--scene K) is
+  // the programs' own and not words; the help sets each option's explanation beside it, each
+  // line after the first from the same column as the first, its lines apart by '\n', and sets
+  // each paragraph as it stands. A message's reason follows the option or word it is about
+  // and a colon or a space, as the English has it.
+  struct Programs {
+    const char* usage = "";  // before the synopsis; its next lines start under what follows it
+    const char* stabilityUsage = "";
+
+    // pendulums --help, from the top: what it is, the options, the laboratory.
+    const char* about = "";
+    const char* sceneOption = "";
+    const char* windowOption = "";
+    const char* paletteOption = "";
+    const char* langOption = "";
+    const char* versionOption = "";
+    const char* helpOption = "";
+    const char* labAbout = "";
+    const char* linksOption = "";
+    const char* aOption = "";
+    const char* wOption = "";
+    const char* cOption = "";
+    const char* tiltOption = "";
+    const char* spinOption = "";
+    const char* lengthOption = "";
+    const char* portraitOption = "";
+    const char* compareOption = "";
+    const char* a2Option = "";
+    const char* w2Option = "";
+    const char* stopAtOption = "";
+    const char* keysParagraph = "";  // before the presentation's keys, each row's help, "; " apart
+    const char* keysEnd = "";        // after them; the whole wrapped at 80 columns
+    const char* labQuit = "";        // after the laboratory's help
+    const char* exitStatus = "";
+
+    // pendulums' one-line errors: the whole line around a reason; the reasons.
+    const char* usageErrorFormat = "";          // the reason
+    const char* needsValue = "";                // after --NAME
+    const char* paletteNeedsNameFormat = "";    // after --palette: the palettes' names
+    const char* paletteTakesFormat = "";        // after --palette: the palettes' names, the value
+    const char* lastChoice = "";  // between the last two of the names a message lists
+    const char* sceneNeedsNumber = "";          // after --scene
+    const char* sceneTakesFormat = "";          // after --scene: the value
+    const char* unknownOptionFormat = "";       // the option
+    const char* unexpectedArgumentFormat = "";  // the argument
+    const char* onlyForLabFormat = "";          // the option
+
+    // pendulums-render --help, from the top: what it does, then each mode's words under its
+    // synopsis, its own options' explanations set from column 24.
+    const char* renderAbout = "";
+    const char* renderScreen = "";
+    const char* renderScene = "";
+    const char* renderKeysOption = "";
+    const char* renderPngOption = "";
+    const char* renderTrajectoryOption = "";
+    const char* renderGifOption = "";
+    const char* renderPresentation = "";
+    const char* renderLab = "";
+    const char* renderStretchOption = "";
+    const char* renderScaleOption = "";
+    const char* renderPaletteOption = "";
+    const char* renderLangOption = "";
+    const char* toolVersionOption = "";
+    const char* toolHelpOption = "";
+    const char* renderEnd = "";
+
+    // pendulums-stability --help: each option's explanation, then the end.
+    const char* stabilityLinksOption = "";
+    const char* stabilityAOption = "";
+    const char* stabilityWOption = "";
+    const char* stabilityGridOption = "";
+    const char* stabilityCOption = "";
+    const char* stabilityPngOption = "";
+    const char* stabilityScaleOption = "";
+    const char* stabilityCsvOption = "";
+    const char* stabilityLangOption = "";
+    const char* stabilityEnd = "";
+
+    // The tools' one-line errors, each after "pendulums-render: " or "pendulums-stability: "
+    // and, for most, the option and a colon: how the options are written, then what a value
+    // is not (the value quoted), then what a mode needs and what goes with what.
+    const char* unknownToolOption = "";
+    const char* unexpectedToolArgument = "";     // after the argument
+    const char* unexpectedAfterFlagFormat = "";  // after the argument: the option before it
+    const char* takesNoValue = "";
+    const char* needsFileName = "";
+    const char* notToStandardOutput = "";
+    const char* holdsControlFormat = "";  // the name
+    const char* notEndingInFormat = "";   // the name, the extension
+    const char* notWholeFormat = "";      // the value, the largest, the least being 1
+    const char* standardOutputTaken = "";
+    const char* notScreenFormat = "";   // the value
+    const char* notSceneFormat = "";    // the value
+    const char* notPaletteFormat = "";  // the value, the palettes' names
+    const char* expectedKeyAtFrame = "";
+    const char* keyNotPrintable = "";
+    const char* expectedSingleKey = "";
+    const char* frameMustBeFormat = "";     // the largest frame, the least being 1
+    const char* twoKeysAtFormat = "";       // the frame
+    const char* frameAfterLastFormat = "";  // the key's frame, the last frame
+    const char* onlyWithSceneOrPresentation = "";
+    const char* onlyWithScene = "";
+    const char* onlyWithScreenOrScene = "";
+    const char* onlyWithLab = "";
+    const char* onlyWithPng = "";
+    const char* onlyWithPngOrGif = "";
+    const char* needsPng = "";
+    const char* needsGif = "";
+    const char* needsFrames = "";
+    const char* needsOutput = "";
+    const char* notWithScreenOrPresentation = "";
+    const char* noMode = "";  // in the option's place
+    const char* giveMode = "";
+    const char* onlyOneMode = "";
+    const char* sameFileFormat = "";  // the two options
+    const char* terminalOutput = "";
+    const char* notRangeFormat = "";      // the value, the largest MAX
+    const char* notGridFormat = "";       // the value, the largest side
+    const char* gridTooLargeFormat = "";  // the value, the most points
+    const char* notDampingFormat = "";    // the value, the largest
+    // On standard error when a stop signal ended a tool, and when standard output failed: the
+    // program, the reason.
+    const char* stopped = "";
+    const char* standardOutputFailedFormat = "";
+    // After "pendulums: " when no window or screen can be opened: the reason.
+    const char* noDisplayFormat = "";
+    // Why the page's address was refused before its settings were read: the most characters.
+    const char* addressTooLongFormat = "";
+
+    // The stability tool's report on standard output, a line each: the chain's normal-mode
+    // frequencies (each number follows); the classical band (the lower edge's constant, the upper
+    // edge); the grid (points along a and w, the ranges of a and w, c, the seconds taken, the
+    // threads, points a second per thread), one thread or more; the stable points (how many, of
+    // how many); and for each scene its number, a, w, c, the largest modulus and its verdict, then
+    // where a is stable at its w and the classical band's edges there.
+    const char* summaryModes = "";
+    const char* summaryBandFormat = "";
+    const char* summaryGridOneThreadFormat = "";
+    const char* summaryGridFormat = "";
+    const char* summaryStableFormat = "";
+    const char* summarySceneFormat = "";
+    const char* summaryStable = "";
+    const char* summaryUnstable = "";
+    const char* summaryIntervalFormat = "";
+  } programs{};
+
+  // The page's own words around the picture: its controls' labels, tips (...Tip) and names for
+  // a screen reader (...Name), its hints, messages and what it says of the picture. Where a hint
+  // names a key, the key stands between [ and ], as the page shows keys. Each %s or %d is
+  // filled in order, as a printf format's.
+  struct Page {
+    const char* presentationPicture = "";  // the picture's name in the presentation
+    const char* labPicture = "";           // and in the laboratory
+    const char* controlsName = "";
+    const char* laboratory = "";  // the button that opens the laboratory
+    const char* laboratoryTip = "";
+    const char* projector = "";  // the palette's button
+    const char* projectorTip = "";
+    const char* keysHint = "";
+    const char* touchKeysHint = "";  // on a touch screen
+    const char* labControlsName = "";
+    const char* sceneListName = "";
+    const char* sceneList = "";    // the scene list's title
+    const char* sceneFormat = "";  // a scene in the list: its number
+    const char* copyLink = "";
+    const char* fullScreen = "";
+    const char* leaveFullScreen = "";  // the same button while the page is full screen
+    const char* labKeysHint = "";
+    const char* labTouchKeysHint = "";
+    // The folded part under the picture, in the laboratory and in the presentation.
+    const char* valuesAndSaves = "";
+    const char* saves = "";
+    // The laboratory's typed values: the group, each value's label and unit (%s where the
+    // unit in millimetres or hertz stands), and what a field says when it holds no number.
+    const char* fieldsName = "";
+    const char* linksField = "";
+    const char* aField = "";
+    const char* wField = "";
+    const char* cField = "";
+    const char* lengthField = "";
+    const char* stopField = "";
+    const char* aUnitFormat = "";  // a in millimetres
+    const char* wUnitFormat = "";  // w in hertz
+    const char* cUnit = "";
+    const char* lengthUnit = "";
+    const char* noStop = "";             // the stop field when empty
+    const char* millimetresFormat = "";  // the number
+    const char* hertzFormat = "";        // the number
+    const char* typeNumber = "";
+    const char* noLaboratory = "";
+    // The save buttons.
+    const char* savesName = "";
+    const char* language = "";  // the label of the menu of languages, each named in its own
+    const char* savePicture = "";
+    const char* savePictureTip = "";
+    const char* saveData = "";
+    const char* saveDataTip = "";
+    const char* saveMap = "";
+    const char* saveMapTip = "";
+    const char* record = "";
+    const char* recordTip = "";
+    const char* stopRecording = "";  // the record button while it records
+    // When a run has ended, and its buttons.
+    const char* presentationEnded = "";
+    const char* labEnded = "";
+    const char* startAgain = "";
+    // The names of the laboratory's groups of buttons for one setting.
+    const char* aGroup = "";
+    const char* wGroup = "";
+    const char* cGroup = "";
+    const char* linksGroup = "";
+    const char* lengthGroup = "";
+    // What Copy link did: copied or only shown, a link or (from a page on disk) the settings.
+    const char* copiedSettingsFormat = "";  // the settings
+    const char* settingsFormat = "";        // the settings
+    const char* linkCopiedFormat = "";      // the link
+    const char* linkFormat = "";            // the link
+    const char* addressRefusedFormat = "";  // why, as the settings' own messages say it
+    // What a screen reader hears: the picture's name for each screen, then what a scene says.
+    const char* demonstrationFormat = "";  // one of the four below
+    const char* titleShownFormat = "";     // the title's lines
+    const char* panelShownFormat = "";     // the panel's number from 1
+    const char* sceneShownFormat = "";     // the scene's number
+    const char* closingShownFormat = "";   // the closing screen's number from 1
+    const char* sceneSpokenFormat = "";    // the scene's number
+    const char* labNameFormat = "";        // the readout's verdict and pose lines
+  } page{};
+
   // The hosts' own lines, shown beside the picture, never in it: the hint of the hosts' keys for
   // the presentation's first seconds, and the line while Pause holds the picture. The page's hint
   // leaves Ctrl+Q out: a tab cannot close itself, and the key is the browser's.
@@ -216,11 +445,18 @@ struct Catalogue {
     const char* touchPaused = "";
     const char* labReducedMotion = "";
   } hostLines{};
+
+  // After "--lang" and the code it was given, quoted: the codes the programs know.
+  const char* notLanguageFormat = "";  // the known codes, "en, fr, de, es, ru"
 };
 
 extern const Catalogue english;
+extern const Catalogue french;
+extern const Catalogue german;
+extern const Catalogue spanish;
+extern const Catalogue russian;
 
-// The catalogue in force.
+// The catalogue in force (words/language.h chooses it).
 const Catalogue& words();
 
 }  // namespace pendulums

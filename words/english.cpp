@@ -338,6 +338,266 @@ constinit const Catalogue english = {
             .presentationSave = {.help = "Ctrl+S saves the picture as a PNG in the pictures "
                                          "folder (in the laboratory also its run and map as CSV)"},
         },
+    .programs =
+        {
+            .usage = "Usage:",
+            .stabilityUsage = "usage:",
+
+            .about = "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten "
+                     "scenes,\nand a laboratory to explore it in.",
+            .sceneOption = "start at scene K's text panel (0 to 9) and go on from there",
+            .windowOption = "start in a window rather than full screen",
+            .paletteOption = "standard (the default), or projector: light backgrounds, dark\n"
+                             "text and rods, for a projector in a lit room",
+            .langOption = "the language: en, fr, de, es or ru (default: the system's)",
+            .versionOption = "the version, then exit",
+            .helpOption = "this text, then exit",
+            .labAbout =
+                "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
+                "stability map, a phase portrait and the keys below. Without options it starts\n"
+                "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
+                "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
+                "the others then apply.",
+            .linksOption = "1 to 5 rods",
+            .aOption = "pivot amplitude, rod lengths, 0 to 1",
+            .wOption = "pivot angular frequency, radians per time unit, 0 to 1000",
+            .cOption = "damping, per time unit, 0 to 10",
+            .tiltOption = "the rods' angles from upright in radians, one per link, the pivot's\n"
+                          "rod first: --tilt 0.1,0,-0.05; a reset returns to them",
+            .spinOption = "the rods' angular velocities at the start, radians per time unit,\n"
+                          "one per link as for --tilt: --spin 0,0,1.5; a reset stills them",
+            .lengthOption = "the rod length the readout and the map show values for, 1 to 500\n"
+                            "centimetres (default 20); the motion is the same at any length",
+            .portraitOption =
+                "the phase portrait's scale fixed: A the angle's half range,\n"
+                "1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
+                "--portrait 1/8,0.5; the f key switches it to automatic and back",
+            .compareOption = "two towers side by side from the same start, the second on a pivot\n"
+                             "of its own a and w (key t turns it on and off, o chooses the tower\n"
+                             "the a, w keys and the map set); a scene gives the second a = 0",
+            .a2Option = "the second tower's a, 0 to 1 (default 0: a still pivot)",
+            .w2Option = "the second tower's w, 0 to 1000 (default the first's)",
+            .stopAtOption = "pause at the first step that reaches model time T, 0 to 1e6, as\n"
+                            "Space pauses; a reset (R) stops there again",
+            .keysParagraph = "Keys: ",
+            .keysEnd = ".",
+            .labQuit = "Ctrl+Q and closing the window end the laboratory at once too; Pause does "
+                       "nothing\nthere (Space pauses it).",
+            .exitStatus = "Exit status: 0 when the presentation or the laboratory ends or is "
+                          "stopped, 1 when\nno display can be opened, 2 for a bad argument.",
+
+            .usageErrorFormat = "pendulums: %s; see 'pendulums --help'",
+            .needsValue = "needs a value",
+            .paletteNeedsNameFormat = "needs a name: %s",
+            .paletteTakesFormat = "takes %s, not %s",
+            .lastChoice = " or ",
+            .sceneNeedsNumber = "needs a scene number from 0 to 9",
+            .sceneTakesFormat = "takes a scene number from 0 to 9, not %s",
+            .unknownOptionFormat = "unknown option %s",
+            .unexpectedArgumentFormat = "unexpected argument %s",
+            .onlyForLabFormat = "%s is only for the laboratory (--lab)",
+
+            .renderAbout = "Runs the presentation or the laboratory headless, exactly as the "
+                           "program runs\nit, and records it.\nEach poll of the keyboard counts "
+                           "as one refresh of the window, 1/60 s.",
+            .renderScreen =
+                "the raster while screen NAME waits for its key: startup (before the title\n"
+                "is printed), title, panel-0 .. panel-9, closing-1 .. closing-3",
+            .renderScene = "N frames of scene K (0-9), started as the presentation starts it",
+            .renderKeysOption = "the poll after frame F answers KEY (one printable\n"
+                                "character); h and k change the step, any other key ends\n"
+                                "the scene and the outputs stop at that frame",
+            .renderPngOption = "the raster after the last frame",
+            .renderTrajectoryOption = "CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
+                                      "drawTime, one row before the first step and one after\n"
+                                      "each Runge-Kutta step (- for standard output)",
+            .renderGifOption = "frames 1..N, 2 cs each, every sixth left out",
+            .renderPresentation =
+                "the whole run: title, panels and closing screens 4 s each, each scene N\n"
+                "frames (default 600)",
+            .renderLab =
+                "N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
+                "pendulums --help for the settings and the keys); --keys as for --scene,\n"
+                "each key one of the laboratory's; the outputs as for --scene, but the\n"
+                "trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
+                "it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
+                "--portrait fixes the phase portrait's scale, --scale sizes the picture\n"
+                "--compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
+                "the PNG and GIF show both, and the trajectory's rows, still one after\n"
+                "each step of the first tower, go on with second_t, second_theta1, ...,\n"
+                "second_omegaN: the second tower as it stands then, its steps taken in\n"
+                "turn with the first's by the time they end at\n"
+                "--stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
+                "Space pauses it, and a reset stops it there again\n"
+                "--map-filled: every cell of the stability map found before the first\n"
+                "refresh, so that a recording shows the whole map from its start",
+            .renderStretchOption = "640 x 480, as the 4:3 screen shows it (the GIF always is)",
+            .renderScaleOption = "the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
+                                 "pixel repeated N times across and down",
+            .renderPaletteOption = "the PNG's and the GIF's colours: standard (the default) or\n"
+                                   "projector, light backgrounds and dark text for a lit room",
+            .renderLangOption = "the language of the screens: en, fr, de, es or ru",
+            .toolVersionOption = "the version",
+            .toolHelpOption = "this text",
+            .renderEnd =
+                "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
+                "name may end in another format's extension (--png x.jpg); a name without one,\n"
+                "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
+                "(for one output; a PNG or GIF only when it is not a terminal).\n"
+                "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
+                "not be written, 2 a bad argument.",
+
+            .stabilityLinksOption =
+                "rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
+                "the demonstration's three rods: marked and listed for 3 alone",
+            .stabilityAOption = "vibration amplitudes, rod lengths (default 0:0.12)",
+            .stabilityWOption = "vibration angular frequencies (default 0:160)",
+            .stabilityGridOption = "points along a and along w (default 281x561, one per chart "
+                                   "pixel)",
+            .stabilityCOption = "damping (default 0.2)",
+            .stabilityPngOption = "the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)",
+            .stabilityScaleOption =
+                "the chart at N x 640 x 480, each pixel repeated N times (1 to 8)",
+            .stabilityCsvOption = "one row per point: a,w,maxModulus,stable",
+            .stabilityLangOption = "the language: en, fr, de, es or ru",
+            .stabilityEnd =
+                "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
+                "name ends in what is written there, .png or .csv, in either case.",
+
+            .unknownToolOption = "unknown option (see --help)",
+            .unexpectedToolArgument = "unexpected argument (see --help)",
+            .unexpectedAfterFlagFormat = "unexpected argument; %s takes no value (see --help)",
+            .takesNoValue = "takes no value (see --help)",
+            .needsFileName = "needs a file name",
+            .notToStandardOutput = "cannot write to standard output; name a file",
+            .holdsControlFormat = "%s holds a control character",
+            .notEndingInFormat = "%s is not a file name ending in %s",
+            .notWholeFormat = "%s is not a whole number from 1 to %d",
+            .standardOutputTaken = "standard output is already another output's",
+            .notScreenFormat = "%s is not startup, title, panel-0..panel-9 or closing-1..3",
+            .notSceneFormat = "%s is not 0 to 9",
+            .notPaletteFormat = "%s is not %s",
+            .expectedKeyAtFrame = "expected KEY@FRAME",
+            .keyNotPrintable = "a key must be one printable character",
+            .expectedSingleKey = "expected KEY@FRAME with a single-character key",
+            .frameMustBeFormat = "a frame must be a whole number from 1 to %d",
+            .twoKeysAtFormat = "two keys after frame %d",
+            .frameAfterLastFormat = "frame %d is after the last frame %d",
+            .onlyWithSceneOrPresentation = "only with --scene or --presentation",
+            .onlyWithScene = "only with --scene",
+            .onlyWithScreenOrScene = "only with --screen or --scene",
+            .onlyWithLab = "only with --lab",
+            .onlyWithPng = "only with --png",
+            .onlyWithPngOrGif = "only with --png or --gif",
+            .needsPng = "needs --png FILE",
+            .needsGif = "needs --gif FILE",
+            .needsFrames = "needs --frames N",
+            .needsOutput = "needs an output: --png, --trajectory or --gif",
+            .notWithScreenOrPresentation = "not with --screen or --presentation",
+            .noMode = "no mode",
+            .giveMode = "give --screen, --scene, --presentation or --lab (see --help)",
+            .onlyOneMode = "only one of --screen, --scene and --presentation",
+            .sameFileFormat = "%s and %s name the same file",
+            .terminalOutput = "standard output is a terminal; name a file, or send it to a pipe",
+            .notRangeFormat = "%s is not MIN:MAX with 0 <= MIN < MAX <= %d",
+            .notGridFormat = "%s is not NAxNW with whole numbers from 2 to %d",
+            .gridTooLargeFormat = "%s has more than %d points",
+            .notDampingFormat = "%s is not a damping from 0 to %d",
+            .stopped = "stopped by a signal; unfinished files removed",
+            .standardOutputFailedFormat = "%s: cannot write standard output: %s",
+            .noDisplayFormat = "cannot open the display: %s",
+            .addressTooLongFormat = "the address is longer than %d characters",
+            .summaryModes = "normal-mode frequencies:",
+            .summaryBandFormat = "classical band: %.4f / w < a < %.5f",
+            .summaryGridOneThreadFormat =
+                "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread, %.0f points/s per "
+                "thread",
+            .summaryGridFormat = "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d threads, "
+                                 "%.0f points/s per thread",
+            .summaryStableFormat = "stable: %d of %.0f points",
+            .summarySceneFormat = "scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s",
+            .summaryStable = "stable",
+            .summaryUnstable = "unstable",
+            .summaryIntervalFormat =
+                " (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)",
+        },
+    .page =
+        {
+            .presentationPicture = "The demonstration; a tap or a click goes on",
+            .labPicture = "The laboratory; a tap on the map sets a and w, and a bob can be dragged",
+            .controlsName = "Controls",
+            .laboratory = "Laboratory",
+            .laboratoryTip = "Leave the presentation for the laboratory",
+            .projector = "Projector colours",
+            .projectorTip = "Light backgrounds and dark text, for a projector in a lit room",
+            .keysHint = "Any key or a tap on the picture goes on. In a scene [h] is faster, [k] "
+                        "slower. [Pause] holds the picture until the next key. [Ctrl+C] stops, "
+                        "[Alt+Enter] is full screen, [Tab] reaches the buttons.",
+            .touchKeysHint = "A tap on the picture goes on. In a scene Faster and Slower change "
+                             "its pace; Pause holds the picture until the next tap.",
+            .labControlsName = "Laboratory controls",
+            .sceneListName = "Load a scene's a, w, c, angles and angular velocities",
+            .sceneList = "Scene\u2026",
+            .sceneFormat = "Scene %d",
+            .copyLink = "Copy link",
+            .fullScreen = "Full screen",
+            .leaveFullScreen = "Leave full screen",
+            .labKeysHint = "The keys are on the picture's last line; [F1] or [?] shows them all. "
+                           "A tap or a click on the map sets a and w; drag a bob to tilt its rod.",
+            .labTouchKeysHint = "A tap on the map sets a and w; drag a bob to tilt its rod. Help "
+                                "shows what every button does.",
+            .valuesAndSaves = "Values and saves",
+            .saves = "Saves",
+            .fieldsName = "Laboratory values",
+            .linksField = "links",
+            .aField = "a",
+            .wField = "w",
+            .cField = "c",
+            .lengthField = "rod length",
+            .stopField = "pause at t =",
+            .aUnitFormat = "rod lengths, %s",
+            .wUnitFormat = "rad per time unit, %s",
+            .cUnit = "per time unit",
+            .lengthUnit = "cm",
+            .noStop = "none",
+            .millimetresFormat = "%s mm",
+            .hertzFormat = "%s Hz",
+            .typeNumber = "Type a number",
+            .noLaboratory = "no laboratory runs",
+            .savesName = "Save",
+            .language = "Language",
+            .savePicture = "Save picture",
+            .savePictureTip = "The picture as a PNG, 1280 x 960, in the colours shown",
+            .saveData = "Download data",
+            .saveDataTip = "The run's steps, t, angles and angular velocities as CSV",
+            .saveMap = "Download map",
+            .saveMapTip = "The stability map's cells as CSV",
+            .record = "Record",
+            .recordTip = "A GIF of the screen, at most two minutes",
+            .stopRecording = "Stop recording",
+            .presentationEnded = "The presentation has ended.",
+            .labEnded = "The laboratory has ended.",
+            .startAgain = "Start again",
+            .aGroup = "a, the drive's amplitude",
+            .wGroup = "w, the drive's frequency",
+            .cGroup = "c, the damping",
+            .linksGroup = "Links",
+            .lengthGroup = "Length of the rods",
+            .copiedSettingsFormat = "Copied the settings: add them after the page's address (%s)",
+            .settingsFormat = "The settings: add them after the page's address (%s)",
+            .linkCopiedFormat = "Link copied: %s",
+            .linkFormat = "The link: %s",
+            .addressRefusedFormat =
+                "The address's settings were not taken (%s); the laboratory opens with its own.",
+            .demonstrationFormat = "The demonstration, %s; a tap or a click goes on",
+            .titleShownFormat = "its title: %s",
+            .panelShownFormat = "panel %d of 10",
+            .sceneShownFormat = "scene %d, the tower moving",
+            .closingShownFormat = "closing screen %d of 3",
+            .sceneSpokenFormat = "Scene %d, the tower moving",
+            .labNameFormat = "The laboratory: %s, %s; a tap on the map sets a and w, and a bob "
+                             "can be dragged",
+        },
     .hostLines =
         {
             .hint = "Ctrl+Q quits, Alt+Enter switches window and full screen, Pause pauses",
@@ -351,11 +611,7 @@ constinit const Catalogue english = {
             .labReducedMotion =
                 "Paused because your system asks for reduced motion: press Space or Pause to start",
         },
+    .notLanguageFormat = "is not one of the languages %s",
 };
-
-// The one language so far; another is one more file, chosen here.
-const Catalogue& words() {
-  return english;
-}
 
 }  // namespace pendulums

@@ -2,20 +2,27 @@
 // one, standing for the key in its data-code and data-key, and the scene list for the digit keys;
 // Copy link and Full screen are the page's own. Under them, the laboratory's message line.
 import { keyButtons } from "./page_controls.js";
+import { filled, onPageWords, pageWords } from "./page_words.js";
 
 // press(k) hands the program a keydown { code, key }; toggleFullScreen() switches full screen;
 // layOut() fits the picture again when the message line comes or goes; labHash() is the
 // fragment of the running laboratory ("#lab&links=3..."). build(rows) makes the buttons once the
 // WebAssembly has handed over the rows.
 // The settings whose buttons stand together, on one row, as a group a screen reader names: each
-// by its buttons' ids in the key table, lab-NAME-...
+// by its buttons' ids in the key table, lab-NAME-..., and the name of its group's words.
 const SETTING_GROUPS = {
-  a: "a, the drive's amplitude",
-  w: "w, the drive's frequency",
-  c: "c, the damping",
-  links: "Links",
-  length: "Length of the rods",
+  a: "aGroup",
+  w: "wGroup",
+  c: "cGroup",
+  links: "linksGroup",
+  length: "lengthGroup",
 };
+
+function nameGroups() {
+  for (const [name, words] of Object.entries(SETTING_GROUPS)) {
+    document.getElementById(`lab-${name}-setting`)?.setAttribute("aria-label", pageWords.texts[words]);
+  }
+}
 
 function groupSettings(buttons) {
   const boxes = new Map();
@@ -28,7 +35,6 @@ function groupSettings(buttons) {
       box.id = `lab-${name}-setting`;
       box.className = "lab-setting";
       box.setAttribute("role", "group");
-      box.setAttribute("aria-label", SETTING_GROUPS[name]);
       button.before(box);
       boxes.set(name, box);
     }
@@ -56,9 +62,10 @@ export function labControls(press, toggleFullScreen, layOut, labHash) {
     const hash = labHash();
     const fromDisk = location.protocol === "file:";
     const text = fromDisk ? hash : location.href.replace(/#.*$/, "") + hash;
-    const said = (copied) => say(fromDisk
-      ? `${copied ? "Copied the settings" : "The settings"}: add them after the page's address (${text})`
-      : (copied ? `Link copied: ${text}` : `The link: ${text}`));
+    const t = pageWords.texts;
+    const said = (copied) => say(filled(fromDisk
+      ? (copied ? t.copiedSettingsFormat : t.settingsFormat)
+      : (copied ? t.linkCopiedFormat : t.linkFormat), text));
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(text).then(() => said(true), () => said(false));
     } else {
@@ -83,10 +90,15 @@ export function labControls(press, toggleFullScreen, layOut, labHash) {
     scene.blur();
     if (running && /^[0-9]$/.test(k)) press({ code: `Digit${k}`, key: k });
   });
-  document.addEventListener("fullscreenchange", () => {
+  function labelFullScreen() {
     const on = document.fullscreenElement !== null;
-    const button = document.getElementById("lab-fullscreen");
-    button.textContent = on ? "Leave full screen" : "Full screen";
+    document.getElementById("lab-fullscreen").textContent =
+      on ? pageWords.texts.leaveFullScreen : pageWords.texts.fullScreen;
+  }
+  document.addEventListener("fullscreenchange", labelFullScreen);
+  onPageWords(() => {
+    labelFullScreen();
+    nameGroups();
   });
 
   return {
@@ -98,6 +110,7 @@ export function labControls(press, toggleFullScreen, layOut, labHash) {
         });
       }
       groupSettings(made.map(({ button }) => button));
+      nameGroups();
     },
 
     setRunning(value) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
 #include "laboratory/lab_address.h"
+#include "words/catalogue.h"
 
 using pendulums::page;
 
@@ -30,7 +32,9 @@ PENDULUMS_EXPORT("pendulums_lab_prepare") int pendulumsLabPrepare(int length) {
   std::string error;
   pendulums::LabSettings settings;
   if (length < 0 || length >= size) {
-    error = "the address is longer than " + std::to_string(size - 1) + " characters";
+    char line[160];
+    std::snprintf(line, sizeof line, pendulums::words().programs.addressTooLongFormat, size - 1);
+    error = line;
   } else {
     const std::string_view text(page.labText, static_cast<std::size_t>(length));
     if (pendulums::parseLabAddress(text, settings, error)) {

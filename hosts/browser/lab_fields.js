@@ -4,6 +4,8 @@
 // which applies it where the keys are applied. A value the field or the program refuses is said
 // beside the field, marked invalid, and changes nothing.
 
+import { filled, onPageWords, pageWords } from "./page_words.js";
+
 // The fields by the names the address and pendulums_lab_set know them by.
 const NAMES = ["links", "a", "w", "c", "length", "stop"];
 
@@ -49,14 +51,15 @@ export function labFields(run) {
     if (state === null || !state.lab || !(cm > 0)) return;
     const exports = state.instance.exports;
     const fixed = (x) => (Number.isFinite(x) ? String(+x.toFixed(2)) : "");
-    aMm.textContent = `${fixed(exports.pendulums_lab_millimetres(a, cm))} mm`;
-    wHz.textContent = `${fixed(exports.pendulums_lab_hertz(w, cm))} Hz`;
+    aMm.textContent = filled(pageWords.texts.millimetresFormat,
+      fixed(exports.pendulums_lab_millimetres(a, cm)));
+    wHz.textContent = filled(pageWords.texts.hertzFormat, fixed(exports.pendulums_lab_hertz(w, cm)));
   }
 
   // Hands "name=value" to the program: "" when taken, else its message.
   function tell(name, value) {
     const state = run();
-    if (state === null || !state.lab) return "no laboratory runs";
+    if (state === null || !state.lab) return pageWords.texts.noLaboratory;
     const exports = state.instance.exports;
     const size = exports.pendulums_lab_text_size();
     const text = new Uint8Array(exports.memory.buffer, exports.pendulums_lab_text(), size);
@@ -66,13 +69,15 @@ export function labFields(run) {
     return decoder.decode(new Uint8Array(exports.memory.buffer, exports.pendulums_lab_text(), refused));
   }
 
+  onPageWords(showUnits);
+
   for (const name of NAMES) {
     const field = fields[name];
     field.addEventListener("change", () => {
       const value = field.value.trim();
       // The field's own checks first (empty, range, step), in the browser's words.
       if (!field.checkValidity() || (value === "" && name !== "stop")) {
-        mark(field, field.validationMessage || "Type a number");
+        mark(field, field.validationMessage || pageWords.texts.typeNumber);
         return;
       }
       const why = tell(name, value);

@@ -2,9 +2,12 @@
 // program's options, opens the laboratory with those settings; any other the presentation. While
 // the laboratory runs the address follows its settings and the start of its run (tilt=, spin=),
 // so that copying it shares the run. Either may also say palette=NAME ("#palette=projector",
-// "#lab&links=3&palette=projector"), which the address then keeps.
+// "#lab&links=3&palette=projector") and lang=CODE ("#lang=fr"), which the address then keeps.
+import { filled, pageWords } from "./page_words.js";
+
 const LAB = "#lab";
 const PALETTE = "palette=";
+const LANG = "lang=";
 
 // The fragment's parts other than its palette's, "" for none.
 export function withoutPalette(hash) {
@@ -31,10 +34,42 @@ export function keepPalette(palette) {
   shownPalette = palette;
 }
 
+// The fragment's parts other than its language's, "" for none.
+export function withoutLanguage(hash) {
+  const parts = hash.replace(/^#/, "").split("&").filter((part) => !part.startsWith(LANG));
+  return parts.join("&") === "" ? "" : `#${parts.join("&")}`;
+}
+
+// The language code the fragment names, or null where it names none.
+export function languageOf(hash) {
+  const part = hash.replace(/^#/, "").split("&").find((p) => p.startsWith(LANG));
+  return part === undefined ? null : part.slice(LANG.length);
+}
+
+// The fragment with that language last, or with none for null.
+export function withLanguage(hash, code) {
+  const rest = withoutLanguage(hash);
+  if (code === null) return rest;
+  return rest === "" ? `#${LANG}${code}` : `${rest}&${LANG}${code}`;
+}
+
+// The language the address keeps: one the address gave or the page's menu chose, so that a
+// copied link opens in it; null while the browser's own is shown.
+let shownLanguage = null;
+export function keepLanguage(code) {
+  shownLanguage = code;
+}
+
+// The fragment with the page's own choices, the palette and the language, as it shows them.
+const withPageChoices = (hash) => withLanguage(withPalette(hash, shownPalette), shownLanguage);
+
+// The fragment without the page's own choices: what names the mode and its settings.
+export const withoutPageChoices = (hash) => withoutLanguage(withoutPalette(hash));
+
 // The laboratory's settings in an address's fragment: "" for its defaults, null where the
 // fragment names no laboratory. The palette is the page's, not the laboratory's.
 export function labSettingsOf(address) {
-  const hash = withoutPalette(address);
+  const hash = withoutPageChoices(address);
   if (hash === LAB) return "";
   if (!hash.startsWith(`${LAB}&`)) return null;
   const text = hash.slice(LAB.length + 1);
@@ -51,7 +86,7 @@ export const labHash = (settings) => (settings === "" ? LAB : `${LAB}&${settings
 // Puts the fragment in the address without a new entry in the history ("" for none). A browser
 // that refuses it for a page opened from disk leaves the address as it was.
 export function showAddress(hash) {
-  const url = location.href.replace(/#.*$/, "") + withPalette(hash, shownPalette);
+  const url = location.href.replace(/#.*$/, "") + withPageChoices(hash);
   if (url === location.href) return;
   try {
     history.replaceState(history.state, "", url);
@@ -78,7 +113,7 @@ export function prepareLab(instance, settings) {
   const refused = exports.pendulums_lab_prepare(length);
   if (refused === 0) return "";
   const why = textAt(instance, exports.pendulums_lab_text(), refused);
-  return `The address's settings were not taken (${why}); the laboratory opens with its own.`;
+  return filled(pageWords.texts.addressRefusedFormat, why);
 }
 
 // The fragment of the settings the laboratory stands at and the start of its run, as the
@@ -87,7 +122,7 @@ export function labHashOf(instance) {
   const exports = instance.exports;
   const length = exports.pendulums_lab_address();
   const at = exports.pendulums_lab_address_text();
-  return length > 0 ? withPalette(labHash(textAt(instance, at, length)), shownPalette) : null;
+  return length > 0 ? withPageChoices(labHash(textAt(instance, at, length))) : null;
 }
 
 // Puts the address of the laboratory's settings in the page's, when they have changed since

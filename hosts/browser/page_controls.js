@@ -5,6 +5,8 @@
 // Each mode's buttons are the rows of its key table, as the WebAssembly hands them over
 // (key_rows_exports.cpp).
 
+import { onPageWords, pageWords } from "./page_words.js";
+
 // The buttons of a mode's key rows, each at the row's place among the group's controls: the
 // page's own, already in the group, fill the places the rows leave, in their order. Returns the
 // buttons made, each with its row.
@@ -67,10 +69,21 @@ export function pageControls(press, toggleFullScreen, toLab) {
     if (event.detail > 0) event.currentTarget.blur();
     if (running && !lab) toLab();
   });
-  document.addEventListener("fullscreenchange", () => {
+  // Full screen's own label is its row's; while full screen it says how to leave.
+  function labelFullScreen() {
     if (fullScreenButton === null) return;
     const on = document.fullscreenElement !== null;
-    fullScreenButton.textContent = on ? "Leave full screen" : "Full screen";
+    fullScreenButton.textContent =
+      on ? pageWords.texts.leaveFullScreen : pageWords.buttons[fullScreenButton.id].label;
+  }
+  function namePicture() {
+    canvas.setAttribute("aria-label",
+      lab ? pageWords.texts.labPicture : pageWords.texts.presentationPicture);
+  }
+  document.addEventListener("fullscreenchange", labelFullScreen);
+  onPageWords(() => {
+    labelFullScreen();
+    namePicture();
   });
   update();
 
@@ -123,9 +136,7 @@ export function pageControls(press, toggleFullScreen, toLab) {
       for (const element of labOnly) element.hidden = !lab;
       for (const element of presentationOnly) element.hidden = lab;
       document.body.classList.toggle("lab", lab);
-      canvas.setAttribute("aria-label", lab
-        ? "The laboratory; a tap on the map sets a and w, and a bob can be dragged"
-        : "The demonstration; a tap or a click goes on");
+      namePicture();
     },
 
     // The keys that are the page's own and never reach the program: Tab and Shift+Tab, which move

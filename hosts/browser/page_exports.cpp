@@ -15,6 +15,7 @@
 #include "hosts/browser/page_instance.h"
 #include "screen/palette.h"
 #include "screen/pointer.h"
+#include "words/language.h"
 
 using pendulums::page;
 
@@ -94,6 +95,14 @@ PENDULUMS_EXPORT("pendulums_pointer") void pendulumsPointer(int kind, int x, int
 
 // Shows the colour numbers in palette `which` (PaletteName's order, pendulums_palettes' names)
 // from the next refresh on, drawn whole; 0 for a palette there is not, which changes nothing.
+// The language, numbered as pendulums_languages lists them: the screens print their words again
+// in it at the next refresh, and what the page asks of the catalogue afterwards is in it too.
+PENDULUMS_EXPORT("pendulums_language") int pendulumsLanguage(int which) {
+  if (which < 0 || which >= pendulums::languageCount) return 0;
+  pendulums::chooseLanguage(pendulums::languages[which]);
+  return 1;
+}
+
 PENDULUMS_EXPORT("pendulums_palette") int pendulumsPalette(int which) {
   if (which < 0 || which >= static_cast<int>(pendulums::paletteNames.size())) return 0;
   page.host.usePalette(static_cast<pendulums::PaletteName>(which));

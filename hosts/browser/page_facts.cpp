@@ -16,6 +16,7 @@
 #include "screen/palette.h"
 #include "screen/pointer.h"
 #include "words/catalogue.h"
+#include "words/language.h"
 
 namespace pendulums {
 namespace {
@@ -71,6 +72,20 @@ PENDULUMS_EXPORT("pendulums_palettes") const char* pendulumsPalettes() {
     out.add("%s{\"name\":\"%.*s\",\"border\":\"#%06x\"}", i == 0 ? "" : ",",
             static_cast<int>(pendulums::paletteNames[i].size()), pendulums::paletteNames[i].data(),
             static_cast<unsigned>(pendulums::paletteRgbFor(name)[pendulums::black]));
+  }
+  out.add("]");
+  return pendulums::text;
+}
+
+// The languages, in the order pendulums_language numbers them: each one's code and its name in
+// itself, as the page's menu shows it.
+PENDULUMS_EXPORT("pendulums_languages") const char* pendulumsLanguages() {
+  pendulums::JsonText out(pendulums::text);
+  out.add("[");
+  for (int i = 0; i < pendulums::languageCount; ++i) {
+    out.add("%s{\"code\":\"%s\"", i == 0 ? "" : ",", pendulums::codeOf(pendulums::languages[i]));
+    out.field("name", pendulums::ownNameOf(pendulums::languages[i]));
+    out.raw("}");
   }
   out.add("]");
   return pendulums::text;

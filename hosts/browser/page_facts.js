@@ -25,7 +25,13 @@ export function pageFacts(instance) {
     labLayout: json(exports, "pendulums_lab_layout"),
     hostLines: json(exports, "pendulums_host_lines"),
     palettes: json(exports, "pendulums_palettes"),
+    languages: json(exports, "pendulums_languages"),
   };
+}
+
+// The facts that are words, in the language the instance now speaks: asked again after a change.
+export function wordFacts(instance) {
+  return { hostLines: json(instance.exports, "pendulums_host_lines") };
 }
 
 // instance() gives the instance to ask, whichever is the newest. Sizes and points are in pixels

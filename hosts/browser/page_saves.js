@@ -3,6 +3,8 @@
 // screen as a GIF coded by the WebAssembly, and in the laboratory its run's and its map's
 // numbers as CSV. Each arrives as a download named for the local time it was asked for.
 
+import { onPageWords, pageWords } from "./page_words.js";
+
 // The local time as YYYYMMDD-HHMMSS.
 export function fileStamp(date) {
   const two = (n) => String(n).padStart(2, "0");
@@ -83,7 +85,7 @@ export function pageSaves(run, rgba, size, say, layOut, press) {
   }
 
   function showRecording(on) {
-    record.textContent = on ? "Stop recording" : "Record";
+    record.textContent = on ? pageWords.texts.stopRecording : pageWords.texts.record;
     record.setAttribute("aria-pressed", String(on));
   }
 
@@ -128,13 +130,24 @@ export function pageSaves(run, rgba, size, say, layOut, press) {
   onClick(map, () => saveCsv("map"));
   onClick(record, toggleRecording);
 
+  let shownLab = false;
+  function showSummary() {
+    extras.querySelector("summary").textContent =
+      shownLab ? pageWords.texts.valuesAndSaves : pageWords.texts.saves;
+  }
+  onPageWords(() => {
+    showSummary();
+    showRecording(record.getAttribute("aria-pressed") === "true");
+  });
+
   return {
     // The laboratory's buttons show only there.
     setMode(lab) {
       data.hidden = !lab;
       map.hidden = !lab;
       group.hidden = false;
-      extras.querySelector("summary").textContent = lab ? "Values and saves" : "Saves";
+      shownLab = lab;
+      showSummary();
     },
     // After each refresh: the button follows the recording, and one that stopped from within is
     // handed over.

@@ -4,12 +4,15 @@
 // for less motion.
 
 #include <cctype>
+#include <cstdint>
+#include <string_view>
 
 #include "hosts/browser/json_text.h"
 #include "hosts/browser/page_exports.h"
 #include "hosts/browser/page_instance.h"
 #include "laboratory/lab_view.h"
 #include "presentation/text_screens.h"
+#include "screen/utf8.h"
 
 using pendulums::page;
 
@@ -20,10 +23,14 @@ namespace {
 // characters, escaped, fit.
 char spoken[2048];
 
-// A row of stars says nothing aloud.
+// A row of stars says nothing aloud; a letter or a digit does, in any of the font's alphabets
+// (Latin with its accents, Greek, Cyrillic), signs and arrows apart.
 bool saysSomething(const char* text) {
-  for (const char* c = text; *c != 0; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) return true;
+  for (std::string_view rest(text); !rest.empty();) {
+    const std::uint32_t c = nextCodePoint(rest);
+    if (c < 0x80 && std::isalnum(static_cast<unsigned char>(c))) return true;
+    if (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) return true;
+    if (c >= 0x370 && c <= 0x52F) return true;
   }
   return false;
 }

@@ -3,6 +3,8 @@
 // the region and, where the picture is too small to read it, as text under the picture. Every
 // line is the program's own (pendulums_screen_text, pendulums_lab_readout), the words the screen
 // draws. And what the page does when the system asks for reduced motion.
+import { filled, onPageWords, pageWords } from "./page_words.js";
+
 const decoder = new TextDecoder();
 
 function json(exports, at) {
@@ -46,6 +48,13 @@ export function pageSpeech() {
   function name(text) {
     if (canvas.getAttribute("aria-label") !== text) canvas.setAttribute("aria-label", text);
   }
+  // The picture's last name, written again in new words.
+  let naming = null;
+  function nameBy(write) {
+    naming = write;
+    write();
+  }
+  onPageWords(() => naming?.());
 
   return {
     // The presentation's screen: phase and index as the program names them; spoken at once,
@@ -53,14 +62,15 @@ export function pageSpeech() {
     screen(instance, phases, phase, index, now) {
       const exports = instance.exports;
       const lines = json(exports, exports.pendulums_screen_text(phases.indexOf(phase), index));
-      const of = (what) => `The demonstration, ${what}; a tap or a click goes on`;
-      if (phase === "title") name(of(`its title: ${lines.join(" ")}`));
-      else if (phase === "panel") name(of(`panel ${index + 1} of 10`));
-      else if (phase === "animation") name(of(`scene ${index}, the tower moving`));
-      else if (phase === "closing") name(of(`closing screen ${index} of 3`));
-      else return;
+      const formats = { title: "titleShownFormat", panel: "panelShownFormat",
+        animation: "sceneShownFormat", closing: "closingShownFormat" };
+      if (!(phase in formats)) return;
+      const value = phase === "title" ? lines.join(" ") : phase === "panel" ? index + 1 : index;
+      nameBy(() => name(filled(pageWords.texts.demonstrationFormat,
+        filled(pageWords.texts[formats[phase]], value))));
       // A scene has no text of its own: its name is what there is to hear.
-      say(phase === "animation" ? `Scene ${index}, the tower moving` : lines.join("\n"), now);
+      say(phase === "animation" ? filled(pageWords.texts.sceneSpokenFormat, index)
+        : lines.join("\n"), now);
     },
 
     // The laboratory's readout now; the region follows it at most once a second, the text under
@@ -85,8 +95,7 @@ export function pageSpeech() {
       }
       if (now - saidAt >= SPEAK_MS) {
         const heard = lines.filter((_, i) => i !== READOUT_TIME_LINE);
-        name(`The laboratory: ${heard[5]}, ${heard[7]}; a tap on the map sets a and w, ` +
-          "and a bob can be dragged");
+        nameBy(() => name(filled(pageWords.texts.labNameFormat, heard[5], heard[7])));
         say(heard.join("\n"), now);
       }
     },
@@ -108,6 +117,7 @@ export function pageSpeech() {
     },
 
     clear() {
+      naming = null;
       said = "";
       saidAt = -Infinity;
       region.textContent = "";

@@ -9,12 +9,14 @@ import { base64, canvasView } from "./canvas_view.js";
 import { labControls } from "./lab_controls.js";
 import { labFields } from "./lab_fields.js";
 import { mapWorkers } from "./map_workers.js";
-import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPalette } from "./page_address.js";
+import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPageChoices } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
-import { pageFacts, pageGeometry } from "./page_facts.js";
+import { pageFacts, pageGeometry, wordFacts } from "./page_facts.js";
+import { LANGUAGE_EVENT, pageLanguage } from "./page_language.js";
 import { pagePalette } from "./page_palette.js";
 import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
 import { pageSaves } from "./page_saves.js";
+import { applyPageWords, onPageWords, pageWords, readPageWords } from "./page_words.js";
 import { wasiShim } from "./wasi_shim.js";
 import { wasmBytes, wasmReachable } from "./wasm_fetch.js";
 
@@ -25,6 +27,7 @@ let facts = null;
 const geometry = pageGeometry(() => latest.instance);
 let screen = null;  // the canvas's view, once the program has said the raster's size
 let palette = null;  // the page's palette, once the program has named them
+let language = null;  // the page's language, once the program has named them
 let saves = null;  // the save buttons, once the program has said the raster's size
 const fields = labFields(() => run);
 const controls = pageControls((k) => {
@@ -70,6 +73,7 @@ let controlsBuilt = false;
 // lab: the laboratory's settings as the address gives them, or null for the presentation.
 function start(lab = null) {
   document.getElementById("ended").hidden = true;
+  endedLab = null;
   controls.setMode(lab === null ? "presentation" : "lab");
   controls.setRunning(true);
   labButtons.setRunning(lab !== null);
@@ -132,14 +136,20 @@ function start(lab = null) {
       if (latest !== null) latest.instance.exports.pendulums_palette(index);
     });
     palette.fromAddress(location.hash);
+    language = pageLanguage(facts.languages, (index) => {
+      if (latest !== null) latest.instance.exports.pendulums_language(index);
+    });
+    language.fromAddress(location.hash);
     screen = canvasView(canvas, facts, geometry);
     screen.blank();
     saves = pageSaves(() => run, () => shownRgba(), facts, (text) => labButtons.say(text),
       () => layOut(), (k) => { if (run !== null) handKey(run, k); });
+    applyPageWords(readPageWords(state.instance));
   }
   saves.setMode(state.lab);
   fields.setMode(state.lab);
   palette.setup();
+  language.setup();
   if (!controlsBuilt) {
     controls.build(keyRows(state, 0));
     labButtons.build(keyRows(state, 1));
@@ -152,12 +162,28 @@ function start(lab = null) {
   // Less motion asked for: the laboratory starts paused, at t = 0.
   if (state.lab && reducedMotion()) {
     state.instance.exports.pendulums_lab_start_paused();
-    state.stillNote = [refused, facts.hostLines.labReducedMotion].filter(Boolean).join(" ");
+    state.stillNote = [refused, pageWords.hostLines.labReducedMotion].filter(Boolean).join(" ");
   }
   labButtons.say(state.stillNote || refused);
   state.refused = refused;
   loop();
 }
+
+// Another language: the program prints its screens again by itself; the page asks it again for
+// the words it shows, its lines under the picture and its buttons' labels and tips.
+document.addEventListener(LANGUAGE_EVENT, () => {
+  if (latest === null || facts === null) return;
+  facts.hostLines = wordFacts(latest.instance).hostLines;
+  if (!controlsBuilt) return;
+  for (const lab of [0, 1]) {
+    for (const row of keyRows(latest, lab)) {
+      const button = document.getElementById(row.id);
+      if (button === null) continue;
+      button.textContent = row.label;
+      if (row.title) button.title = row.title;
+    }
+  }
+});
 
 // From the running presentation to the laboratory with those settings: the running instance is
 // dropped, and a fresh one starts. Back from the laboratory, Leave ends it and Start again is the
@@ -293,8 +319,9 @@ function showStatus(state, held, now) {
   const hint = !state.lab && state.hintFrom !== null &&
     now - state.hintFrom < facts.hostLines.hintSeconds * 1000;
   const touch = touchScreen();
-  const line = held ? (touch ? facts.hostLines.touchPaused : facts.hostLines.paused)
-    : hint ? (touch ? facts.hostLines.touchHint : facts.hostLines.hint) : "";
+  const lines = pageWords.hostLines;
+  const line = held ? (touch ? lines.touchPaused : lines.paused)
+    : hint ? (touch ? lines.touchHint : lines.hint) : "";
   if (status.textContent !== line) status.textContent = line;
   controls.setHeld(held);
 }
@@ -311,13 +338,22 @@ function finish(state) {
   controls.setRunning(false);
   labButtons.setRunning(false);
   pointer.setEnabled(false);
-  document.getElementById("message").textContent =
-    state.lab ? "The laboratory has ended." : "The presentation has ended.";
+  endedLab = state.lab;
+  sayEnded();
   speech.announce(document.getElementById("message").textContent);
   // "Start again" is not focused: the Space that ended the presentation, pressed once too often,
   // must not start it again at once.
   document.getElementById("ended").hidden = false;
 }
+
+// The line that says which run has ended, in the words in force; endedLab is null while one runs.
+let endedLab = null;
+function sayEnded() {
+  if (endedLab === null) return;
+  document.getElementById("message").textContent =
+    endedLab ? pageWords.texts.labEnded : pageWords.texts.presentationEnded;
+}
+onPageWords(sayEnded);
 
 // ---- Keys: the WebAssembly decides what each keydown means ----------------------------------
 
@@ -406,11 +442,12 @@ document.getElementById("lab").addEventListener("click", () => {
 // back from one to the presentation.
 window.addEventListener("hashchange", () => {
   if (palette !== null) palette.fromAddress(location.hash);
+  if (language !== null) language.fromAddress(location.hash);
   const lab = labSettingsOf(location.hash);
   if (module === null || (lab === null && (run === null || !run.lab))) return;
-  // Only the palette changed: the laboratory goes on.
+  // Only the palette or the language changed: the laboratory goes on.
   if (run !== null && run.lab && lab !== null &&
-      withoutPalette(labHashOf(run.instance) ?? "") === withoutPalette(location.hash)) return;
+      withoutPageChoices(labHashOf(run.instance) ?? "") === withoutPageChoices(location.hash)) return;
   if (run !== null) saves.ended(run);  // the running instance is dropped, its recording handed over
   run = null;
   start(lab);
@@ -445,6 +482,8 @@ window.pendulums = {
   mode: () => (run ? (run.lab ? "lab" : "presentation") : "ended"),
   // The palette's name the page shows in.
   palette: () => (palette ? palette.name() : "standard"),
+  // The code of the language the page shows in.
+  language: () => (language ? language.code() : "en"),
   // The laboratory's readings of pendulums_lab_reading: 0 a, 1 w, 2 c, 3 links, 4 t, 5 paused...
   lab: (i) => (run && run.lab ? run.instance.exports.pendulums_lab_reading(i) : 0),
   // The program's answers the page reads by (page_facts.js): the raster's size, the phases, the
@@ -460,6 +499,10 @@ window.pendulums = {
     return new TextDecoder().decode(
       new Uint8Array(run.memory.buffer, exports.pendulums_lab_csv_text(), length));
   },
+  // The page's words as the newest instance gives them (page_words.js), and the fill of every
+  // text from such words, which a change of language calls again.
+  pageWords: () => (latest ? readPageWords(latest.instance) : null),
+  applyPageWords,
 };
 
 // ---- Start --------------------------------------------------------------------------------

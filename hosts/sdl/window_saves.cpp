@@ -12,6 +12,7 @@
 #include "laboratory/lab_angle_trace.h"
 #include "laboratory/lab_run_record.h"
 #include "laboratory/lab_view.h"
+#include "screen/utf8.h"
 #include "services/output_file.h"
 #include "services/save_place.h"
 #include "tools/export/picture.h"
@@ -21,16 +22,18 @@ namespace pendulums {
 
 namespace {
 
-// The format filled with the folder, cut from its start until the line fits; the rest of the
-// line is never cut, so a name stays whole.
+// The format filled with the folder, cut from its start until the line fits its room in
+// characters; the rest of the line is never cut, so a name stays whole.
 template <typename Fill>
 std::string fitted(const std::string& folder, int room, Fill fill) {
   std::string line = fill(folder);
-  const int over = static_cast<int>(line.size()) - room;
+  const int over = cellsOf(line) - room;
   if (over <= 0) return line;
-  const std::size_t keep =
-      static_cast<std::size_t>(over) + 3 < folder.size() ? folder.size() - over - 3 : 0;
-  return fill("..." + folder.substr(folder.size() - keep));
+  const int folderCells = cellsOf(folder);
+  const int keep = over + 3 < folderCells ? folderCells - over - 3 : 0;
+  std::string_view kept(folder);
+  kept.remove_prefix(bytesOfCells(kept, folderCells - keep));
+  return fill("..." + std::string(kept));
 }
 
 std::string formatted(const char* format, const char* a, const char* b, const char* c = "",

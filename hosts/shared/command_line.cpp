@@ -4,10 +4,13 @@
 #include <charconv>
 #include <string_view>
 
+#include "hosts/shared/language_choice.h"
 #include "laboratory/lab_keys.h"
 #include "presentation/presentation_key_table.h"
 #include "story/scene_table.h"
 #include "words/catalogue.h"
+#include "words/formatted.h"
+#include "words/help_layout.h"
 #include "words/quoted.h"
 
 namespace pendulums {
@@ -17,7 +20,7 @@ namespace {
 CommandLine usageError(std::string message) {
   CommandLine line;
   line.action = CommandLine::Action::usageError;
-  line.error = "pendulums: " + std::move(message) + "; see 'pendulums --help'";
+  line.error = formatted(words().programs.usageErrorFormat, message.c_str());
   return line;
 }
 
@@ -43,7 +46,7 @@ std::string_view labOption(std::string_view arg) {
 
 // The presentation's keys in one sentence, a row's help after another.
 std::string presentationKeysParagraph() {
-  std::string text = "Keys: ";
+  std::string text = words().programs.keysParagraph;
   const char* between = "";
   for (const PresentationKeyRow& row : presentationKeyRows()) {
     const std::string_view help = wordsOf(row.button).help;
@@ -51,10 +54,12 @@ std::string presentationKeysParagraph() {
     text.append(between).append(help);
     between = "; ";
   }
-  return text + ".";
+  return text + words().programs.keysEnd;
 }
 
 constexpr std::size_t usageWidth = 80;
+// Where the options' explanations start.
+constexpr std::size_t optionColumn = 14;
 
 // The words of text in lines of at most `width` columns, each line ended.
 std::string wrapped(std::string_view text, std::size_t width) {
@@ -63,7 +68,8 @@ std::string wrapped(std::string_view text, std::size_t width) {
   while (!text.empty()) {
     const std::size_t end = text.find(' ');
     const std::string_view word = text.substr(0, end);
-    if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > width) {
+    const std::size_t used = columnsOf(std::string_view(out).substr(lineStart));
+    if (used > 0 && used + 1 + columnsOf(word) > width) {
       out += '\n';
       lineStart = out.size();
     } else if (out.size() > lineStart) {
@@ -100,10 +106,16 @@ CommandLine givenTwice(std::string_view option) {
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
+  std::string languageError;
+  if (!takeLanguageOption(argc, argv, languageError)) return usageError(languageError);
   CommandLine line;
   std::string_view firstLabOption;
   GivenOptions given;
   for (int i = 1; i < argc; ++i) {
+    if (const int taken = languageOptionWords(argc, argv, i); taken > 0) {
+      i += taken - 1;
+      continue;
+    }
     const std::string_view arg = argv[i];
     if (arg == "--lab") {
       if (!given.take(arg)) return givenTwice(arg);
@@ -120,7 +132,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       if (!given.take(option)) return givenTwice(option);
       std::string_view value;
       if (arg.size() == 2 + name.size()) {
-        if (i + 1 == argc) return usageError("--" + std::string(name) + " needs a value");
+        if (i + 1 == argc)
+          return usageError("--" + std::string(name) + " " + words().programs.needsValue);
         value = argv[++i];
       } else {
         value = arg.substr(3 + name.size());
@@ -146,13 +159,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (arg == "--palette" || arg.starts_with("--palette=")) {
       std::string_view value;
       if (arg == "--palette") {
-        if (i + 1 == argc) return usageError("--palette needs a name: " + paletteChoices());
+        if (i + 1 == argc)
+          return usageError("--palette " + formatted(words().programs.paletteNeedsNameFormat,
+                                                     paletteChoices().c_str()));
         value = argv[++i];
       } else {
         value = arg.substr(std::string_view("--palette=").size());
       }
       if (!paletteNamed(value, line.palette)) {
-        return usageError("--palette takes " + paletteChoices() + ", not " + quoted(value));
+        return usageError("--palette " + formatted(words().programs.paletteTakesFormat,
+                                                   paletteChoices().c_str(),
+                                                   quoted(value).c_str()));
       }
       continue;
     }
@@ -160,21 +177,26 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       if (!given.take("--scene")) return givenTwice("--scene");
       std::string_view value;
       if (arg == "--scene") {
-        if (i + 1 == argc) return usageError("--scene needs a scene number from 0 to 9");
+        if (i + 1 == argc)
+          return usageError(std::string("--scene ") + words().programs.sceneNeedsNumber);
         value = argv[++i];
       } else {
         value = arg.substr(std::string_view("--scene=").size());
       }
       if (!parseScene(value, line.mode.firstScene)) {
-        return usageError("--scene takes a scene number from 0 to 9, not " + quoted(value));
+        return usageError("--scene " +
+                          formatted(words().programs.sceneTakesFormat, quoted(value).c_str()));
       }
       continue;
     }
-    if (arg.starts_with("-")) return usageError("unknown option " + quoted(arg));
-    return usageError("unexpected argument " + quoted(arg));
+    if (arg.starts_with("-")) {
+      return usageError(formatted(words().programs.unknownOptionFormat, quoted(arg).c_str()));
+    }
+    return usageError(formatted(words().programs.unexpectedArgumentFormat, quoted(arg).c_str()));
   }
   if (!line.mode.lab && !firstLabOption.empty()) {
-    return usageError(std::string(firstLabOption) + " is only for the laboratory (--lab)");
+    return usageError(
+        formatted(words().programs.onlyForLabFormat, std::string(firstLabOption).c_str()));
   }
   if (line.mode.lab) {
     line.mode.labSettings.scene = line.mode.firstScene;
@@ -187,58 +209,38 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 const std::string& usageText() {
   static const std::string text = [] {
-    std::string t =
-        "Usage: pendulums [--scene K] [--window] [--palette NAME]\n"
-        "       pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n"
-        "                       [--spin W1,...,WN] [--length CM] [--portrait A,W]\n"
-        "                       [--scene K] [--window] [--compare [--a2 A] [--w2 W]]\n"
-        "                       [--stop-at T] [--palette NAME]\n"
-        "The Upturned Tower of Pendulums: a narrated, animated demonstration in ten scenes,\n"
-        "and a laboratory to explore it in.\n"
-        "\n"
-        "  --scene K   start at scene K's text panel (0 to 9) and go on from there\n"
-        "  --window    start in a window rather than full screen\n"
-        "  --palette NAME  standard (the default), or projector: light backgrounds, dark\n"
-        "              text and rods, for a projector in a lit room\n"
-        "  --version   the version, then exit\n"
-        "  -h, --help  this text, then exit\n"
-        "\n"
-        "The laboratory (--lab): a tower of 1 to 5 links on the vibrated pivot, its\n"
-        "stability map, a phase portrait and the keys below. Without options it starts\n"
-        "with scene 3's vibration (a 0.04, w 70, c 0.2), three links, each tilted 0.05 at\n"
-        "rest. --scene K takes scene K's a, w, c, angles and angular velocities first;\n"
-        "the others then apply.\n"
-        "  --links N   1 to 5 rods\n"
-        "  --a A       pivot amplitude, rod lengths, 0 to 1\n"
-        "  --w W       pivot angular frequency, radians per time unit, 0 to 1000\n"
-        "  --c C       damping, per time unit, 0 to 10\n"
-        "  --tilt LIST the rods' angles from upright in radians, one per link, the pivot's\n"
-        "              rod first: --tilt 0.1,0,-0.05; a reset returns to them\n"
-        "  --spin LIST the rods' angular velocities at the start, radians per time unit,\n"
-        "              one per link as for --tilt: --spin 0,0,1.5; a reset stills them\n"
-        "  --length CM the rod length the readout and the map show values for, 1 to 500\n"
-        "              centimetres (default 20); the motion is the same at any length\n"
-        "  --portrait A,W\n"
-        "              the phase portrait's scale fixed: A the angle's half range,\n"
-        "              1/64 to 4, W the angular velocity's, 1/64 to 64, each a power of two:\n"
-        "              --portrait 1/8,0.5; the f key switches it to automatic and back\n"
-        "  --compare   two towers side by side from the same start, the second on a pivot\n"
-        "              of its own a and w (key t turns it on and off, o chooses the tower\n"
-        "              the a, w keys and the map set); a scene gives the second a = 0\n"
-        "  --a2 A      the second tower's a, 0 to 1 (default 0: a still pivot)\n"
-        "  --w2 W      the second tower's w, 0 to 1000 (default the first's)\n"
-        "  --stop-at T pause at the first step that reaches model time T, 0 to 1e6, as\n"
-        "              Space pauses; a reset (R) stops there again\n"
-        "\n";
-    t += wrapped(presentationKeysParagraph(), usageWidth) + "\n";
+    const Catalogue::Programs& w = words().programs;
+    // The synopsis's later lines start under what follows "Usage:" in any language.
+    const std::string under(columnsOf(w.usage) + 1, ' ');
+    std::string t = std::string(w.usage) + " pendulums [--scene K] [--window] [--palette NAME]\n";
+    t += under + "pendulums --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN]\n";
+    t += under + "                [--spin W1,...,WN] [--length CM] [--portrait A,W]\n";
+    t += under + "                [--scene K] [--window] [--compare [--a2 A] [--w2 W]]\n";
+    t += under + "                [--stop-at T] [--palette NAME]\n";
+    t += indented(w.about, 0) + "\n";
+    t += optionRow(2, "--scene K", w.sceneOption, optionColumn);
+    t += optionRow(2, "--window", w.windowOption, optionColumn);
+    t += optionRow(2, "--palette NAME", w.paletteOption, optionColumn);
+    t += optionRow(2, "--lang CODE", w.langOption, optionColumn);
+    t += optionRow(2, "--version", w.versionOption, optionColumn);
+    t += optionRow(2, "-h, --help", w.helpOption, optionColumn);
+    t.append("\n").append(indented(w.labAbout, 0));
+    t += optionRow(2, "--links N", w.linksOption, optionColumn);
+    t += optionRow(2, "--a A", w.aOption, optionColumn);
+    t += optionRow(2, "--w W", w.wOption, optionColumn);
+    t += optionRow(2, "--c C", w.cOption, optionColumn);
+    t += optionRow(2, "--tilt LIST", w.tiltOption, optionColumn);
+    t += optionRow(2, "--spin LIST", w.spinOption, optionColumn);
+    t += optionRow(2, "--length CM", w.lengthOption, optionColumn);
+    t += optionRow(2, "--portrait A,W", w.portraitOption, optionColumn, Beside::below);
+    t += optionRow(2, "--compare", w.compareOption, optionColumn);
+    t += optionRow(2, "--a2 A", w.a2Option, optionColumn);
+    t += optionRow(2, "--w2 W", w.w2Option, optionColumn);
+    t += optionRow(2, "--stop-at T", w.stopAtOption, optionColumn);
+    t.append("\n").append(wrapped(presentationKeysParagraph(), usageWidth)).append("\n");
     const int lines = labHelpLineCount();
     for (int i = 0; i < lines; ++i) t.append(labHelpLine(i).text).append("\n");
-    t += "\n"
-         "Ctrl+Q and closing the window end the laboratory at once too; Pause does nothing\n"
-         "there (Space pauses it).\n"
-         "\n"
-         "Exit status: 0 when the presentation or the laboratory ends or is stopped, 1 when\n"
-         "no display can be opened, 2 for a bad argument.\n";
+    t.append("\n").append(indented(w.labQuit, 0)).append("\n").append(indented(w.exitStatus, 0));
     return t;
   }();
   return text;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "screen/code_page_437.h"
 #include "screen/font.h"
 #include "screen/raster.h"
 #include "screen/utf8.h"
@@ -17,6 +16,12 @@ constexpr int glyphHeight = fontHeight;
 constexpr int surroundRows = 36;
 constexpr int linesOverPicture = 2;
 
+// Where the notice may break a line: at a space, not at a no-break one, which has a glyph of its
+// own.
+const std::uint8_t* space() {
+  return fontGlyphs[' ' - fontFirst];
+}
+
 }  // namespace
 
 bool HostNotice::wrap(int columns, int most) {
@@ -24,15 +29,15 @@ bool HostNotice::wrap(int columns, int most) {
   textWidth_ = 0;
   int at = 0;
   while (at < glyphCount_) {
-    while (at < glyphCount_ && glyphs_[at] == ' ') ++at;
+    while (at < glyphCount_ && glyphs_[at] == space()) ++at;
     if (at == glyphCount_) break;
     if (lineCount_ == most) return false;
     Line line{at, 0};
     int end = at;  // past the last word that fits
     while (end < glyphCount_) {
       int wordEnd = end;
-      while (wordEnd < glyphCount_ && glyphs_[wordEnd] == ' ') ++wordEnd;
-      while (wordEnd < glyphCount_ && glyphs_[wordEnd] != ' ') ++wordEnd;
+      while (wordEnd < glyphCount_ && glyphs_[wordEnd] == space()) ++wordEnd;
+      while (wordEnd < glyphCount_ && glyphs_[wordEnd] != space()) ++wordEnd;
       if (wordEnd - at > columns) break;
       end = wordEnd;
     }
@@ -61,8 +66,8 @@ bool HostNotice::fit(const PixelRect& room, int largestScale, int most, int tall
 void HostNotice::layOut(std::string_view utf8, int outputWidth, int outputHeight) {
   glyphCount_ = 0;
   while (!utf8.empty() && glyphCount_ < maxGlyphs) {
-    const int glyph = cp437GlyphOf(nextCodePoint(utf8));
-    if (glyph >= 0) glyphs_[glyphCount_++] = static_cast<unsigned char>(glyph);
+    const std::uint8_t* glyph = glyphOrStandIn(nextCodePoint(utf8));
+    if (glyph != nullptr) glyphs_[glyphCount_++] = glyph;
   }
   lineCount_ = 0;
   overPicture_ = false;
@@ -104,7 +109,7 @@ void HostNotice::draw(int scale, std::uint32_t* origin, int pitch, std::uint32_t
           origin + static_cast<std::ptrdiff_t>(l * glyphHeight * scale + y) * pitch;
       std::fill(row, row + textWidth_ * scale, paper);
       for (int g = 0; g < line.count; ++g) {
-        const std::uint8_t bits = fontGlyphs[glyphs_[line.first + g]][y / scale];
+        const std::uint8_t bits = glyphs_[line.first + g][y / scale];
         std::uint32_t* out = row + (left + g * glyphWidth) * scale;
         for (int x = 0; x < glyphWidth * scale; ++x) {
           out[x] = (bits & (0x80 >> (x / scale))) != 0 ? ink : paper;

@@ -56,7 +56,7 @@ class HostNotice {
   bool wrap(int columns, int most);
   bool fit(const PixelRect& room, int largestScale, int most, int tallest);
 
-  unsigned char glyphs_[maxGlyphs] = {};
+  const std::uint8_t* glyphs_[maxGlyphs] = {};  // screen/font.h's, a space's where it breaks
   int glyphCount_ = 0;
   Line lines_[maxLines] = {};
   int lineCount_ = 0;

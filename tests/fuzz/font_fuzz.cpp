@@ -1,6 +1,6 @@
 // The font converter's reader on any bytes, and the choice of the code page's glyphs from what it
 // read: either a font, or false with a reason on one line; then either all 256 glyphs, or false
-// with a reason.
+// with a reason, and likewise the glyphs beyond the code page.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/font/cp437_glyphs.h"
+#include "tools/font/more_glyphs.h"
 #include "tools/font/psf_font.h"
 
 namespace {
@@ -34,5 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pendulums::Cp437Glyphs glyphs;
   std::string chooseError;
   check(pendulums::cp437Glyphs(fonts, glyphs, chooseError), chooseError, "choose");
+  pendulums::MoreGlyphs more;
+  std::string moreError;
+  check(pendulums::moreGlyphs(fonts, more, moreError), moreError, "choose beyond the code page");
   return 0;
 }

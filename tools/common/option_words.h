@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "tools/common/whole_number.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
 #include "words/quoted.h"
 
 // How both tools' command lines are written: --name VALUE or --name=VALUE for an option that takes
@@ -31,8 +33,8 @@ inline const OptionName* find(const std::vector<OptionName>& known, std::string_
   return nullptr;
 }
 
-inline bool refuse(std::string& error, std::string_view word, const std::string& why) {
-  error = shownOnOneLine(std::string(word) + ": " + why);
+inline bool refuse(std::string& error, std::string_view word, std::string_view why) {
+  error = shownOnOneLine(std::string(word).append(": ").append(why));
   return false;
 }
 
@@ -44,6 +46,7 @@ inline bool refuse(std::string& error, std::string_view word, const std::string&
 inline bool readOptionWords(int argc, const char* const* argv, const std::vector<OptionName>& known,
                             std::vector<OptionWord>& words, std::string& error) {
   using option_words_detail::refuse;
+  const Catalogue::Programs& texts = pendulums::words().programs;
   const char* previousFlag = nullptr;  // the option before, when it takes no value
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i] != nullptr ? argv[i] : "";
@@ -56,26 +59,27 @@ inline bool readOptionWords(int argc, const char* const* argv, const std::vector
                                : name == "--version" ? &version
                                                      : option_words_detail::find(known, name);
     if (option == nullptr) {
-      if (word.starts_with("-")) return refuse(error, name, "unknown option (see --help)");
-      const std::string after =
-          previousFlag != nullptr ? std::string("; ") + previousFlag + " takes no value" : "";
-      return refuse(error, quoted(word), "unexpected argument" + after + " (see --help)");
+      if (word.starts_with("-")) return refuse(error, name, texts.unknownToolOption);
+      return refuse(error, quoted(word),
+                    previousFlag != nullptr
+                        ? formatted(texts.unexpectedAfterFlagFormat, previousFlag)
+                        : std::string(texts.unexpectedToolArgument));
     }
     for (const OptionWord& earlier : words) {
       if (earlier.name == name && option != &help && option != &version) {
-        return refuse(error, name, "given twice");
+        return refuse(error, name, pendulums::words().lab.givenTwice);
       }
     }
     OptionWord read{std::string(name), {}};
     const bool inlineValue = name.size() < word.size();
     if (!option->takesValue) {
-      if (inlineValue) return refuse(error, name, "takes no value (see --help)");
+      if (inlineValue) return refuse(error, name, texts.takesNoValue);
       previousFlag = argv[i];
     } else if (inlineValue) {
       read.value = word.substr(name.size() + 1);
       previousFlag = nullptr;
     } else {
-      if (i + 1 >= argc || argv[i + 1] == nullptr) return refuse(error, name, "needs a value");
+      if (i + 1 >= argc || argv[i + 1] == nullptr) return refuse(error, name, texts.needsValue);
       read.value = argv[++i];
       previousFlag = nullptr;
     }
@@ -132,13 +136,14 @@ inline bool namesAFormat(std::string_view extension) {
 inline bool checkOutputName(std::string_view option, std::string_view path,
                             std::string_view extension, std::string& error) {
   using option_words_detail::refuse;
-  if (path.empty()) return refuse(error, option, "needs a file name");
+  if (path.empty()) return refuse(error, option, words().programs.needsFileName);
   // Where "-" means standard output, the caller takes it before asking.
-  if (path == "-") return refuse(error, option, "cannot write to standard output; name a file");
+  if (path == "-") return refuse(error, option, words().programs.notToStandardOutput);
   // As before names without an extension were taken: a line break in one is a slip, not a name.
   for (const char c : path) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      return refuse(error, option, quoted(path).append(" holds a control character"));
+      return refuse(error, option,
+                    formatted(words().programs.holdsControlFormat, quoted(path).c_str()));
     }
   }
   const std::size_t slash = path.rfind('/');
@@ -149,7 +154,8 @@ inline bool checkOutputName(std::string_view option, std::string_view path,
   if (!option_words_detail::namesAFormat(own)) return true;
   if (dot > 0 && option_words_detail::sameLetters(own, extension)) return true;
   return refuse(error, option,
-                quoted(path).append(" is not a file name ending in ").append(extension));
+                formatted(words().programs.notEndingInFormat, quoted(path).c_str(),
+                          std::string(extension).c_str()));
 }
 
 // Both tools draw their pictures at N x 640 x 480, N from 1 to this.
@@ -158,10 +164,9 @@ constexpr int maxPictureScale = 8;
 inline bool readPictureScale(std::string_view option, std::string_view value, int& scale,
                              std::string& error) {
   if (parseWholeNumber(value, 1, maxPictureScale, scale)) return true;
-  return option_words_detail::refuse(error, option,
-                                     quoted(value)
-                                         .append(" is not a whole number from 1 to ")
-                                         .append(std::to_string(maxPictureScale)));
+  return option_words_detail::refuse(
+      error, option,
+      formatted(words().programs.notWholeFormat, quoted(value).c_str(), maxPictureScale));
 }
 
 }  // namespace pendulums

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "services/stop_signals.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -13,7 +14,7 @@ int reportFailure(const char* tool, const std::string& message) {
 }
 
 int reportStopped(const char* tool) {
-  std::fprintf(stderr, "%s: stopped by a signal; unfinished files removed\n", tool);
+  std::fprintf(stderr, "%s: %s\n", tool, words().programs.stopped);
   return 128 + stopSignal().load();
 }
 

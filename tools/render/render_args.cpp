@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "hosts/shared/language_choice.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
+#include "words/help_layout.h"
 #include "words/quoted.h"
 
 namespace pendulums {
@@ -19,25 +23,21 @@ struct Given {
 
 const std::vector<OptionName>& renderOptions() {
   static const std::vector<OptionName> options = {
-      {"--screen", true},     {"--scene", true},    {"--presentation", false},
-      {"--frames", true},     {"--keys", true},     {"--png", true},
-      {"--stretch", false},   {"--scale", true},    {"--trajectory", true},
-      {"--gif", true},        {"--lab", false},     {"--links", true},
-      {"--a", true},          {"--w", true},        {"--c", true},
-      {"--tilt", true},       {"--spin", true},     {"--length", true},
-      {"--portrait", true},   {"--compare", false}, {"--a2", true},
-      {"--w2", true},         {"--palette", true},  {"--stop-at", true},
-      {"--map-filled", false}};
+      {"--screen", true},      {"--scene", true},    {"--presentation", false},
+      {"--frames", true},      {"--keys", true},     {"--png", true},
+      {"--stretch", false},    {"--scale", true},    {"--trajectory", true},
+      {"--gif", true},         {"--lab", false},     {"--links", true},
+      {"--a", true},           {"--w", true},        {"--c", true},
+      {"--tilt", true},        {"--spin", true},     {"--length", true},
+      {"--portrait", true},    {"--compare", false}, {"--a2", true},
+      {"--w2", true},          {"--palette", true},  {"--stop-at", true},
+      {"--map-filled", false}, {"--lang", true}};
   return options;
 }
 
 bool fail(RenderArgs& args, const std::string& name, const std::string& why) {
   args.error = shownOnOneLine(name + ": " + why);
   return false;
-}
-
-std::string framesRange() {
-  return "a whole number from 1 to " + std::to_string(RenderArgs::maxFrames);
 }
 
 bool readFrame(const std::string& text, long long& frame) {
@@ -49,23 +49,23 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
   std::size_t i = 0;
   while (true) {
     if (i >= text.size()) {
-      why = "expected KEY@FRAME";
+      why = words().programs.expectedKeyAtFrame;
       return false;
     }
     const char key = text[i];
     if (key < 0x20 || key > 0x7E) {
-      why = "a key must be one printable character";
+      why = words().programs.keyNotPrintable;
       return false;
     }
     if (i + 1 >= text.size() || text[i + 1] != '@') {
-      why = "expected KEY@FRAME with a single-character key";
+      why = words().programs.expectedSingleKey;
       return false;
     }
     std::size_t end = text.find(',', i + 2);
     if (end == std::string::npos) end = text.size();
     long long frame = 0;
     if (!readFrame(text.substr(i + 2, end - (i + 2)), frame)) {
-      why = "a frame must be " + framesRange();
+      why = formatted(words().programs.frameMustBeFormat, static_cast<int>(RenderArgs::maxFrames));
       return false;
     }
     keys.push_back(RenderArgs::KeyAt{key, frame});
@@ -77,7 +77,7 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
       [](const RenderArgs::KeyAt& a, const RenderArgs::KeyAt& b) { return a.frame < b.frame; });
   for (std::size_t k = 1; k < keys.size(); ++k) {
     if (keys[k].frame == keys[k - 1].frame) {
-      why = "two keys after frame " + std::to_string(keys[k].frame);
+      why = formatted(words().programs.twoKeysAtFormat, static_cast<int>(keys[k].frame));
       return false;
     }
   }
@@ -87,7 +87,7 @@ bool parseKeyList(const std::string& text, std::vector<RenderArgs::KeyAt>& keys,
 // No output's name says it holds another format; "-" is standard output, for one of them.
 bool readOutput(const std::string& name, const std::string& value, RenderArgs& args) {
   if (value == "-" && (args.png == "-" || args.gif == "-" || args.trajectory == "-")) {
-    return fail(args, name, "standard output is already another output's");
+    return fail(args, name, words().programs.standardOutputTaken);
   }
   const char* extension = name == "--png" ? ".png" : (name == "--gif" ? ".gif" : ".csv");
   if (value != "-" && !checkOutputName(name, value, extension, args.error)) return false;
@@ -101,16 +101,17 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   if (name == "--screen") {
     given.screen = true;
     if (!parseScreenName(value, args.screen, args.screenIndex)) {
-      return fail(args, name,
-                  quoted(value) + " is not startup, title, panel-0..panel-9 or closing-1..3");
+      return fail(args, name, formatted(words().programs.notScreenFormat, quoted(value).c_str()));
     }
   } else if (name == "--scene") {
     given.scene = true;
     if (!parseWholeNumber(value, 0, 9, args.scene)) {
-      return fail(args, name, quoted(value) + " is not 0 to 9");
+      return fail(args, name, formatted(words().programs.notSceneFormat, quoted(value).c_str()));
     }
   } else if (name == "--lab") {
     given.lab = true;
+  } else if (name == "--lang") {
+    // Taken before the other options.
   } else if (name == "--compare") {
     if (given.labOption.empty()) given.labOption = name;
     args.lab.compare = true;
@@ -131,7 +132,9 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
   } else if (name == "--frames") {
     given.frames = true;
     if (!readFrame(value, args.frames)) {
-      return fail(args, name, quoted(value) + " is not " + framesRange());
+      return fail(args, name,
+                  formatted(words().programs.notWholeFormat, quoted(value).c_str(),
+                            static_cast<int>(RenderArgs::maxFrames)));
     }
   } else if (name == "--keys") {
     given.keys = true;
@@ -143,7 +146,9 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
     return readPictureScale(name, value, args.scale, args.error);
   } else if (name == "--palette") {
     if (!paletteNamed(value, args.palette)) {
-      return fail(args, name, quoted(value) + " is not " + paletteChoices());
+      return fail(args, name,
+                  formatted(words().programs.notPaletteFormat, quoted(value).c_str(),
+                            paletteChoices().c_str()));
     }
   } else {
     return readOutput(name, value, args);
@@ -153,24 +158,24 @@ bool readOption(const OptionWord& word, RenderArgs& args, Given& given) {
 
 bool checkScreen(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::screen;
-  if (given.frames) return fail(args, "--frames", "only with --scene or --presentation");
-  if (given.keys) return fail(args, "--keys", "only with --scene");
-  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-  if (!args.gif.empty()) return fail(args, "--gif", "only with --scene or --presentation");
-  if (args.png.empty()) return fail(args, "--screen", "needs --png FILE");
+  if (given.frames) return fail(args, "--frames", words().programs.onlyWithSceneOrPresentation);
+  if (given.keys) return fail(args, "--keys", words().programs.onlyWithScene);
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", words().programs.onlyWithScene);
+  if (!args.gif.empty()) return fail(args, "--gif", words().programs.onlyWithSceneOrPresentation);
+  if (args.png.empty()) return fail(args, "--screen", words().programs.needsPng);
   return true;
 }
 
 bool checkScene(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::scene;
-  if (!given.frames) return fail(args, "--scene", "needs --frames N");
+  if (!given.frames) return fail(args, "--scene", words().programs.needsFrames);
   if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
-    return fail(args, "--scene", "needs an output: --png, --trajectory or --gif");
+    return fail(args, "--scene", words().programs.needsOutput);
   }
   if (!args.keys.empty() && args.keys.back().frame > args.frames) {
     return fail(args, "--keys",
-                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
-                    std::to_string(args.frames));
+                formatted(words().programs.frameAfterLastFormat,
+                          static_cast<int>(args.keys.back().frame), static_cast<int>(args.frames)));
   }
   return true;
 }
@@ -178,10 +183,10 @@ bool checkScene(RenderArgs& args, const Given& given) {
 bool checkPresentation(RenderArgs& args, const Given& given) {
   args.mode = RenderArgs::Mode::presentation;
   if (!given.frames) args.frames = RenderArgs::defaultPresentationFrames;
-  if (given.keys) return fail(args, "--keys", "only with --scene");
-  if (!args.png.empty()) return fail(args, "--png", "only with --screen or --scene");
-  if (!args.trajectory.empty()) return fail(args, "--trajectory", "only with --scene");
-  if (args.gif.empty()) return fail(args, "--presentation", "needs --gif FILE");
+  if (given.keys) return fail(args, "--keys", words().programs.onlyWithScene);
+  if (!args.png.empty()) return fail(args, "--png", words().programs.onlyWithScreenOrScene);
+  if (!args.trajectory.empty()) return fail(args, "--trajectory", words().programs.onlyWithScene);
+  if (args.gif.empty()) return fail(args, "--presentation", words().programs.needsGif);
   return true;
 }
 
@@ -195,14 +200,14 @@ bool checkLab(RenderArgs& args, const Given& given) {
     args.error = shownOnOneLine("--" + why);
     return false;
   }
-  if (!given.frames) return fail(args, "--lab", "needs --frames N");
+  if (!given.frames) return fail(args, "--lab", words().programs.needsFrames);
   if (args.png.empty() && args.trajectory.empty() && args.gif.empty()) {
-    return fail(args, "--lab", "needs an output: --png, --trajectory or --gif");
+    return fail(args, "--lab", words().programs.needsOutput);
   }
   if (!args.keys.empty() && args.keys.back().frame > args.frames) {
     return fail(args, "--keys",
-                "frame " + std::to_string(args.keys.back().frame) + " is after the last frame " +
-                    std::to_string(args.frames));
+                formatted(words().programs.frameAfterLastFormat,
+                          static_cast<int>(args.keys.back().frame), static_cast<int>(args.frames)));
   }
   return true;
 }
@@ -211,18 +216,18 @@ bool checkLab(RenderArgs& args, const Given& given) {
 bool checkMode(RenderArgs& args, const Given& given) {
   if (given.lab) {
     if (given.screen || given.presentation) {
-      return fail(args, "--lab", "not with --screen or --presentation");
+      return fail(args, "--lab", words().programs.notWithScreenOrPresentation);
     }
     return checkLab(args, given);
   }
-  if (!given.labOption.empty()) return fail(args, given.labOption, "only with --lab");
+  if (!given.labOption.empty()) return fail(args, given.labOption, words().programs.onlyWithLab);
   const int modes = (given.screen ? 1 : 0) + (given.scene ? 1 : 0) + (given.presentation ? 1 : 0);
   if (modes == 0) {
-    return fail(args, "no mode", "give --screen, --scene, --presentation or --lab (see --help)");
+    return fail(args, words().programs.noMode, words().programs.giveMode);
   }
   if (modes > 1) {
     return fail(args, given.presentation ? "--presentation" : "--scene",
-                "only one of --screen, --scene and --presentation");
+                words().programs.onlyOneMode);
   }
   if (given.screen) return checkScreen(args, given);
   if (given.scene) return checkScene(args, given);
@@ -253,6 +258,7 @@ bool parseScreenName(const std::string& name, RenderArgs::ScreenKind& kind, int&
 
 RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   RenderArgs args;
+  if (!takeLanguageOption(argc, argv, args.error)) return args;
   std::vector<OptionWord> words;
   if (!readOptionWords(argc, argv, renderOptions(), words, args.error)) return args;
   if (asksForHelp(words)) {
@@ -269,71 +275,45 @@ RenderArgs parseRenderArgs(int argc, const char* const* argv) {
   }
   if (!checkMode(args, given)) return args;
   if (args.stretch && args.png.empty()) {
-    fail(args, "--stretch", "only with --png");
+    fail(args, "--stretch", pendulums::words().programs.onlyWithPng);
   } else if (args.scale != 0 && args.png.empty() && args.gif.empty()) {
-    fail(args, "--scale", "only with --png or --gif");
+    fail(args, "--scale", pendulums::words().programs.onlyWithPngOrGif);
   } else if (args.palette != PaletteName::standard && args.png.empty() && args.gif.empty()) {
-    fail(args, "--palette", "only with --png or --gif");
+    fail(args, "--palette", pendulums::words().programs.onlyWithPngOrGif);
   }
   return args;
 }
 
 const char* renderUsage() {
-  return "Usage: pendulums-render MODE [OPTIONS]\n"
-         "Runs the presentation or the laboratory headless, exactly as the program runs\n"
-         "it, and records it.\n"
-         "Each poll of the keyboard counts as one refresh of the window, 1/60 s.\n"
-         "\n"
-         "  --screen NAME --png FILE [--stretch] [--scale N]\n"
-         "      the raster while screen NAME waits for its key: startup (before the title\n"
-         "      is printed), title, panel-0 .. panel-9, closing-1 .. closing-3\n"
-         "  --scene K --frames N [--keys LIST] [--png FILE [--stretch]]\n"
-         "          [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
-         "      N frames of scene K (0-9), started as the presentation starts it\n"
-         "      --keys KEY@F,...  the poll after frame F answers KEY (one printable\n"
-         "                        character); h and k change the step, any other key ends\n"
-         "                        the scene and the outputs stop at that frame\n"
-         "      --png             the raster after the last frame\n"
-         "      --trajectory      CSV: step,t,theta1,theta2,theta3,omega1,omega2,omega3,\n"
-         "                        drawTime, one row before the first step and one after\n"
-         "                        each Runge-Kutta step (- for standard output)\n"
-         "      --gif             frames 1..N, 2 cs each, every sixth left out\n"
-         "  --presentation [--frames N] --gif FILE [--scale N]\n"
-         "      the whole run: title, panels and closing screens 4 s each, each scene N\n"
-         "      frames (default 600)\n"
-         "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
+  static const std::string text = [] {
+    const Catalogue::Programs& w = words().programs;
+    constexpr std::size_t column = 14, modeColumn = 24;
+    std::string t = std::string(w.usage) + " pendulums-render MODE [OPTIONS]\n";
+    t += indented(w.renderAbout, 0) + "\n";
+    t += "  --screen NAME --png FILE [--stretch] [--scale N]\n" + indented(w.renderScreen, 6);
+    t += "  --scene K --frames N [--keys LIST] [--png FILE [--stretch]]\n"
+         "          [--trajectory FILE|-] [--gif FILE] [--scale N]\n" +
+         indented(w.renderScene, 6);
+    t += optionRow(6, "--keys KEY@F,...", w.renderKeysOption, modeColumn);
+    t += optionRow(6, "--png", w.renderPngOption, modeColumn);
+    t += optionRow(6, "--trajectory", w.renderTrajectoryOption, modeColumn);
+    t += optionRow(6, "--gif", w.renderGifOption, modeColumn);
+    t += "  --presentation [--frames N] --gif FILE [--scale N]\n" +
+         indented(w.renderPresentation, 6);
+    t += "  --lab [--links N] [--a A] [--w W] [--c C] [--tilt T1,...,TN] [--scene K]\n"
          "      [--spin W1,...,WN] [--length CM] [--portrait A,W] --frames N\n"
          "      [--keys LIST] [--stop-at T] [--map-filled]\n"
-         "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n"
-         "      N refreshes of the laboratory, started as pendulums --lab starts it (see\n"
-         "      pendulums --help for the settings and the keys); --keys as for --scene,\n"
-         "      each key one of the laboratory's; the outputs as for --scene, but the\n"
-         "      trajectory is step,t,theta1,...,thetaN,omega1,...,omegaN for the N links\n"
-         "      it starts with, one row at t = 0 and one after each Runge-Kutta step;\n"
-         "      --portrait fixes the phase portrait's scale, --scale sizes the picture\n"
-         "      --compare [--a2 A] [--w2 W]: two towers, as pendulums --lab --compare;\n"
-         "      the PNG and GIF show both, and the trajectory's rows, still one after\n"
-         "      each step of the first tower, go on with second_t, second_theta1, ...,\n"
-         "      second_omegaN: the second tower as it stands then, its steps taken in\n"
-         "      turn with the first's by the time they end at\n"
-         "      --stop-at T: the run pauses at the first step with t >= T (0 to 1e6), as\n"
-         "      Space pauses it, and a reset stops it there again\n"
-         "      --map-filled: every cell of the stability map found before the first\n"
-         "      refresh, so that a recording shows the whole map from its start\n"
-         "  --stretch   640 x 480, as the 4:3 screen shows it (the GIF always is)\n"
-         "  --scale N   the PNG and the GIF at N x 640 x 480 (1 to 8), stretched, each\n"
-         "              pixel repeated N times across and down\n"
-         "  --palette NAME  the PNG's and the GIF's colours: standard (the default) or\n"
-         "              projector, light backgrounds and dark text for a lit room\n"
-         "  --version   the version\n"
-         "  -h, --help  this text\n"
-         "\n"
-         "An option's value may follow it as --option VALUE or --option=VALUE. No output's\n"
-         "name may end in another format's extension (--png x.jpg); a name without one,\n"
-         "/dev/stdout, /dev/fd/N or a FIFO is written as it is, and - is standard output\n"
-         "(for one output; a PNG or GIF only when it is not a terminal).\n"
-         "Files are written whole or not at all. Exit status: 0 done, 1 an output could\n"
-         "not be written, 2 a bad argument.\n";
+         "      [--png FILE [--stretch]] [--trajectory FILE|-] [--gif FILE] [--scale N]\n" +
+         indented(w.renderLab, 6);
+    t += optionRow(2, "--stretch", w.renderStretchOption, column);
+    t += optionRow(2, "--scale N", w.renderScaleOption, column);
+    t += optionRow(2, "--palette NAME", w.renderPaletteOption, column);
+    t += optionRow(2, "--lang CODE", w.renderLangOption, column);
+    t += optionRow(2, "--version", w.toolVersionOption, column);
+    t += optionRow(2, "-h, --help", w.toolHelpOption, column);
+    return t.append("\n").append(indented(w.renderEnd, 0));
+  }();
+  return text.c_str();
 }
 
 }  // namespace pendulums

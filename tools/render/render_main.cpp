@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "hosts/shared/language_choice.h"
 #include "hosts/shared/run_mode.h"
 #include "pendulums/version.h"
 #include "screen/screen.h"
@@ -17,6 +18,8 @@
 #include "tools/common/report.h"
 #include "tools/render/render_args.h"
 #include "tools/render/render_host.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
 
 namespace pendulums {
 
@@ -42,6 +45,7 @@ int runRender(const RenderArgs& args) {
 }  // namespace pendulums
 
 int main(int argc, char** argv) {
+  pendulums::chooseLanguage(pendulums::languageOfEnvironment());
   const pendulums::RenderArgs args = pendulums::parseRenderArgs(argc, argv);
   if (!args.ok()) {
     std::fprintf(stderr, "pendulums-render: %s\n", args.error.c_str());
@@ -49,11 +53,13 @@ int main(int argc, char** argv) {
   }
   if (args.mode == pendulums::RenderArgs::Mode::help) {
     std::fputs(pendulums::renderUsage(), stdout);
-    return pendulums::exitAfterStandardOutput("pendulums-render", 0);
+    return pendulums::exitAfterStandardOutput(
+        "pendulums-render", 0, pendulums::words().programs.standardOutputFailedFormat);
   }
   if (args.mode == pendulums::RenderArgs::Mode::version) {
     std::printf("pendulums-render %s\n", pendulums::versionText);
-    return pendulums::exitAfterStandardOutput("pendulums-render", 0);
+    return pendulums::exitAfterStandardOutput(
+        "pendulums-render", 0, pendulums::words().programs.standardOutputFailedFormat);
   }
   // Found before any work: one output would silently overwrite the other.
   const std::pair<const char*, const std::string*> outputs[] = {
@@ -62,8 +68,10 @@ int main(int argc, char** argv) {
     for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
       if (outputs[i].second->empty() || outputs[j].second->empty()) continue;
       if (pendulums::nameSameFile(*outputs[i].second, *outputs[j].second)) {
-        std::fprintf(stderr, "pendulums-render: %s and %s name the same file\n", outputs[i].first,
-                     outputs[j].first);
+        std::fprintf(stderr, "pendulums-render: %s\n",
+                     pendulums::formatted(pendulums::words().programs.sameFileFormat,
+                                          outputs[i].first, outputs[j].first)
+                         .c_str());
         return 2;
       }
     }
@@ -71,12 +79,11 @@ int main(int argc, char** argv) {
   // A picture's bytes would only garble a terminal; a CSV is text and may go there.
   for (std::size_t i = 0; i < 2; ++i) {
     if (*outputs[i].second == "-" && isatty(STDOUT_FILENO) != 0) {
-      std::fprintf(stderr,
-                   "pendulums-render: %s: standard output is a terminal; name a file, or send "
-                   "it to a pipe\n",
-                   outputs[i].first);
+      std::fprintf(stderr, "pendulums-render: %s: %s\n", outputs[i].first,
+                   pendulums::words().programs.terminalOutput);
       return 2;
     }
   }
-  return pendulums::exitAfterStandardOutput("pendulums-render", pendulums::runRender(args));
+  return pendulums::exitAfterStandardOutput("pendulums-render", pendulums::runRender(args),
+                                            pendulums::words().programs.standardOutputFailedFormat);
 }

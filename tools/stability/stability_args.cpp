@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "hosts/shared/language_choice.h"
 #include "laboratory/decimal_number.h"
 #include "sim/small_matrix.h"
 #include "tools/common/option_words.h"
 #include "tools/common/whole_number.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
+#include "words/help_layout.h"
 
 namespace pendulums {
 
@@ -19,8 +23,8 @@ constexpr double maxA = 10, maxW = 10000, maxC = 100;
 
 const std::vector<OptionName>& stabilityOptions() {
   static const std::vector<OptionName> options = {
-      {"--links", true}, {"--a", true},   {"--w", true},     {"--grid", true},
-      {"--c", true},     {"--png", true}, {"--scale", true}, {"--csv", true}};
+      {"--links", true}, {"--a", true},     {"--w", true},   {"--grid", true}, {"--c", true},
+      {"--png", true},   {"--scale", true}, {"--csv", true}, {"--lang", true}};
   return options;
 }
 
@@ -38,8 +42,9 @@ bool parseRange(const std::string& name, const std::string& value, double limit,
   const auto colon = value.find(':');
   if (colon == std::string::npos || !parseDouble(value.substr(0, colon), lo) ||
       !parseDouble(value.substr(colon + 1), hi) || !(lo >= 0) || !(lo < hi) || hi > limit) {
-    return fail(args, name + ": '" + value + "' is not MIN:MAX with 0 <= MIN < MAX <= " +
-                          std::to_string(static_cast<int>(limit)));
+    return fail(args, name + ": " +
+                          formatted(words().programs.notRangeFormat, ("'" + value + "'").c_str(),
+                                    static_cast<int>(limit)));
   }
   return true;
 }
@@ -49,31 +54,33 @@ bool parseGrid(const std::string& value, StabilityArgs& args) {
   if (x == std::string::npos ||
       !parseWholeNumber(std::string_view(value).substr(0, x), 2, maxGridSide, args.grid.na) ||
       !parseWholeNumber(std::string_view(value).substr(x + 1), 2, maxGridSide, args.grid.nw)) {
-    return fail(args, "--grid: '" + value + "' is not NAxNW with whole numbers from 2 to " +
-                          std::to_string(maxGridSide));
+    return fail(args, "--grid: " + formatted(words().programs.notGridFormat,
+                                             ("'" + value + "'").c_str(), maxGridSide));
   }
   if (static_cast<long>(args.grid.na) * args.grid.nw > maxPoints) {
     return fail(args,
-                "--grid: '" + value + "' has more than " + std::to_string(maxPoints) + " points");
+                "--grid: " + formatted(words().programs.gridTooLargeFormat,
+                                       ("'" + value + "'").c_str(), static_cast<int>(maxPoints)));
   }
   return true;
 }
 
 bool readValue(const std::string& name, const std::string& value, StabilityArgs& args) {
+  if (name == "--lang") return true;  // taken before the other options
   if (name == "--a") return parseRange(name, value, maxA, args.grid.aMin, args.grid.aMax, args);
   if (name == "--w") return parseRange(name, value, maxW, args.grid.wMin, args.grid.wMax, args);
   if (name == "--grid") return parseGrid(value, args);
   if (name == "--links") {
     if (!parseWholeNumber(std::string_view(value), 1, maxLinks, args.links)) {
-      return fail(args, "--links: " + quoted(value) + " is not a whole number from 1 to " +
-                            std::to_string(maxLinks));
+      return fail(args, "--links: " + formatted(words().programs.notWholeFormat,
+                                                quoted(value).c_str(), maxLinks));
     }
     return true;
   }
   if (name == "--c") {
     if (!parseDouble(value, args.c) || !(args.c >= 0) || args.c > maxC) {
-      return fail(args, "--c: '" + value + "' is not a damping from 0 to " +
-                            std::to_string(static_cast<int>(maxC)));
+      return fail(args, "--c: " + formatted(words().programs.notDampingFormat,
+                                            ("'" + value + "'").c_str(), static_cast<int>(maxC)));
     }
     return true;
   }
@@ -87,6 +94,7 @@ bool readValue(const std::string& name, const std::string& value, StabilityArgs&
 
 StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
   StabilityArgs args;
+  if (!takeLanguageOption(argc, argv, args.error)) return args;
   std::vector<OptionWord> words;
   if (!readOptionWords(argc, argv, stabilityOptions(), words, args.error)) return args;
   if (asksForHelp(words)) {
@@ -101,26 +109,33 @@ StabilityArgs parseStabilityArgs(int argc, const char* const* argv) {
     if (!readValue(word.name, word.value, args)) return args;
   }
   // As the renderer: a scale is for a picture.
-  if (asksFor(words, "--scale") && args.png.empty()) fail(args, "--scale: only with --png");
+  if (asksFor(words, "--scale") && args.png.empty())
+    fail(args, std::string("--scale: ") + pendulums::words().programs.onlyWithPng);
   return args;
 }
 
 const char* stabilityUsage() {
-  return "usage: pendulums-stability [--links N] [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW]\n"
-         "                           [--c C] [--png FILE] [--scale N] [--csv FILE]\n"
-         "  --links N     rods in the chain, 1 to 5 (default 3); the scenes' points belong to\n"
-         "                the demonstration's three rods: marked and listed for 3 alone\n"
-         "  --a MIN:MAX   vibration amplitudes, rod lengths (default 0:0.12)\n"
-         "  --w MIN:MAX   vibration angular frequencies (default 0:160)\n"
-         "  --grid NAxNW  points along a and along w (default 281x561, one per chart pixel)\n"
-         "  --c C         damping (default 0.2)\n"
-         "  --png FILE    the chart, 640 x 480 (the 640 x 350 raster stretched to 4:3)\n"
-         "  --scale N     the chart at N x 640 x 480, each pixel repeated N times (1 to 8)\n"
-         "  --csv FILE    one row per point: a,w,maxModulus,stable\n"
-         "  --version     the version\n"
-         "  -h, --help    this text\n"
-         "An option's value may follow it as --option VALUE or --option=VALUE. Each file\n"
-         "name ends in what is written there, .png or .csv, in either case.\n";
+  static const std::string text = [] {
+    const Catalogue::Programs& w = words().programs;
+    constexpr std::size_t column = 16;
+    const std::string synopsis = std::string(w.stabilityUsage) + " pendulums-stability ";
+    std::string t = synopsis + "[--links N] [--a MIN:MAX] [--w MIN:MAX] [--grid NAxNW]\n" +
+                    std::string(columnsOf(synopsis), ' ') +
+                    "[--c C] [--png FILE] [--scale N] [--csv FILE]\n";
+    t += optionRow(2, "--links N", w.stabilityLinksOption, column);
+    t += optionRow(2, "--a MIN:MAX", w.stabilityAOption, column);
+    t += optionRow(2, "--w MIN:MAX", w.stabilityWOption, column);
+    t += optionRow(2, "--grid NAxNW", w.stabilityGridOption, column);
+    t += optionRow(2, "--c C", w.stabilityCOption, column);
+    t += optionRow(2, "--png FILE", w.stabilityPngOption, column);
+    t += optionRow(2, "--scale N", w.stabilityScaleOption, column);
+    t += optionRow(2, "--csv FILE", w.stabilityCsvOption, column);
+    t += optionRow(2, "--lang CODE", w.stabilityLangOption, column);
+    t += optionRow(2, "--version", w.toolVersionOption, column);
+    t += optionRow(2, "-h, --help", w.toolHelpOption, column);
+    return t + indented(w.stabilityEnd, 0);
+  }();
+  return text.c_str();
 }
 
 }  // namespace pendulums

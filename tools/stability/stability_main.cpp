@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "hosts/shared/language_choice.h"
 #include "pendulums/version.h"
 #include "screen/canvas.h"
 #include "services/output_file.h"
@@ -23,6 +24,8 @@
 #include "tools/stability/stability_args.h"
 #include "tools/stability/stability_map.h"
 #include "tools/stability/stability_summary.h"
+#include "words/catalogue.h"
+#include "words/formatted.h"
 
 namespace pendulums {
 namespace {
@@ -74,6 +77,7 @@ bool writeChart(const StabilityMap& map, const PictureLayout& layout, OutputFile
 }
 
 int run(int argc, char** argv) {
+  chooseLanguage(languageOfEnvironment());
   const StabilityArgs args = parseStabilityArgs(argc, argv);
   if (!args.ok()) {
     std::fprintf(stderr, "%s: %s\n", tool, args.error.c_str());
@@ -81,11 +85,11 @@ int run(int argc, char** argv) {
   }
   if (args.help) {
     std::fputs(stabilityUsage(), stdout);
-    return exitAfterStandardOutput(tool, 0);
+    return exitAfterStandardOutput(tool, 0, words().programs.standardOutputFailedFormat);
   }
   if (args.version) {
     std::printf("%s %s\n", tool, versionText);
-    return exitAfterStandardOutput(tool, 0);
+    return exitAfterStandardOutput(tool, 0, words().programs.standardOutputFailedFormat);
   }
 
   // The files are there to be written before the map is computed, so that a path that cannot be
@@ -94,7 +98,8 @@ int run(int argc, char** argv) {
   OutputFile csv, png;
   std::string error;
   if (!args.csv.empty() && !args.png.empty() && nameSameFile(args.csv, args.png)) {
-    std::fprintf(stderr, "%s: --png and --csv name the same file\n", tool);
+    std::fprintf(stderr, "%s: %s\n", tool,
+                 formatted(words().programs.sameFileFormat, "--png", "--csv").c_str());
     return 2;
   }
   if (!args.csv.empty() && !csv.open(args.csv, error)) return report("--csv: " + error);
@@ -124,7 +129,7 @@ int run(int argc, char** argv) {
   }
   if (png.isOpen() && !writeChart(map, args.layout, png, error)) return report("--png: " + error);
   printStabilitySummary(map, seconds, threads);
-  return exitAfterStandardOutput(tool, 0);
+  return exitAfterStandardOutput(tool, 0, words().programs.standardOutputFailedFormat);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "sim/chain_floquet.h"
 #include "story/scene_table.h"
+#include "words/catalogue.h"
 
 namespace pendulums {
 
@@ -48,15 +49,18 @@ void printStabilitySummary(const StabilityMap& map, double seconds, int threads)
   std::size_t stable = 0;
   for (unsigned char s : map.stable) stable += s;
   const double points = static_cast<double>(map.grid.points());
-  std::printf("normal-mode frequencies:");
+  const Catalogue::Programs& w = words().programs;
+  std::printf("%s", w.summaryModes);
   for (int i = 0; i < links; ++i) std::printf(" %.4f", f[static_cast<std::size_t>(i)]);
   std::printf("\n");
-  std::printf("classical band: %.4f / w < a < %.5f\n", band.lowerA(1), band.upperA());
-  std::printf(
-      "grid %d x %d, a %g..%g, w %g..%g, c %g: %.3f s on %d thread%s, %.0f points/s per thread\n",
-      map.grid.na, map.grid.nw, map.grid.aMin, map.grid.aMax, map.grid.wMin, map.grid.wMax,
-      map.params.c, seconds, threads, threads == 1 ? "" : "s", points / seconds / threads);
-  std::printf("stable: %zu of %.0f points\n", stable, points);
+  std::printf(w.summaryBandFormat, band.lowerA(1), band.upperA());
+  std::printf("\n");
+  std::printf(threads == 1 ? w.summaryGridOneThreadFormat : w.summaryGridFormat, map.grid.na,
+              map.grid.nw, map.grid.aMin, map.grid.aMax, map.grid.wMin, map.grid.wMax, map.params.c,
+              seconds, threads, points / seconds / threads);
+  std::printf("\n");
+  std::printf(w.summaryStableFormat, static_cast<int>(stable), points);
+  std::printf("\n");
   if (links != sceneLinks) return;
   for (int k = 0; k < sceneCount; ++k) {
     const Scene& row = sceneTable[static_cast<std::size_t>(k)];
@@ -64,12 +68,11 @@ void printStabilitySummary(const StabilityMap& map, double seconds, int threads)
     p.w = row.w;
     p.c = row.c;
     const ChainFloquetResult r = computeChainFloquet(p);
-    std::printf("scene %d: a %g, w %g, c %g: max |multiplier| %.6f, %s", k, row.a, row.w, row.c,
-                r.maxModulus, r.stable ? "stable" : "unstable");
+    std::printf(w.summarySceneFormat, k, row.a, row.w, row.c, r.maxModulus,
+                r.stable ? w.summaryStable : w.summaryUnstable);
     double lo = 0, hi = 0;
     if (stableInterval(p, lo, hi)) {
-      std::printf(" (stable for %.5f < a < %.5f at this w; classical %.5f..%.5f)", lo, hi,
-                  band.lowerA(row.w), band.upperA());
+      std::printf(w.summaryIntervalFormat, lo, hi, band.lowerA(row.w), band.upperA());
     }
     std::printf("\n");
   }

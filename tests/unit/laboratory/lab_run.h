@@ -8,7 +8,7 @@
 #include "hosts/headless/headless_host.h"
 #include "laboratory/lab_actions.h"
 #include "laboratory/laboratory.h"
-#include "screen/code_page_437.h"
+#include "screen/font.h"
 #include "screen/screen.h"
 #include "screen/utf8.h"
 
@@ -71,7 +71,7 @@ struct LabRun {
 inline int cellsOf(std::string_view text) {
   int cells = 0;
   while (!text.empty()) {
-    if (cp437GlyphOf(nextCodePoint(text)) < 0) return -1;
+    if (!hasGlyph(nextCodePoint(text))) return -1;
     ++cells;
   }
   return cells;

@@ -1,19 +1,23 @@
 // The glyph table holds all 256 glyphs of code page 437 from the console fonts, each its own, and
-// text drawn from UTF-8 shows each of them in its cell.
+// the Latin-1 letters and signs, OE and Cyrillic beyond it; text drawn from UTF-8 shows each of
+// them in its cell, and a character the font lacks as a stand-in.
 
 #include "screen/font.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "screen/code_page_437.h"
+#include "screen/utf8.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_run.h"
 #include "tools/font/cp437_glyphs.h"
+#include "tools/font/more_glyphs.h"
 #include "tools/font/psf_font.h"
 
 namespace pendulums::test {
@@ -101,24 +105,92 @@ TEST(Font, PrintLineDrawsEveryGlyphFromUtf8) {
   EXPECT_TRUE(samePicture(screen.raster(), *expected));
 }
 
-TEST(Font, WhatTheCodePageLacksLeavesItsCellBlank) {
+TEST(Font, MalformedTextAndControlsLeaveTheirCellsBlankAndALackIsSeen) {
   auto p = std::make_unique<Prepared>();
   Screen& screen = p->screen;
   screen.setTextColor(14);
   screen.locate(5, 10);
-  // A malformed byte, a character code page 437 lacks (the euro sign), a control character, a
-  // surrogate written out and an overlong slash: each one cell, left as it was.
+  // A malformed byte, a control character, a surrogate written out and an overlong slash: each
+  // one cell, left as it was; a character the font lacks (the euro sign) shows the stand-in.
   screen.printLine(
       "a\xFF"
-      "b\xE2\x82\xAC"
-      "c\x01"
-      "d\xED\xA0\x80"
-      "e\xE0\x80\xAF"
+      "b\x01"
+      "c\xED\xA0\x80"
+      "d\xE0\x80\xAF"
+      "e\xE2\x82\xAC"
       "f");
   auto expected = startUpPicture();
   renderText(*expected, 5, 10, 14, "a b c d e f");
+  const std::uint8_t* standIn = glyphOrStandIn(0x20AC);
+  ASSERT_NE(standIn, nullptr);
+  for (int dy = 0; dy < fontHeight; ++dy) {
+    for (int dx = 0; dx < 8; ++dx) {
+      if (standIn[dy] & (0x80u >> dx)) expected->set(8 * 18 + dx, 14 * 4 + dy, 14);
+    }
+  }
   EXPECT_TRUE(samePicture(screen.raster(), *expected));
   EXPECT_EQ(screen.cursorRow(), 6);
+}
+
+PsfGlyph rowsOf(const std::uint8_t* rows) {
+  PsfGlyph g{};
+  for (int row = 0; row < fontHeight; ++row) g[row] = rows[row];
+  return g;
+}
+
+TEST(Font, BeyondTheCodePageEachCharacterHasAGlyphOfItsOwn) {
+  std::set<PsfGlyph> codePage;
+  for (int byte = 1; byte < 256; ++byte) codePage.insert(tableGlyph(byte));
+  std::map<PsfGlyph, std::uint32_t> seen;  // each glyph's first code point
+  for (const std::uint32_t cp : codePointsBeyondCp437()) {
+    const std::uint8_t* glyph = glyphOf(cp);
+    ASSERT_NE(glyph, nullptr) << std::hex << "U+" << cp;
+    EXPECT_TRUE(hasGlyph(cp));
+    const PsfGlyph g = rowsOf(glyph);
+    // The soft hyphen is the hyphen, and Cyrillic letters such as A, ie or Io are drawn as the
+    // Latin ones they look like; any other that repeats a glyph is drawn as something else.
+    const auto earlier = seen.find(g);
+    const bool cyrillic = cp >= 0x0400;
+    if (cp == 0x00AD || (cyrillic && codePage.contains(g)) ||
+        (cyrillic && earlier != seen.end() && earlier->second < 0x0400)) {
+      continue;
+    }
+    EXPECT_FALSE(blank(g)) << std::hex << "U+" << cp;
+    EXPECT_FALSE(codePage.contains(g)) << std::hex << "U+" << cp << " looks like a code page byte";
+    EXPECT_EQ(earlier, seen.end()) << std::hex << "U+" << cp << " looks like another";
+    seen.emplace(g, cp);
+  }
+  const PsfGlyph standIn = rowsOf(glyphOrStandIn(0x20AC));
+  EXPECT_FALSE(codePage.contains(standIn) || seen.contains(standIn)) << "the stand-in is a glyph";
+  EXPECT_FALSE(hasGlyph(0x20AC));
+  EXPECT_FALSE(hasGlyph(0x0460));  // past the Cyrillic the table holds
+  EXPECT_FALSE(hasGlyph('\n'));
+  EXPECT_EQ(glyphOrStandIn('\n'), nullptr);
+  EXPECT_EQ(glyphOrStandIn(notACodePoint), nullptr);
+  EXPECT_EQ(glyphOf(0x00E9), fontGlyphs[0x82]);  // é from the code page, as always
+}
+
+TEST(Font, GlyphsBeyondTheCodePageAreTheFontsOwn) {
+  PsfFont latin, cyrillic;
+  std::string error;
+  ASSERT_TRUE(readPsfFontFile(PENDULUMS_TEST_FONT, latin, error)) << error;
+  ASSERT_TRUE(readPsfFontFile(PENDULUMS_TEST_FONT_CYRILLIC, cyrillic, error)) << error;
+  auto glyphIn = [](const PsfFont& font, std::uint32_t cp) {
+    return font.glyphs.at(font.glyphOf.at(cp));
+  };
+  for (const std::uint32_t cp : {0x00C0u, 0x00C9u, 0x00D1u, 0x00DCu, 0x00F5u, 0x0152u, 0x0153u}) {
+    EXPECT_EQ(rowsOf(glyphOf(cp)), glyphIn(latin, cp)) << std::hex << "U+" << cp;
+  }
+  for (const std::uint32_t cp : {0x0416u, 0x042Fu, 0x0431u, 0x044Bu}) {
+    EXPECT_EQ(rowsOf(glyphOf(cp)), glyphIn(cyrillic, cp)) << std::hex << "U+" << cp;
+  }
+  // The first font draws Latin-9's characters where Latin-1 has these: the three quarters sign is
+  // not its Y with diaeresis, nor the currency sign its euro.
+  EXPECT_NE(rowsOf(glyphOf(0x00BE)), glyphIn(latin, 0x00BE));
+  EXPECT_NE(rowsOf(glyphOf(0x00A4)), glyphIn(latin, 0x00A4));
+  // The accented capitals keep their accents inside the cell: the E's acute above its top bar.
+  const PsfGlyph e = rowsOf(glyphOf(0x00C9));
+  EXPECT_NE(e[0] | e[1] | e[2], 0);
 }
 
 // The choice among fonts, on fonts made here: a glyph one font draws for one character and names
@@ -156,6 +228,20 @@ TEST(Font, StandInsGiveWayToAGlyphOfTheCharactersOwn) {
   // With only the first font, most bytes have no glyph at all, and the first is named.
   ASSERT_FALSE(cp437Glyphs({fonts[0]}, out, error));
   EXPECT_EQ(error, "no font has a glyph for code page 437 byte 0x01 (U+263A)");
+
+  // Beyond the code page likewise: the first font shows Cyrillic Io by its E with diaeresis and
+  // lacks the rest; the second has them all, each its own.
+  std::vector<std::vector<std::uint32_t>> latin = {{0x00CB, 0x0401}};
+  std::vector<std::vector<std::uint32_t>> every;
+  for (const std::uint32_t cp : codePointsBeyondCp437()) every.push_back({cp});
+  MoreGlyphs more;
+  ASSERT_TRUE(moreGlyphs({fontWith(latin), fontWith(every)}, more, error)) << error;
+  ASSERT_EQ(more.codePoints, codePointsBeyondCp437());
+  for (std::size_t k = 0; k < more.codePoints.size(); ++k) {
+    EXPECT_EQ(more.fontOf[k], more.codePoints[k] == 0x00CB ? 0 : 1) << more.codePoints[k];
+  }
+  ASSERT_FALSE(moreGlyphs({fontWith(latin), fontWith({{'A'}, {0x0401}})}, more, error));
+  EXPECT_EQ(error, "no font has a glyph for U+00A4");
 }
 
 }  // namespace

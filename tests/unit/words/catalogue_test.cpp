@@ -11,21 +11,23 @@
 #include <string>
 #include <string_view>
 
-#include "screen/code_page_437.h"
+#include "screen/font.h"
 #include "screen/utf8.h"
 
 namespace pendulums::test {
 namespace {
 
 // Every language the program knows; a new one is added here too.
-const Catalogue* const catalogues[] = {&english};
+const Catalogue* const catalogues[] = {&english, &french, &german, &spanish, &russian};
 
 // One entry: how to read it and, for a printf format, its conversions in order (one letter
-// each); nullptr for a text shown as it is.
+// each); nullptr for a text shown as it is; and whether the screen draws it, or a terminal or
+// the page shows it, which have every character.
 struct Entry {
   const char* name;
   const char* (*read)(const Catalogue&);
   const char* conversions;
+  bool onScreen = true;
 };
 
 #define TEXT(path)                                            \
@@ -35,6 +37,15 @@ struct Entry {
 #define FORMAT(path, conversions)                                 \
   Entry {                                                         \
 #path, [](const Catalogue& c) { return c.path; }, conversions \
+  }
+
+#define TEXT_ELSEWHERE(path)                                         \
+  Entry {                                                            \
+#path, [](const Catalogue& c) { return c.path; }, nullptr, false \
+  }
+#define FORMAT_ELSEWHERE(path, conversions)                              \
+  Entry {                                                                \
+#path, [](const Catalogue& c) { return c.path; }, conversions, false \
   }
 
 constexpr Entry entries[] = {
@@ -161,10 +172,196 @@ constexpr Entry entries[] = {
     TEXT(hostLines.touchHint),
     TEXT(hostLines.touchPaused),
     TEXT(hostLines.labReducedMotion),
+    FORMAT(notLanguageFormat, "s"),
+    // The page's own words.
+    TEXT_ELSEWHERE(page.presentationPicture),
+    TEXT_ELSEWHERE(page.labPicture),
+    TEXT_ELSEWHERE(page.controlsName),
+    TEXT_ELSEWHERE(page.laboratory),
+    TEXT_ELSEWHERE(page.laboratoryTip),
+    TEXT_ELSEWHERE(page.projector),
+    TEXT_ELSEWHERE(page.projectorTip),
+    TEXT_ELSEWHERE(page.keysHint),
+    TEXT_ELSEWHERE(page.touchKeysHint),
+    TEXT_ELSEWHERE(page.labControlsName),
+    TEXT_ELSEWHERE(page.sceneListName),
+    TEXT_ELSEWHERE(page.sceneList),
+    FORMAT_ELSEWHERE(page.sceneFormat, "d"),
+    TEXT_ELSEWHERE(page.copyLink),
+    TEXT_ELSEWHERE(page.fullScreen),
+    TEXT_ELSEWHERE(page.leaveFullScreen),
+    TEXT_ELSEWHERE(page.labKeysHint),
+    TEXT_ELSEWHERE(page.labTouchKeysHint),
+    TEXT_ELSEWHERE(page.valuesAndSaves),
+    TEXT_ELSEWHERE(page.saves),
+    TEXT_ELSEWHERE(page.fieldsName),
+    TEXT_ELSEWHERE(page.linksField),
+    TEXT_ELSEWHERE(page.aField),
+    TEXT_ELSEWHERE(page.wField),
+    TEXT_ELSEWHERE(page.cField),
+    TEXT_ELSEWHERE(page.lengthField),
+    TEXT_ELSEWHERE(page.stopField),
+    FORMAT_ELSEWHERE(page.aUnitFormat, "s"),
+    FORMAT_ELSEWHERE(page.wUnitFormat, "s"),
+    TEXT_ELSEWHERE(page.cUnit),
+    TEXT_ELSEWHERE(page.lengthUnit),
+    TEXT_ELSEWHERE(page.noStop),
+    FORMAT_ELSEWHERE(page.millimetresFormat, "s"),
+    FORMAT_ELSEWHERE(page.hertzFormat, "s"),
+    TEXT_ELSEWHERE(page.typeNumber),
+    TEXT_ELSEWHERE(page.noLaboratory),
+    TEXT_ELSEWHERE(page.savesName),
+    TEXT_ELSEWHERE(page.language),
+    TEXT_ELSEWHERE(page.savePicture),
+    TEXT_ELSEWHERE(page.savePictureTip),
+    TEXT_ELSEWHERE(page.saveData),
+    TEXT_ELSEWHERE(page.saveDataTip),
+    TEXT_ELSEWHERE(page.saveMap),
+    TEXT_ELSEWHERE(page.saveMapTip),
+    TEXT_ELSEWHERE(page.record),
+    TEXT_ELSEWHERE(page.recordTip),
+    TEXT_ELSEWHERE(page.stopRecording),
+    TEXT_ELSEWHERE(page.presentationEnded),
+    TEXT_ELSEWHERE(page.labEnded),
+    TEXT_ELSEWHERE(page.startAgain),
+    TEXT_ELSEWHERE(page.aGroup),
+    TEXT_ELSEWHERE(page.wGroup),
+    TEXT_ELSEWHERE(page.cGroup),
+    TEXT_ELSEWHERE(page.linksGroup),
+    TEXT_ELSEWHERE(page.lengthGroup),
+    FORMAT_ELSEWHERE(page.copiedSettingsFormat, "s"),
+    FORMAT_ELSEWHERE(page.settingsFormat, "s"),
+    FORMAT_ELSEWHERE(page.linkCopiedFormat, "s"),
+    FORMAT_ELSEWHERE(page.linkFormat, "s"),
+    FORMAT_ELSEWHERE(page.addressRefusedFormat, "s"),
+    FORMAT_ELSEWHERE(page.demonstrationFormat, "s"),
+    FORMAT_ELSEWHERE(page.titleShownFormat, "s"),
+    FORMAT_ELSEWHERE(page.panelShownFormat, "d"),
+    FORMAT_ELSEWHERE(page.sceneShownFormat, "d"),
+    FORMAT_ELSEWHERE(page.closingShownFormat, "d"),
+    FORMAT_ELSEWHERE(page.sceneSpokenFormat, "d"),
+    FORMAT_ELSEWHERE(page.labNameFormat, "ss"),
+    // The programs' words, shown on a terminal rather than the screen.
+    TEXT_ELSEWHERE(programs.usage),
+    TEXT_ELSEWHERE(programs.stabilityUsage),
+    TEXT_ELSEWHERE(programs.about),
+    TEXT_ELSEWHERE(programs.sceneOption),
+    TEXT_ELSEWHERE(programs.windowOption),
+    TEXT_ELSEWHERE(programs.paletteOption),
+    TEXT_ELSEWHERE(programs.versionOption),
+    TEXT_ELSEWHERE(programs.helpOption),
+    TEXT_ELSEWHERE(programs.labAbout),
+    TEXT_ELSEWHERE(programs.linksOption),
+    TEXT_ELSEWHERE(programs.aOption),
+    TEXT_ELSEWHERE(programs.wOption),
+    TEXT_ELSEWHERE(programs.cOption),
+    TEXT_ELSEWHERE(programs.tiltOption),
+    TEXT_ELSEWHERE(programs.spinOption),
+    TEXT_ELSEWHERE(programs.lengthOption),
+    TEXT_ELSEWHERE(programs.portraitOption),
+    TEXT_ELSEWHERE(programs.compareOption),
+    TEXT_ELSEWHERE(programs.a2Option),
+    TEXT_ELSEWHERE(programs.w2Option),
+    TEXT_ELSEWHERE(programs.stopAtOption),
+    TEXT_ELSEWHERE(programs.langOption),
+    TEXT_ELSEWHERE(programs.renderLangOption),
+    TEXT_ELSEWHERE(programs.stabilityLangOption),
+    TEXT_ELSEWHERE(programs.keysParagraph),
+    TEXT_ELSEWHERE(programs.keysEnd),
+    TEXT_ELSEWHERE(programs.labQuit),
+    TEXT_ELSEWHERE(programs.exitStatus),
+    FORMAT_ELSEWHERE(programs.usageErrorFormat, "s"),
+    TEXT_ELSEWHERE(programs.needsValue),
+    FORMAT_ELSEWHERE(programs.paletteNeedsNameFormat, "s"),
+    FORMAT_ELSEWHERE(programs.paletteTakesFormat, "ss"),
+    TEXT_ELSEWHERE(programs.lastChoice),
+    TEXT_ELSEWHERE(programs.sceneNeedsNumber),
+    FORMAT_ELSEWHERE(programs.sceneTakesFormat, "s"),
+    FORMAT_ELSEWHERE(programs.unknownOptionFormat, "s"),
+    FORMAT_ELSEWHERE(programs.unexpectedArgumentFormat, "s"),
+    FORMAT_ELSEWHERE(programs.onlyForLabFormat, "s"),
+    TEXT_ELSEWHERE(programs.renderAbout),
+    TEXT_ELSEWHERE(programs.renderScreen),
+    TEXT_ELSEWHERE(programs.renderScene),
+    TEXT_ELSEWHERE(programs.renderKeysOption),
+    TEXT_ELSEWHERE(programs.renderPngOption),
+    TEXT_ELSEWHERE(programs.renderTrajectoryOption),
+    TEXT_ELSEWHERE(programs.renderGifOption),
+    TEXT_ELSEWHERE(programs.renderPresentation),
+    TEXT_ELSEWHERE(programs.renderLab),
+    TEXT_ELSEWHERE(programs.renderStretchOption),
+    TEXT_ELSEWHERE(programs.renderScaleOption),
+    TEXT_ELSEWHERE(programs.renderPaletteOption),
+    TEXT_ELSEWHERE(programs.toolVersionOption),
+    TEXT_ELSEWHERE(programs.toolHelpOption),
+    TEXT_ELSEWHERE(programs.renderEnd),
+    TEXT_ELSEWHERE(programs.stabilityLinksOption),
+    TEXT_ELSEWHERE(programs.stabilityAOption),
+    TEXT_ELSEWHERE(programs.stabilityWOption),
+    TEXT_ELSEWHERE(programs.stabilityGridOption),
+    TEXT_ELSEWHERE(programs.stabilityCOption),
+    TEXT_ELSEWHERE(programs.stabilityPngOption),
+    TEXT_ELSEWHERE(programs.stabilityScaleOption),
+    TEXT_ELSEWHERE(programs.stabilityCsvOption),
+    TEXT_ELSEWHERE(programs.stabilityEnd),
+    TEXT_ELSEWHERE(programs.unknownToolOption),
+    TEXT_ELSEWHERE(programs.unexpectedToolArgument),
+    FORMAT_ELSEWHERE(programs.unexpectedAfterFlagFormat, "s"),
+    TEXT_ELSEWHERE(programs.takesNoValue),
+    TEXT_ELSEWHERE(programs.needsFileName),
+    TEXT_ELSEWHERE(programs.notToStandardOutput),
+    FORMAT_ELSEWHERE(programs.holdsControlFormat, "s"),
+    FORMAT_ELSEWHERE(programs.notEndingInFormat, "ss"),
+    FORMAT_ELSEWHERE(programs.notWholeFormat, "sd"),
+    TEXT_ELSEWHERE(programs.standardOutputTaken),
+    FORMAT_ELSEWHERE(programs.notScreenFormat, "s"),
+    FORMAT_ELSEWHERE(programs.notSceneFormat, "s"),
+    FORMAT_ELSEWHERE(programs.notPaletteFormat, "ss"),
+    TEXT_ELSEWHERE(programs.expectedKeyAtFrame),
+    TEXT_ELSEWHERE(programs.keyNotPrintable),
+    TEXT_ELSEWHERE(programs.expectedSingleKey),
+    FORMAT_ELSEWHERE(programs.frameMustBeFormat, "d"),
+    FORMAT_ELSEWHERE(programs.twoKeysAtFormat, "d"),
+    FORMAT_ELSEWHERE(programs.frameAfterLastFormat, "dd"),
+    TEXT_ELSEWHERE(programs.onlyWithSceneOrPresentation),
+    TEXT_ELSEWHERE(programs.onlyWithScene),
+    TEXT_ELSEWHERE(programs.onlyWithScreenOrScene),
+    TEXT_ELSEWHERE(programs.onlyWithLab),
+    TEXT_ELSEWHERE(programs.onlyWithPng),
+    TEXT_ELSEWHERE(programs.onlyWithPngOrGif),
+    TEXT_ELSEWHERE(programs.needsPng),
+    TEXT_ELSEWHERE(programs.needsGif),
+    TEXT_ELSEWHERE(programs.needsFrames),
+    TEXT_ELSEWHERE(programs.needsOutput),
+    TEXT_ELSEWHERE(programs.notWithScreenOrPresentation),
+    TEXT_ELSEWHERE(programs.noMode),
+    TEXT_ELSEWHERE(programs.giveMode),
+    TEXT_ELSEWHERE(programs.onlyOneMode),
+    FORMAT_ELSEWHERE(programs.sameFileFormat, "ss"),
+    TEXT_ELSEWHERE(programs.terminalOutput),
+    FORMAT_ELSEWHERE(programs.notRangeFormat, "sd"),
+    FORMAT_ELSEWHERE(programs.notGridFormat, "sd"),
+    FORMAT_ELSEWHERE(programs.gridTooLargeFormat, "sd"),
+    FORMAT_ELSEWHERE(programs.notDampingFormat, "sd"),
+    TEXT_ELSEWHERE(programs.stopped),
+    FORMAT_ELSEWHERE(programs.standardOutputFailedFormat, "ss"),
+    FORMAT_ELSEWHERE(programs.noDisplayFormat, "s"),
+    FORMAT_ELSEWHERE(programs.addressTooLongFormat, "d"),
+    TEXT_ELSEWHERE(programs.summaryModes),
+    FORMAT_ELSEWHERE(programs.summaryBandFormat, "ff"),
+    FORMAT_ELSEWHERE(programs.summaryGridOneThreadFormat, "ddgggggfdf"),
+    FORMAT_ELSEWHERE(programs.summaryGridFormat, "ddgggggfdf"),
+    FORMAT_ELSEWHERE(programs.summaryStableFormat, "df"),
+    FORMAT_ELSEWHERE(programs.summarySceneFormat, "dgggfs"),
+    TEXT_ELSEWHERE(programs.summaryStable),
+    TEXT_ELSEWHERE(programs.summaryUnstable),
+    FORMAT_ELSEWHERE(programs.summaryIntervalFormat, "ffff"),
 };
 
 #undef TEXT
 #undef FORMAT
+#undef TEXT_ELSEWHERE
+#undef FORMAT_ELSEWHERE
 
 // Every member is a text; an entry added to the catalogue and not to the list above stops this
 // file from compiling. The keys' words, some rightly empty, are held to the key tables by the
@@ -190,11 +387,21 @@ std::string conversionsOf(const char* format) {
   return letters;
 }
 
-// Whether the screen draws every character of a text: UTF-8 throughout, and nothing outside
-// code page 437 or among the controls.
+// Whether the screen draws every character of a text: UTF-8 throughout, and nothing the font
+// lacks or among the controls.
 bool drawable(const char* text) {
   for (std::string_view rest(text); !rest.empty();) {
-    if (cp437GlyphOf(nextCodePoint(rest)) < 0) return false;
+    if (!hasGlyph(nextCodePoint(rest))) return false;
+  }
+  return true;
+}
+
+// Whether a terminal or the page shows a text as it is: UTF-8 throughout, and no control but
+// the line breaks between its lines.
+bool readable(const char* text) {
+  for (std::string_view rest(text); !rest.empty();) {
+    const std::uint32_t c = nextCodePoint(rest);
+    if (c == notACodePoint || (c < 0x20 && c != '\n') || c == 0x7F) return false;
   }
   return true;
 }
@@ -207,8 +414,18 @@ TEST(Catalogue, EveryEntryHasItsTextAndItsConversions) {
       EXPECT_STRNE(text, "") << e.name;
       EXPECT_EQ(conversionsOf(text), e.conversions != nullptr ? e.conversions : "")
           << e.name << ": " << text;
-      EXPECT_TRUE(drawable(text)) << e.name << ": " << text;
+      EXPECT_TRUE(e.onScreen ? drawable(text) : readable(text)) << e.name << ": " << text;
     }
+  }
+}
+
+// The help's page lines are formats among the keys' words, which the key tables' tests hold.
+TEST(Catalogue, TheHelpsPageFormatsKeepTheirConversions) {
+  for (const Catalogue* c : catalogues) {
+    EXPECT_EQ(conversionsOf(c->keys.labHelpPageFormat), "dd") << c->keys.labHelpPageFormat;
+    EXPECT_EQ(conversionsOf(c->keys.labHelpLastPageFormat), "dd") << c->keys.labHelpLastPageFormat;
+    EXPECT_TRUE(drawable(c->keys.labHelpPageFormat));
+    EXPECT_TRUE(drawable(c->keys.labHelpLastPageFormat));
   }
 }
 
@@ -232,9 +449,9 @@ TEST(Catalogue, EveryPanelHasLinesUpToItsFirstAbsentOne) {
   }
 }
 
-TEST(Catalogue, DrawableTextsAreThoseOfTheCodePage) {
-  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A"));
-  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the code page
+TEST(Catalogue, DrawableTextsAreThoseOfTheFont) {
+  EXPECT_TRUE(drawable("caf\u00E9 \u03B1 \u2500\u2550 \u263A \u00C0\u0152\u00AB \u0416\u044F"));
+  EXPECT_FALSE(drawable("\u20AC"));  // the euro sign came after the fonts' Latin-1
   EXPECT_FALSE(drawable("tab\there"));
   EXPECT_FALSE(drawable("\xE9t\xE9"));  // Latin-1 bytes, not UTF-8
 }
