@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bench/fastest.h"
 #include "sim/chain.h"
 #include "sim/chain_floquet.h"
 #include "tests/support/chain_floquet_reference.h"
@@ -48,13 +49,13 @@ ChainFloquetResult floquetNow(const ChainParams& p) {
 void BM_ChainFloquetPoint(benchmark::State& state) {
   chainFloquetPoint<floquetNow>(state);
 }
-BENCHMARK(BM_ChainFloquetPoint)->Arg(3)->Arg(5);
+BENCHMARK(BM_ChainFloquetPoint)->Arg(3)->Arg(5)->ComputeStatistics("min", fastestRepetition);
 
 // The scalar kernel it replaced, one element at a time, kept for the comparison.
 void BM_ChainFloquetPointScalar(benchmark::State& state) {
   chainFloquetPoint<test::referenceChainFloquet>(state);
 }
-BENCHMARK(BM_ChainFloquetPointScalar)->Arg(3)->Arg(5);
+BENCHMARK(BM_ChainFloquetPointScalar)->Arg(3)->Arg(5)->ComputeStatistics("min", fastestRepetition);
 
 // A column of the stability map's points, eight amplitudes around scene 3's at its w, taken
 // together as the stability tool takes them; the time is per point.
@@ -78,7 +79,7 @@ void BM_ChainFloquetBatch(benchmark::State& state) {
       benchmark::Counter(pointsDone, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["steps_per_period"] = chainFloquetStepsPerPeriod(points[0]);
 }
-BENCHMARK(BM_ChainFloquetBatch)->Arg(3)->Arg(5);
+BENCHMARK(BM_ChainFloquetBatch)->Arg(3)->Arg(5)->ComputeStatistics("min", fastestRepetition);
 
 // One Runge-Kutta step of five links, thrown about: four solves of the 5 x 5 mass matrix.
 void BM_ChainStep(benchmark::State& state) {
