@@ -17,7 +17,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
-      const std::string name = run.run_name.function_name;
+      // A benchmark of several arguments is told apart by them: BM_ChainFloquetBatch/3.
+      const std::string name = run.run_name.args.empty()
+                                   ? run.run_name.function_name
+                                   : run.run_name.function_name + "/" + run.run_name.args;
       const double t = run.GetAdjustedRealTime();
       auto it = fastest.find(name);
       if (it == fastest.end() || t < it->second) fastest[name] = t;
@@ -39,11 +42,17 @@ struct Target {
   const char* numerator;
   const char* denominator;
   double most;
+  // What one iteration of the numerator does, in iterations of the denominator: the batch
+  // takes eight points where the scalar kernel takes one.
+  double numeratorShare = 1;
 };
 
 constexpr Target benchTargets[] = {
     {"BM_DrawFrame", "BM_ClearViewport", 1.5},
     {"BM_Present", "BM_Fill32", 3.0},
+    // The Floquet kernel at least three times faster per point than the scalar one.
+    {"BM_ChainFloquetBatch/3", "BM_ChainFloquetPointScalar/3", 1 / 3.0, 8},
+    {"BM_ChainFloquetBatch/5", "BM_ChainFloquetPointScalar/5", 1 / 3.0, 8},
 };
 
 // Goals in the measure's own units: "BENCHMARK/ARGS s" is the seconds per iteration, any other
@@ -86,12 +95,13 @@ int main(int argc, char** argv) {
   for (const Target& t : benchTargets) {
     auto n = reporter.fastest.find(t.numerator), d = reporter.fastest.find(t.denominator);
     if (n == reporter.fastest.end() || d == reporter.fastest.end() || d->second <= 0) continue;
-    const double ratio = n->second / d->second;
+    const double ratio = n->second / t.numeratorShare / d->second;
     const bool met = ratio <= t.most;
     if (!met) ++missed;
     std::fflush(stdout);
-    std::printf("ratio %s / %s = %.3f (target <= %.1f): %s\n", t.numerator, t.denominator, ratio,
-                t.most, met ? "met" : "NOT MET");
+    std::printf("ratio %s%s / %s = %.3f (target <= %.3g): %s\n", t.numerator,
+                t.numeratorShare == 1 ? "" : " per point", t.denominator, ratio, t.most,
+                met ? "met" : "NOT MET");
   }
   for (const Goal& g : benchGoals) {
     const auto it = reporter.measured.find(g.measure);

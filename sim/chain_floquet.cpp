@@ -1,7 +1,9 @@
 #include "sim/chain_floquet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -58,6 +60,64 @@ bool takeSteps(const monodromy::Steps& s, monodromy::Block& p, monodromy::Block&
                int last, int& scaleExponent) {
   static const monodromy::StepsFunction chosen = chooseSteps();
   return chosen(s, p, q, step, last, scaleExponent);
+}
+
+monodromy::BatchStepsFunction chooseBatchSteps() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return monodromy::takeBatchStepsAvx512;
+  if (__builtin_cpu_supports("avx2")) return monodromy::takeBatchStepsAvx2;
+#endif
+  return monodromy::takeBatchStepsPlain;
+}
+
+void takeBatchSteps(const monodromy::BatchSteps& s, monodromy::BatchMatrices& out) {
+  static const monodromy::BatchStepsFunction chosen = chooseBatchSteps();
+  chosen(s, out);
+}
+
+// Points whose steps differ in the amplitude alone: the same stiffness, damping and |w|, to the
+// bit (a damping of -0 is not that of +0 to the steps).
+bool stepAlike(const ChainParams& p, const ChainParams& q) {
+  const int n = chainLinks(p);
+  if (chainLinks(q) != n || std::fabs(p.w) != std::fabs(q.w) ||
+      std::bit_cast<std::uint64_t>(p.c) != std::bit_cast<std::uint64_t>(q.c))
+    return false;
+  for (int i = 0; i < n; ++i)
+    if (p.mass[static_cast<std::size_t>(i)] != q.mass[static_cast<std::size_t>(i)]) return false;
+  return true;
+}
+
+// Up to batchLanes points that step alike, all stepped at once; the lanes left over repeat the
+// first point.
+void batchOfAlike(const ChainParams* const* points, int count, ChainFloquetResult* const* results) {
+  const ChainParams& first = *points[0];
+  const int n = chainLinks(first);
+  const SmallMatrix k = chainUprightStiffness(first);
+  monodromy::BatchSteps s;
+  for (int i = 0; i < n; ++i)
+    for (int m = 0; m < n; ++m) s.k[i][m] = k(i, m);
+  s.n = n;
+  s.w = std::fabs(first.w);
+  s.c = first.c;
+  for (int l = 0; l < monodromy::batchLanes; ++l) {
+    const ChainParams& p = *points[l < count ? l : 0];
+    s.steps[l] = chainFloquetStepsPerPeriod(p);
+    s.aw2[l] = p.a * (s.w * s.w);
+    s.h[l] = (2 * std::numbers::pi / s.w) / s.steps[l];
+  }
+  monodromy::BatchMatrices out;
+  takeBatchSteps(s, out);
+  for (int l = 0; l < count; ++l) {
+    SmallMatrix m;
+    m.n = 2 * n;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < 2 * n; ++j) {
+        m(i, j) = out.p[i][j][l];
+        m(n + i, j) = out.q[i][j][l];
+      }
+    *results[l] = chainFloquetOfMonodromy(*points[l], m, out.scaleExponent[l]);
+  }
 }
 
 }  // namespace
@@ -224,6 +284,34 @@ ChainFloquetResult chainFloquetOfMonodromy(const ChainParams& p, const SmallMatr
   r.maxModulus = std::ldexp(largest, r.scaleExponent);
   r.stable = p.a != 0 && r.maxModulus < stableBelow;
   return r;
+}
+
+void computeChainFloquetBatch(std::span<const ChainParams> points,
+                              std::span<ChainFloquetResult> results) {
+  static_assert(chainFloquetBatchPoints == monodromy::batchLanes);
+  const std::size_t count = std::min(points.size(), results.size());
+  for (std::size_t from = 0; from < count; from += monodromy::batchLanes) {
+    const std::size_t to = std::min(count, from + monodromy::batchLanes);
+    // The points that step alike with the first one that steps at all go together; the still
+    // pivot, parameters that are not finite and any other point are taken alone.
+    const ChainParams* alike[monodromy::batchLanes];
+    ChainFloquetResult* alikeResults[monodromy::batchLanes];
+    int lanes = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      const ChainParams& p = points[i];
+      if (finiteParams(p) && p.w != 0 && (lanes == 0 || stepAlike(*alike[0], p))) {
+        alike[lanes] = &p;
+        alikeResults[lanes] = &results[i];
+        ++lanes;
+      } else {
+        results[i] = computeChainFloquet(p);
+      }
+    }
+    if (lanes == 1)
+      *alikeResults[0] = computeChainFloquet(*alike[0]);
+    else if (lanes > 1)
+      batchOfAlike(alike, lanes, alikeResults);
+  }
 }
 
 }  // namespace pendulums

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <complex>
+#include <span>
 
 #include "sim/chain.h"
 #include "sim/small_matrix.h"
@@ -89,5 +90,13 @@ ChainFloquetResult chainFloquetOfMonodromy(const ChainParams& p, const SmallMatr
 // accuracy, so that the undamped system's unit circle counts as stable); a = 0 or w = 0 is the
 // still pivot and counts as unstable, and so does anything not finite.
 ChainFloquetResult computeChainFloquet(const ChainParams& p, int steps = 0);
+
+// computeChainFloquet(points[i]) into results[i] for every point (as many as both spans hold),
+// each result the very one, bit for bit. Points of one chain (links and masses), one damping c
+// and one |w|, which differ in a alone, as a column of a stability map does, are taken several
+// at a time in vector lanes: hand them over in runs of chainFloquetBatchPoints or more.
+constexpr int chainFloquetBatchPoints = 8;
+void computeChainFloquetBatch(std::span<const ChainParams> points,
+                              std::span<ChainFloquetResult> results);
 
 }  // namespace pendulums

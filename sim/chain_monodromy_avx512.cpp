@@ -4,11 +4,16 @@
 // for bit.
 #define PENDULUMS_COLUMN_LANES 8
 #include "sim/chain_monodromy_lanes.h"
+#include "sim/chain_monodromy_points.h"
 
 namespace pendulums::monodromy {
 
 bool takeStepsAvx512(const Steps& s, Block& p, Block& q, int& step, int last, int& scaleExponent) {
   return takeStepsFor(s, p, q, step, last, scaleExponent);
+}
+
+void takeBatchStepsAvx512(const BatchSteps& s, BatchMatrices& out) {
+  takeBatchFor(s, out);
 }
 
 }  // namespace pendulums::monodromy

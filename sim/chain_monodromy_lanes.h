@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "sim/chain_monodromy_cosine.h"
 #include "sim/chain_monodromy_steps.h"
 
 namespace pendulums::monodromy {
@@ -31,10 +32,8 @@ using Columns = double __attribute__((vector_size(8 * columnLanes)));
   for (int l = 0; l < columnLanes; ++l) v[l] = x;
 }
 
-// The drive's cosine, four phases at once. The phase stays within one period, 0 to 2 pi and a
-// rounding more, where a reduction by a two-part pi / 2 loses nothing; anything else (not
-// finite, or beyond that range) goes to the library lane by lane. The polynomials are the
-// classical minimax ones on [-pi/4, pi/4], good to below an ulp.
+// The drive's cosine, four phases at once. The phase stays within one period; anything else
+// (not finite, or beyond that range) goes to the library lane by lane.
 [[gnu::always_inline]] inline void cosines(const Lanes& x, Lanes& out) {
   bool inRange = true;
   for (int i = 0; i < laneCount; ++i) inRange = inRange && x[i] >= 0 && x[i] <= 64;
@@ -42,41 +41,7 @@ using Columns = double __attribute__((vector_size(8 * columnLanes)));
     for (int i = 0; i < laneCount; ++i) out[i] = ::cos(x[i]);
     return;
   }
-  constexpr double twoOverPi = 6.36619772367581382433e-01;
-  constexpr double shifter = 0x1.8p52;
-  constexpr double pio2Head = 1.57079632673412561417e+00;  // 33 bits: k * pio2Head is exact
-  constexpr double pio2Tail = 6.07710050650619224932e-11;
-  const Lanes shifted = x * twoOverPi + shifter;
-  LaneBits quadrant;
-  __builtin_memcpy(&quadrant, &shifted, sizeof quadrant);
-  const Lanes k = shifted - shifter;
-  const Lanes r = (x - k * pio2Head) - k * pio2Tail;
-  const Lanes z = r * r;
-
-  constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
-                   c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
-                   c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
-  const Lanes cp = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
-  const Lanes hz = 0.5 * z;
-  const Lanes one = {1, 1, 1, 1};
-  const Lanes wv = one - hz;
-  const Lanes cosR = wv + (((one - wv) - hz) + z * cp);
-
-  constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
-                   s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
-                   s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
-  const Lanes sp = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
-  const Lanes v = z * r;
-  const Lanes sinR = r + v * (s1 + z * sp);
-
-  // cos x is cos r, -sin r, -cos r, sin r in quadrants 0 to 3.
-  LaneBits cosBits, sinBits;
-  __builtin_memcpy(&cosBits, &cosR, sizeof cosBits);
-  __builtin_memcpy(&sinBits, &sinR, sizeof sinBits);
-  const LaneBits odd = -(quadrant & 1);
-  const LaneBits sign = ((quadrant + 1) & 2) << 62;
-  const LaneBits bits = ((sinBits & odd) | (cosBits & ~odd)) ^ sign;
-  __builtin_memcpy(&out, &bits, sizeof out);
+  reducedCosine<Lanes, LaneBits>(x, out);
 }
 
 template <int N>

@@ -1,7 +1,9 @@
 #include "tools/stability/stability_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -17,23 +19,37 @@ StabilityMap computeStabilityMap(const MapGrid& grid, const ChainParams& params,
   map.maxModulus.assign(grid.points(), 0.0);
   map.stable.assign(grid.points(), 0);
 
-  // Rows are handed out one at a time, so a slow row never holds the others up.
-  std::atomic<int> nextRow{0};
+  // Rows are handed out a few at a time, so a slow block never holds the others up; within a
+  // block each column's points share w, and the kernel takes them together.
+  constexpr int blockRows = chainFloquetBatchPoints;
+  const int blocks = (grid.na + blockRows - 1) / blockRows;
+  std::atomic<int> nextBlock{0};
   auto stopped = [&] { return stop != nullptr && stop->load() != 0; };
   auto work = [&] {
-    for (int i = nextRow.fetch_add(1); i < grid.na && !stopped(); i = nextRow.fetch_add(1)) {
-      ChainParams p = params;
-      p.a = grid.a(i);
+    for (int b = nextBlock.fetch_add(1); b < blocks && !stopped(); b = nextBlock.fetch_add(1)) {
+      const int first = b * blockRows;
+      const int rows = std::min(blockRows, grid.na - first);
+      std::array<ChainParams, blockRows> points;
+      std::array<ChainFloquetResult, blockRows> results;
       for (int j = 0; j < grid.nw; ++j) {
-        p.w = grid.w(j);
-        const ChainFloquetResult r = computeChainFloquet(p);
-        map.maxModulus[map.index(i, j)] = r.maxModulus;
-        map.stable[map.index(i, j)] = r.stable ? 1 : 0;
+        for (int r = 0; r < rows; ++r) {
+          ChainParams& p = points[static_cast<std::size_t>(r)];
+          p = params;
+          p.a = grid.a(first + r);
+          p.w = grid.w(j);
+        }
+        const auto count = static_cast<std::size_t>(rows);
+        computeChainFloquetBatch(std::span(points).first(count), std::span(results).first(count));
+        for (int r = 0; r < rows; ++r) {
+          const ChainFloquetResult& result = results[static_cast<std::size_t>(r)];
+          map.maxModulus[map.index(first + r, j)] = result.maxModulus;
+          map.stable[map.index(first + r, j)] = result.stable ? 1 : 0;
+        }
+        if (done != nullptr) done->fetch_add(count);
       }
-      if (done != nullptr) done->fetch_add(static_cast<std::size_t>(grid.nw));
     }
   };
-  const int n = std::clamp(threads, 1, std::max(grid.na, 1));
+  const int n = std::clamp(threads, 1, std::max(blocks, 1));
   std::vector<std::thread> pool;
   pool.reserve(static_cast<std::size_t>(n - 1));
   for (int t = 1; t < n; ++t) pool.emplace_back(work);

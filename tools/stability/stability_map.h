@@ -38,9 +38,9 @@ struct StabilityMap {
   }
 };
 
-// Spreads the rows over the given number of threads (at least one). done, when given, counts
-// finished points so that another thread can show progress. stop, when given and no longer 0,
-// leaves the rows not yet begun undone: the map is then incomplete.
+// Spreads blocks of rows over the given number of threads (at least one). done, when given,
+// counts finished points so that another thread can show progress. stop, when given and no
+// longer 0, leaves the rows not yet begun undone: the map is then incomplete.
 StabilityMap computeStabilityMap(const MapGrid& grid, const ChainParams& params, int threads,
                                  std::atomic<std::size_t>* done = nullptr,
                                  const std::atomic<int>* stop = nullptr);
