@@ -239,7 +239,7 @@ struct Catalogue {
     const char* needsValue = "";                // after --NAME
     const char* paletteNeedsNameFormat = "";    // after --palette: the palettes' names
     const char* paletteTakesFormat = "";        // after --palette: the palettes' names, the value
-    const char* lastChoice = "";  // between the last two of the names a message lists
+    const char* lastChoice = "";                // between the last two of the names a message lists
     const char* sceneNeedsNumber = "";          // after --scene
     const char* sceneTakesFormat = "";          // after --scene: the value
     const char* unknownOptionFormat = "";       // the option
