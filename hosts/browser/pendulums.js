@@ -174,6 +174,7 @@ function start(lab = null) {
 document.addEventListener(LANGUAGE_EVENT, () => {
   if (latest === null || facts === null) return;
   facts.hostLines = wordFacts(latest.instance).hostLines;
+  applyPageWords(readPageWords(latest.instance));
   if (!controlsBuilt) return;
   for (const lab of [0, 1]) {
     for (const row of keyRows(latest, lab)) {

@@ -122,6 +122,11 @@ describe("the page's language", () => {
     await p.waitRefreshes(2);
     assert.deepEqual(await shown(p), { code: "de", html: "de", menu: "de", hash: "#lang=de" });
     assert.notDeepEqual(await rasterOf(p), before, "the title is printed again in German");
+    // The page's own words follow too: the menu's label, a button, the line under the picture.
+    assert.equal(await p.page.textContent("label[for=language]"), "Sprache");
+    assert.equal(await p.page.textContent("#to-lab"), "Labor");
+    const hint = await p.page.evaluate(() => window.pendulums.status());
+    if (hint !== "") assert.doesNotMatch(hint, /switches|pauses/, "the hint under the picture");
     assert.equal((await p.page.evaluate(() => window.pendulums.phase())).phase, "title");
     // Chosen, even English is kept, so that a copied link opens in it wherever it is opened.
     await p.page.selectOption("#language", "en");
