@@ -16,7 +16,8 @@ constexpr std::string_view option = "--lang";
 std::string notLanguage(std::string_view code) {
   char why[160];
   std::snprintf(why, sizeof why, words().notLanguageFormat, knownLanguageCodes());
-  return std::string(option).append(" ").append(quoted(code)).append(" ").append(why);
+  // "--lang: 'xx' is not ...", the option and then the reason, as every refusal reads.
+  return std::string(option).append(": ").append(quoted(code)).append(" ").append(why);
 }
 
 }  // namespace

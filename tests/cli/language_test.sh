@@ -24,7 +24,7 @@ refused() {
 }
 
 for program in "$pendulums" "$render" "$stability"; do
-  refused "$program" "'xx' is not one of the languages en, fr, de, es, ru" --lang xx
+  refused "$program" "^[a-z-]*: --lang: 'xx' is not one of the languages en, fr, de, es, ru" --lang xx
   refused "$program" "'FR' is not one of the" --lang=FR
   refused "$program" "'fr_FR' is not one of the" --lang fr_FR
   refused "$program" "'' is not one of the" --lang
