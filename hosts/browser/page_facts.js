@@ -29,11 +29,6 @@ export function pageFacts(instance) {
   };
 }
 
-// The facts that are words, in the language the instance now speaks: asked again after a change.
-export function wordFacts(instance) {
-  return { hostLines: json(instance.exports, "pendulums_host_lines") };
-}
-
 // instance() gives the instance to ask, whichever is the newest. Sizes and points are in pixels
 // of the output.
 export function pageGeometry(instance) {

@@ -11,7 +11,7 @@ import { labFields } from "./lab_fields.js";
 import { mapWorkers } from "./map_workers.js";
 import { followLab, labHash, labHashOf, labSettingsOf, prepareLab, showAddress, withoutPageChoices } from "./page_address.js";
 import { pageControls } from "./page_controls.js";
-import { pageFacts, pageGeometry, wordFacts } from "./page_facts.js";
+import { pageFacts, pageGeometry } from "./page_facts.js";
 import { LANGUAGE_EVENT, pageLanguage } from "./page_language.js";
 import { pagePalette } from "./page_palette.js";
 import { pageSpeech, reducedMotion, touchScreen } from "./page_speech.js";
@@ -169,21 +169,10 @@ function start(lab = null) {
   loop();
 }
 
-// Another language: the program prints its screens again by itself; the page asks it again for
-// the words it shows, its lines under the picture and its buttons' labels and tips.
+// Another language: the program prints its screens again by itself; the page fills its own
+// words again, its buttons' labels and tips and the lines under the picture among them.
 document.addEventListener(LANGUAGE_EVENT, () => {
-  if (latest === null || facts === null) return;
-  facts.hostLines = wordFacts(latest.instance).hostLines;
-  applyPageWords(readPageWords(latest.instance));
-  if (!controlsBuilt) return;
-  for (const lab of [0, 1]) {
-    for (const row of keyRows(latest, lab)) {
-      const button = document.getElementById(row.id);
-      if (button === null) continue;
-      button.textContent = row.label;
-      if (row.title) button.title = row.title;
-    }
-  }
+  if (latest !== null) applyPageWords(readPageWords(latest.instance));
 });
 
 // From the running presentation to the laboratory with those settings: the running instance is
